@@ -1,0 +1,56 @@
+#include "platform/clock.h"
+
+#include <optional>
+
+namespace Platform {
+namespace {
+
+struct ClockState {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::optional<double> manualTimeSinceStart;
+    std::optional<Clock::TimePoint> manualUtcNow;
+};
+
+ClockState& State() {
+    static ClockState state;
+    return state;
+}
+
+}  // namespace
+
+double Clock::TimeSinceStart() {
+    if (State().manualTimeSinceStart) return *State().manualTimeSinceStart;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - State().start).count();
+}
+
+void Clock::SetTimeSinceStart(double seconds) { State().manualTimeSinceStart = seconds; }
+void Clock::UseRealTimeSinceStart() { State().manualTimeSinceStart.reset(); }
+
+Clock::TimePoint Clock::UtcNow() {
+    if (State().manualUtcNow) return *State().manualUtcNow;
+    return std::chrono::system_clock::now();
+}
+
+void Clock::SetUtcNow(TimePoint moment) { State().manualUtcNow = moment; }
+void Clock::UseRealDateTime() { State().manualUtcNow.reset(); }
+
+std::tm Clock::ToUtcCalendar(TimePoint moment) {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+    std::tm calendar{};
+    gmtime_r(&seconds, &calendar);
+    return calendar;
+}
+
+std::tm Clock::ToLocalCalendar(TimePoint moment) {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+    std::tm calendar{};
+    localtime_r(&seconds, &calendar);
+    return calendar;
+}
+
+Clock::TimePoint Clock::FromUtcCalendar(const std::tm& calendar) {
+    std::tm copy = calendar;
+    return std::chrono::system_clock::from_time_t(timegm(&copy));
+}
+
+}  // namespace Platform

@@ -1,0 +1,177 @@
+#include "platform/sequence.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace Platform {
+
+void Sequence::promise_type::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Exception(std::string("A timed sequence failed: ") + error.what());
+    } catch (...) {
+        Log::Exception("A timed sequence failed with an unknown error");
+    }
+}
+
+Sequence& Sequence::operator=(Sequence&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = other.handle_;
+        other.handle_ = nullptr;
+    }
+    return *this;
+}
+
+Sequence::~Sequence() {
+    if (handle_) handle_.destroy();
+}
+
+Scheduler::~Scheduler() { StopAll(); }
+
+Sequence::Handle Scheduler::Leaf(Sequence::Handle root) {
+    Sequence::Handle leaf = root;
+    while (leaf.promise().child && !leaf.promise().child.done()) leaf = leaf.promise().child;
+    return leaf;
+}
+
+void Scheduler::Arm(Task& task) {
+    if (task.root.done()) return;
+    auto& promise = Leaf(task.root).promise();
+    if (promise.armed) return;
+    promise.armed = true;
+    promise.resumeAt = now_ + promise.waitSeconds;
+    // A wait that begins during the end of a frame belongs to the next frame.
+    promise.waitFrame = frame_ + (inEndOfFrame_ && promise.wait == Sequence::WaitKind::EndOfFrame ? 1 : 0);
+}
+
+Scheduler::SequenceId Scheduler::Start(Sequence sequence, std::weak_ptr<const void> owner) {
+    if (!sequence.Valid()) return 0;
+    // An empty weak pointer means "no owner"; only a given owner can expire.
+    const std::weak_ptr<const void> none;
+    bool hasOwner = owner.owner_before(none) || none.owner_before(owner);
+    SequenceId id = nextId_++;
+    tasks_.push_back(Task{id, sequence.Release(), std::move(owner), hasOwner});
+    Sequence::Handle root = tasks_.back().root;
+    ++resuming_;
+    root.resume();
+    --resuming_;
+    auto it = std::find_if(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.id == id; });
+    if (it == tasks_.end()) return 0;
+    if (it->root.done() || it->stopRequested) {
+        it->stopRequested = true;
+        RemoveFinished();
+        return 0;
+    }
+    Arm(*it);
+    return id;
+}
+
+void Scheduler::Stop(SequenceId id) {
+    for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
+        if (it->id != id) continue;
+        if (resuming_ > 0) {
+            it->stopRequested = true;
+        } else {
+            it->root.destroy();
+            tasks_.erase(it);
+        }
+        return;
+    }
+}
+
+void Scheduler::StopAll() {
+    if (resuming_ > 0) {
+        for (auto& task : tasks_) task.stopRequested = true;
+        return;
+    }
+    std::vector<Task> stopping;
+    stopping.swap(tasks_);
+    for (auto& task : stopping) task.root.destroy();
+}
+
+bool Scheduler::IsRunning(SequenceId id) const {
+    return std::any_of(tasks_.begin(), tasks_.end(),
+                       [id](const Task& t) { return t.id == id && !t.stopRequested && !t.root.done(); });
+}
+
+std::size_t Scheduler::RunningCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.stopRequested && !t.root.done(); }));
+}
+
+void Scheduler::ResumeWhere(bool endOfFramePhase) {
+    // Sequences started while this pass runs wait for the next pass: only those present
+    // now are visited, in start order.
+    std::vector<SequenceId> order;
+    order.reserve(tasks_.size());
+    for (const auto& task : tasks_) order.push_back(task.id);
+
+    for (SequenceId id : order) {
+        auto it = std::find_if(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.id == id; });
+        if (it == tasks_.end() || it->stopRequested || it->root.done()) continue;
+        if (it->hasOwner && it->owner.expired()) {
+            it->stopRequested = true;
+            continue;
+        }
+        Sequence::Handle leaf = Leaf(it->root);
+        const auto& promise = leaf.promise();
+        bool due = false;
+        switch (promise.wait) {
+            case Sequence::WaitKind::NextFrame:
+                due = !endOfFramePhase && promise.waitFrame < frame_;
+                break;
+            case Sequence::WaitKind::Seconds:
+                due = !endOfFramePhase && promise.waitFrame < frame_ && now_ >= promise.resumeAt;
+                break;
+            case Sequence::WaitKind::EndOfFrame:
+                due = endOfFramePhase && promise.waitFrame <= frame_;
+                break;
+            case Sequence::WaitKind::None:
+                due = !endOfFramePhase;
+                break;
+        }
+        if (!due) continue;
+        ++resuming_;
+        leaf.resume();
+        --resuming_;
+        // The vector may have grown while the sequence ran; find the task again.
+        it = std::find_if(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.id == id; });
+        if (it != tasks_.end()) Arm(*it);
+    }
+    RemoveFinished();
+}
+
+void Scheduler::RemoveFinished() {
+    if (resuming_ > 0) return;
+    std::vector<Task> finished;
+    auto keep = std::stable_partition(tasks_.begin(), tasks_.end(),
+                                      [](const Task& t) { return !t.stopRequested && !t.root.done(); });
+    std::move(keep, tasks_.end(), std::back_inserter(finished));
+    tasks_.erase(keep, tasks_.end());
+    for (auto& task : finished) task.root.destroy();
+}
+
+void Scheduler::Update(double now) {
+    now_ = std::max(now_, now);
+    ++frame_;
+    inEndOfFrame_ = false;
+    ResumeWhere(false);
+}
+
+void Scheduler::EndOfFrame() {
+    inEndOfFrame_ = true;
+    ResumeWhere(true);
+    inEndOfFrame_ = false;
+}
+
+void Scheduler::Tick(double deltaSeconds) {
+    Update(now_ + deltaSeconds);
+    EndOfFrame();
+}
+
+}  // namespace Platform

@@ -1,0 +1,2 @@
+// Placeholder entry replaced by the store tool.
+int main() { return 0; }
