@@ -66,13 +66,18 @@ public:
     // Waiting for another sequence: it starts at once and the caller goes on when it ends.
     struct ChildAwaiter {
         Handle child;
+        Handle parent = nullptr;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept {
-            child.promise().continuation = parent;
-            parent.promise().child = child;
+        std::coroutine_handle<> await_suspend(Handle waiting) noexcept {
+            parent = waiting;
+            child.promise().continuation = waiting;
+            waiting.promise().child = child;
             return child;
         }
-        void await_resume() const noexcept {}
+        // The child's frame is destroyed right after this expression: forget it first.
+        void await_resume() const noexcept {
+            if (parent) parent.promise().child = nullptr;
+        }
     };
     ChildAwaiter operator co_await() const& noexcept { return {handle_}; }
     ChildAwaiter operator co_await() const&& noexcept { return {handle_}; }

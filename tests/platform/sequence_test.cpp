@@ -1,0 +1,130 @@
+// Timed sequences: when each kind of wait resumes, start order, nesting and stopping.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sequence.h"
+
+using namespace Platform;
+
+namespace {
+
+Sequence Record(std::vector<std::string>& log, std::string name, double seconds) {
+    log.push_back(name + " start");
+    co_await WaitForSeconds(seconds);
+    log.push_back(name + " waited");
+    co_await NextFrame();
+    log.push_back(name + " next frame");
+    co_await EndOfFrame();
+    log.push_back(name + " end of frame");
+}
+
+Sequence Inner(std::vector<std::string>& log) {
+    log.push_back("inner start");
+    co_await NextFrame();
+    log.push_back("inner done");
+}
+
+Sequence Outer(std::vector<std::string>& log) {
+    log.push_back("outer start");
+    co_await Inner(log);
+    log.push_back("outer after inner");
+    co_await NextFrame();
+    log.push_back("outer done");
+}
+
+Sequence CountFrames(int& frames) {
+    for (;;) {
+        co_await NextFrame();
+        ++frames;
+    }
+}
+
+}  // namespace
+
+TEST(SequenceTest, RunsToTheFirstWaitWhenStartedAndResumesInStartOrder) {
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    scheduler.Start(Record(log, "a", 0.5));
+    scheduler.Start(Record(log, "b", 0.5));
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start"}));
+
+    scheduler.Tick(0.25);  // t = 0.25: not yet
+    EXPECT_EQ(log.size(), 2u);
+    scheduler.Update(0.5);  // t = 0.5: both due, in start order
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start", "a waited", "b waited"}));
+    scheduler.EndOfFrame();
+    EXPECT_EQ(log.size(), 4u);  // they wait for the next frame first
+
+    scheduler.Update(0.53);
+    scheduler.EndOfFrame();  // the end-of-frame wait begun during this frame's update ends now
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start", "a waited", "b waited", "a next frame",
+                                             "b next frame", "a end of frame", "b end of frame"}));
+    EXPECT_EQ(scheduler.RunningCount(), 0u);
+}
+
+TEST(SequenceTest, ZeroSecondWaitStillTakesOneFrame) {
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    scheduler.Start(Record(log, "z", 0.0));
+    scheduler.EndOfFrame();
+    EXPECT_EQ(log.size(), 1u);
+    scheduler.Update(0.0);
+    EXPECT_EQ(log.back(), "z waited");
+}
+
+TEST(SequenceTest, WaitingForAnotherSequenceContinuesWhenItEnds) {
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    scheduler.Start(Outer(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start"}));
+    scheduler.Tick(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner done", "outer after inner"}));
+    scheduler.Tick(0.1);
+    EXPECT_EQ(log.back(), "outer done");
+    EXPECT_EQ(scheduler.RunningCount(), 0u);
+}
+
+TEST(SequenceTest, StoppedAndOrphanedSequencesAreNeverResumedAgain) {
+    Scheduler scheduler;
+    int stoppedFrames = 0;
+    int orphanFrames = 0;
+    int keptFrames = 0;
+    auto owner = std::make_shared<int>(1);
+    auto stopped = scheduler.Start(CountFrames(stoppedFrames));
+    scheduler.Start(CountFrames(orphanFrames), owner);
+    scheduler.Start(CountFrames(keptFrames));
+    scheduler.Tick(0.1);
+    EXPECT_EQ(stoppedFrames, 1);
+    EXPECT_EQ(orphanFrames, 1);
+
+    scheduler.Stop(stopped);
+    owner.reset();
+    scheduler.Tick(0.1);
+    scheduler.Tick(0.1);
+    EXPECT_EQ(stoppedFrames, 1);
+    EXPECT_EQ(orphanFrames, 1);
+    EXPECT_EQ(keptFrames, 3);
+    EXPECT_FALSE(scheduler.IsRunning(stopped));
+    EXPECT_EQ(scheduler.RunningCount(), 1u);
+}
+
+TEST(SequenceTest, ASequenceMayStopItselfAndStartOthers) {
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    Scheduler::SequenceId self = 0;
+    auto body = [&]() -> Sequence {
+        co_await NextFrame();
+        scheduler.Start(Record(log, "child", 0.0));
+        scheduler.Stop(self);
+        co_await NextFrame();
+        log.push_back("never");
+    };
+    self = scheduler.Start(body());
+    scheduler.Tick(0.1);
+    scheduler.Tick(0.1);
+    scheduler.Tick(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"child start", "child waited", "child next frame", "child end of frame"}));
+}
