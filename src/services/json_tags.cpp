@@ -1,0 +1,117 @@
+#include "services/json_tags.h"
+
+#include <exception>
+
+namespace {
+
+using Json = JsonTags::Json;
+
+Json TagPlain(const Json& plain) {
+    if (plain.is_object()) {
+        Json tagged = Json::object();
+        tagged[JsonTags::TYPE_MEMBER] = JsonTags::STRING_ANY_MAP;
+        for (const auto& [key, value] : plain.items()) tagged[key] = TagPlain(value);
+        return tagged;
+    }
+    if (plain.is_array()) {
+        Json values = Json::array();
+        for (const Json& element : plain) values.push_back(TagPlain(element));
+        return JsonTags::Wrap(JsonTags::ANY_LIST, std::move(values));
+    }
+    return plain;
+}
+
+std::optional<Json> UntagPlain(const Json& tagged, int depth, std::string& error) {
+    if (depth > JsonTags::MAX_DEPTH) {
+        error = "nested too deeply";
+        return std::nullopt;
+    }
+    if (tagged.is_array()) {
+        error = "a collection without type tag";
+        return std::nullopt;
+    }
+    if (!tagged.is_object()) return tagged;
+    auto type = tagged.find(JsonTags::TYPE_MEMBER);
+    if (type == tagged.end() || !type->is_string()) {
+        error = "an object without type tag";
+        return std::nullopt;
+    }
+    const std::string& tag = type->get_ref<const std::string&>();
+    if (tag == JsonTags::STRING_ANY_MAP || tag == JsonTags::STRING_STRING_MAP) {
+        Json plain = Json::object();
+        for (const auto& [key, value] : tagged.items()) {
+            if (key == JsonTags::TYPE_MEMBER) continue;
+            auto element = UntagPlain(value, depth + 1, error);
+            if (!element) return std::nullopt;
+            plain[key] = std::move(*element);
+        }
+        return plain;
+    }
+    if (tag == JsonTags::ANY_LIST || tag == JsonTags::INT_ARRAY || tag == JsonTags::BOOL_ARRAY) {
+        const Json* values = JsonTags::Unwrap(tagged, tag);
+        if (values == nullptr) {
+            error = "a collection of the wrong shape";
+            return std::nullopt;
+        }
+        Json plain = Json::array();
+        for (const Json& element : *values) {
+            auto item = UntagPlain(element, depth + 1, error);
+            if (!item) return std::nullopt;
+            plain.push_back(std::move(*item));
+        }
+        return plain;
+    }
+    error = "unknown type tag \"" + tag + "\"";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string JsonTags::ClassTag(const std::string& qualifiedName) {
+    return qualifiedName + ", " + MODULE_NAME;
+}
+
+std::string JsonTags::ArrayTag(const std::string& qualifiedName) {
+    return qualifiedName + "[], " + MODULE_NAME;
+}
+
+std::string JsonTags::ListTag(const std::string& elementTag) {
+    return "std.vector`1[[" + elementTag + "]], std";
+}
+
+Json JsonTags::Wrap(const std::string& tag, Json values) {
+    Json wrapped = Json::object();
+    wrapped[TYPE_MEMBER] = tag;
+    wrapped[VALUES_MEMBER] = std::move(values);
+    return wrapped;
+}
+
+const Json* JsonTags::Unwrap(const Json& value, const std::string& tag) {
+    if (!value.is_object() || value.size() != 2) return nullptr;
+    auto type = value.find(TYPE_MEMBER);
+    auto values = value.find(VALUES_MEMBER);
+    if (type == value.end() || values == value.end()) return nullptr;
+    if (!type->is_string() || type->get_ref<const std::string&>() != tag) return nullptr;
+    if (!values->is_array()) return nullptr;
+    return &*values;
+}
+
+Json JsonTags::TagPlainValue(const Json& plain) { return TagPlain(plain); }
+
+std::optional<Json> JsonTags::UntagPlainValue(const Json& tagged, std::string& error) {
+    return UntagPlain(tagged, 0, error);
+}
+
+std::string JsonTags::Write(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Json> JsonTags::Parse(const std::string& text, std::string& error) {
+    try {
+        Json parsed = Json::parse(text);
+        return parsed;
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return std::nullopt;
+    }
+}
