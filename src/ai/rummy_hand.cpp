@@ -1,0 +1,389 @@
+#include "ai/rummy_hand.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Vantrel {
+
+using CardLibrary::CardCollection;
+using CardLibrary::CardSort;
+using CardLibrary::PlayingCardSuit;
+
+namespace {
+
+using CardPtr = RummyHand::CardPtr;
+using MeldPtr = RummyHand::MeldPtr;
+
+constexpr int ACE = 1;
+constexpr int QUEEN = 12;
+constexpr int KING = 13;
+/// A run holds at most one card of each rank.
+constexpr int MAX_RUN = 13;
+
+bool IsJoker(const CardPtr& card) { return card->Suit() == PlayingCardSuit::Jokers; }
+
+bool IsNaturalSuit(PlayingCardSuit suit) {
+    return suit >= PlayingCardSuit::Clubs && suit <= PlayingCardSuit::Hearts;
+}
+
+/// The rank above `rank` in a run: after the king comes the high ace.
+int RankAbove(int rank) { return rank + 1 > KING ? ACE : rank + 1; }
+
+/// Places a copy of `joker`, transformed to (suit, rank), in `meld`; the joker itself
+/// stays as it is.
+void PlaceJoker(RummyMeld& meld, const CardPtr& joker, PlayingCardSuit suit, int rank) {
+    auto copy = joker->Copy();
+    copy->ApplyWildTransform(suit, rank);
+    meld.AppendCard(copy);
+}
+
+/// Appends playerHand[index] when it is a natural card of the run's suit that the run accepts.
+void ExtendWith(RummyMeld& meld, const CardCollection& playerHand, int index) {
+    const auto& card = playerHand.Cards()[index];
+    if (IsJoker(card) || card->Suit() != meld.SeriesSuit()) return;
+    if (meld.CanAddCard(card)) meld.AppendCard(card);
+}
+
+/// Extends the run with the hand from `from` down to the first card.
+void ExtendDown(RummyMeld& meld, const CardCollection& playerHand, int from) {
+    for (int index = std::min(from, playerHand.Count() - 1); index >= 0; --index) ExtendWith(meld, playerHand, index);
+}
+
+/// Extends the run with the hand from `from` up to the last card.
+void ExtendUp(RummyMeld& meld, const CardCollection& playerHand, int from) {
+    for (int index = std::max(from, 0); index < playerHand.Count(); ++index) ExtendWith(meld, playerHand, index);
+}
+
+/// The lowest and highest card of a run candidate sorted by SuitRank, and whether an
+/// ace at the front really is the high end (the next card is a 3 or more).
+struct RunEnds {
+    CardPtr low;
+    CardPtr high;
+    bool highAce = false;
+};
+
+RunEnds FindRunEnds(RummyMeld& meld) {
+    meld.Sort(CardSort::SuitRank);
+    RunEnds ends;
+    ends.low = meld.Cards().front();
+    ends.high = meld.Cards().back();
+    if (ends.low->Rank() == ACE && meld.Count() >= 2 && meld.Cards()[1]->Rank() >= 3) {
+        ends.highAce = true;
+        ends.low = meld.Cards()[1];
+    }
+    return ends;
+}
+
+/// Adds copies of every natural hand card that `combined` accepts to both melds, pass
+/// after pass, until a pass adds nothing: a layoff card may open the way for the next.
+void ChainLayoff(const CardCollection& hand, RummyMeld& combined, RummyMeld& layoff) {
+    bool added = true;
+    while (added) {
+        added = false;
+        for (const auto& card : hand) {
+            if (IsJoker(card) || !combined.CanAddCard(card)) continue;
+            combined.AppendCard(card->Copy());
+            layoff.AppendCard(card->Copy());
+            added = true;
+        }
+    }
+}
+
+/// A layoff bundle holding copies of `layoff`'s cards. Built afresh rather than with the
+/// meld copy so that its jokers are still listed as unmapped.
+std::shared_ptr<RummyMeld> CopyLayoff(const RummyMeld& layoff) {
+    auto copy = std::make_shared<RummyMeld>(MeldType::Layoff);
+    for (const auto& card : layoff) copy->AppendCard(card->Copy());
+    return copy;
+}
+
+}  // namespace
+
+RummyHand::RummyHand(const CardCollection& hand) : CardCollection(hand) {}
+
+RummyHand::RummyHand(const CardList& cards) {
+    this->cards.reserve(cards.size());
+    for (const auto& card : cards) {
+        if (card) this->cards.push_back(card->Copy());
+    }
+}
+
+void RummyHand::SortHand() { Sort(CardSort::SuitRank); }
+
+RummyHand::MeldList RummyHand::ComputePossibleMelds() const {
+    CardCollection copy(*this);
+    return ComputeMeldsForCards(copy);
+}
+
+RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) const {
+    MeldList output;
+    playerHand.Sort(CardSort::SuitRank);
+    const auto& cards = playerHand.Cards();
+    const int count = playerHand.Count();
+
+    std::vector<CardPtr> jokers;
+    // Natural cards by rank (in hand order) for the sets, and which suits hold an ace
+    // (a run up to the king may end in it).
+    std::array<std::vector<CardPtr>, KING + 1> byRank;
+    std::array<bool, 4> aceInSuit{};
+    for (const auto& card : cards) {
+        if (IsJoker(card)) jokers.push_back(card);
+    }
+    const int jokerCount = static_cast<int>(jokers.size());
+
+    CardPtr prev;
+    int seriesLen = 0;
+    // The step at index == count is an end marker without a card: it closes the last run.
+    for (int index = 0; index <= count; ++index) {
+        const CardPtr card = index < count ? cards[index] : nullptr;
+        if (card && !IsJoker(card) && card->Rank() >= ACE && card->Rank() <= KING && IsNaturalSuit(card->Suit())) {
+            byRank[card->Rank()].push_back(card);
+            if (card->Rank() == ACE) aceInSuit[static_cast<int>(card->Suit())] = true;
+        }
+        if (card && prev && prev->Suit() == card->Suit() && prev->Rank() + 1 == card->Rank()) {
+            ++seriesLen;
+            prev = card;
+            continue;
+        }
+
+        if (prev) {
+            // Close the run playerHand[index - seriesLen .. index - 1], which ends at prev.
+            const PlayingCardSuit suit = prev->Suit();
+            const bool wrap = IsNaturalSuit(suit) && aceInSuit[static_cast<int>(suit)] && seriesLen < MAX_RUN &&
+                              prev->Rank() + jokerCount >= KING;
+            if ((wrap ? 1 : 0) + seriesLen + jokerCount > 2) {
+                auto meld = std::make_shared<RummyMeld>(MeldType::Series);
+                for (int k = index - seriesLen; k < index; ++k) {
+                    if (!IsJoker(cards[k])) meld->AppendCard(cards[k]);
+                }
+                // A run up to the king takes the ace of its suit as its high end.
+                if (wrap && meld->Count() > 0 && meld->GetLastCard()->Rank() == KING) {
+                    for (int k = std::min(index, count - 1); k >= 0; --k) {
+                        if (cards[k]->Rank() == ACE && cards[k]->Suit() == suit) {
+                            meld->AppendCard(cards[k]);
+                            break;
+                        }
+                    }
+                }
+                if (meld->Count() > 2) output.push_back(meld);
+                if (meld->Count() > 1 && jokerCount > 0) {
+                    MeldList withOne;
+                    AddJokerMeldsForMeld(*meld, jokers[0], withOne, seriesLen, playerHand, index);
+                    output.insert(output.end(), withOne.begin(), withOne.end());
+                    if (jokerCount > 1) {
+                        MeldList withTwo;
+                        for (const auto& candidate : withOne) {
+                            AddJokerMeldsForMeld(*candidate, jokers[1], withTwo, seriesLen, playerHand, index);
+                        }
+                        output.insert(output.end(), withTwo.begin(), withTwo.end());
+                    }
+                }
+                if (meld->Count() == 1 && jokerCount > 0 && wrap && meld->Cards()[0]->Rank() == QUEEN) {
+                    // Queen, joker as king, ace.
+                    auto copy = std::make_shared<RummyMeld>(*meld);
+                    PlaceJoker(*copy, jokers[0], suit, KING);
+                    for (const auto& ace : cards) {
+                        if (ace->Rank() == ACE && ace->Suit() == suit) {
+                            copy->AppendCard(ace);
+                            break;
+                        }
+                    }
+                    if (copy->IsValidMeld()) output.push_back(copy);
+                }
+                if (meld->Count() == 1 && jokerCount >= 2) {
+                    AddTwoJokerMeldsForMeld(*meld, jokers, output, seriesLen, playerHand, index);
+                }
+            }
+
+            // A single card one rank below the gap: a joker fills it.
+            if (seriesLen == 1 && card && jokerCount > 0 && !IsJoker(prev) && card->Suit() == prev->Suit() &&
+                prev->Rank() + 2 == card->Rank()) {
+                RummyMeld single(MeldType::Series);
+                single.AppendCard(prev);
+                AddMiddleJokerMeld(single, jokers[0], output, 1, playerHand, index);
+            }
+        }
+
+        seriesLen = 1;
+        prev = card;
+    }
+
+    // Sets: every natural card of the rank, then the same with one or two jokers.
+    for (int rank = ACE; rank <= KING; ++rank) {
+        const int naturals = static_cast<int>(byRank[rank].size());
+        if (naturals + jokerCount <= 2) continue;
+        auto meld = std::make_shared<RummyMeld>(MeldType::Rank);
+        for (const auto& card : byRank[rank]) meld->AppendCard(card);
+        if (naturals > 2) output.push_back(meld);
+        if (naturals > 1 && jokerCount > 0 && meld->Count() <= 3) {
+            auto copy = std::make_shared<RummyMeld>(*meld);
+            copy->AppendCard(jokers[0]->Copy());
+            output.push_back(copy);
+        }
+        if (naturals > 0 && jokerCount >= 2 && meld->Count() <= 2) {
+            auto copy = std::make_shared<RummyMeld>(*meld);
+            copy->AppendCard(jokers[0]->Copy());
+            copy->AppendCard(jokers[1]->Copy());
+            output.push_back(copy);
+        }
+    }
+    return output;
+}
+
+void RummyHand::AddJokerMeldsForMeld(RummyMeld& meld, const CardPtr& joker, MeldList& newMelds, int seriesLen,
+                                     const CardCollection& playerHand, int i) const {
+    if (meld.Count() == 0) return;
+    const RunEnds ends = FindRunEnds(meld);
+    const PlayingCardSuit suit = ends.low->Suit();
+    const int start = i - seriesLen;
+    const int before = start - 1;
+
+    if (ends.low->Rank() > ACE) {
+        auto copy = std::make_shared<RummyMeld>(meld);
+        PlaceJoker(*copy, joker, suit, ends.low->Rank() - 1);
+        ExtendDown(*copy, playerHand, before);
+        ExtendUp(*copy, playerHand, start);
+        copy->Sort(CardSort::SuitRank);
+        newMelds.push_back(copy);
+    }
+    if (ends.high->Rank() <= QUEEN) {
+        auto copy = std::make_shared<RummyMeld>(meld);
+        PlaceJoker(*copy, joker, suit, ends.high->Rank() + 1);
+        ExtendUp(*copy, playerHand, start);
+        ExtendDown(*copy, playerHand, before);
+        copy->Sort(CardSort::SuitRank);
+        newMelds.push_back(copy);
+    }
+    if (!ends.highAce && ends.high->Rank() == KING) {
+        auto copy = std::make_shared<RummyMeld>(meld);
+        PlaceJoker(*copy, joker, suit, ACE);
+        ExtendDown(*copy, playerHand, before);
+        ExtendUp(*copy, playerHand, start);
+        copy->Sort(CardSort::SuitRank);
+        newMelds.push_back(copy);
+    }
+}
+
+void RummyHand::AddMiddleJokerMeld(const RummyMeld& meld, const CardPtr& joker, MeldList& newMelds, int seriesLen,
+                                   const CardCollection& playerHand, int i) const {
+    const auto& first = meld.Cards().front();
+    auto copy = std::make_shared<RummyMeld>(meld);
+    PlaceJoker(*copy, joker, first->Suit(), first->Rank() + 1);
+    copy->AppendCard(playerHand.Cards()[i]);
+    ExtendDown(*copy, playerHand, i - seriesLen - 1);
+    ExtendUp(*copy, playerHand, i);
+    copy->Sort(CardSort::SuitRank);
+    newMelds.push_back(copy);
+}
+
+void RummyHand::AddTwoJokerMeldsForMeld(RummyMeld& meld, const std::vector<CardPtr>& jokers, MeldList& newMelds,
+                                        int seriesLen, const CardCollection& playerHand, int i) const {
+    if (meld.Count() == 0 || jokers.size() < 2) return;
+    const RunEnds ends = FindRunEnds(meld);
+    const PlayingCardSuit suit = ends.low->Suit();
+    const int low = ends.low->Rank();
+    const int high = ends.high->Rank();
+    const int start = i - seriesLen;
+    const int before = start - 1;
+
+    auto place = [&](int first, int second) {
+        auto copy = std::make_shared<RummyMeld>(meld);
+        PlaceJoker(*copy, jokers[0], suit, first);
+        PlaceJoker(*copy, jokers[1], suit, second);
+        ExtendDown(*copy, playerHand, before);
+        ExtendUp(*copy, playerHand, start);
+        copy->Sort(CardSort::SuitRank);
+        newMelds.push_back(copy);
+    };
+    if (low > 2) place(low - 1, low - 2);
+    if (!ends.highAce && high <= QUEEN) place(high + 1, RankAbove(high + 1));
+    if (low > ACE && high <= KING && !ends.highAce) place(low - 1, RankAbove(high));
+}
+
+RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<MeldPtr>& tableMelds,
+                                                          PlayerId player) const {
+    MeldMoveList result;
+    std::vector<CardPtr> jokers;
+    for (const auto& card : cards) {
+        if (IsJoker(card)) jokers.push_back(card);
+    }
+    // Trial copies: the acceptance test sorts a meld, and the table stays as it is.
+    std::vector<MeldPtr> targets;
+    targets.reserve(tableMelds.size());
+    for (const auto& meld : tableMelds) {
+        if (meld) targets.push_back(std::make_shared<RummyMeld>(*meld));
+    }
+
+    for (const auto& card : cards) {
+        for (const auto& target : targets) {
+            if (!target->CanAddCard(card)) continue;
+            RummyMeld combined(*target);
+            combined.AppendCard(card->Copy());
+            auto layoff = std::make_shared<RummyMeld>(MeldType::Layoff);
+            layoff->AppendCard(card->Copy());
+            ChainLayoff(*this, combined, *layoff);
+
+            auto move = std::make_shared<MeldMove>(player, layoff);
+            move->SetLayoffId(target->UniqueId());
+            AddMeldMove(move, result);
+
+            // The same with a joker, kept only when the joker lets a further natural card join.
+            for (const auto& joker : jokers) {
+                if (joker->UniqueId() == card->UniqueId()) continue;
+                auto jokerLayoff = CopyLayoff(*layoff);
+                jokerLayoff->AppendCard(joker->Copy());
+                RummyMeld jokerTrial(*target);
+                jokerTrial.AppendCard(card->Copy());
+                jokerTrial.AppendCard(joker->Copy());
+                ChainLayoff(*this, jokerTrial, *jokerLayoff);
+                if (jokerLayoff->Count() > layoff->Count() + 1) {
+                    auto jokerMove = std::make_shared<MeldMove>(player, jokerLayoff);
+                    jokerMove->SetLayoffId(target->UniqueId());
+                    AddMeldMove(jokerMove, result);
+                }
+            }
+        }
+    }
+    return result;
+}
+
+std::vector<CardPtr> RummyHand::ComputeDiscardMelds(const CardCollection& discardPile,
+                                                    const std::vector<MeldPtr>& tableMelds, PlayerId player) const {
+    std::vector<CardPtr> result;
+    CardCollection pile(discardPile);
+    auto top = pile.DealCard();
+    if (!top) return result;
+    result.push_back(top);
+    RummyHand trial(*this);
+    trial.AppendCard(top);
+
+    while (auto card = pile.DealCard()) {
+        trial.AppendCard(card);
+        for (const auto& meld : ComputeMeldsForCards(trial)) {
+            if (meld->ContainsCard(card)) {
+                result.push_back(card);
+                break;
+            }
+        }
+        for (const auto& move : trial.ComputePossibleLayoffs(tableMelds, player)) {
+            if (move->Meld() && move->Meld()->ContainsCard(card)) {
+                result.push_back(card);
+                break;
+            }
+        }
+    }
+    for (const auto& card : trial) {
+        if (card->Type() == CardLibrary::CardType::Wild) card->RevertWildTransform();
+    }
+    return result;
+}
+
+void RummyHand::AddMeldMove(const std::shared_ptr<MeldMove>& move, MeldMoveList& moves) {
+    if (!move) return;
+    for (const auto& existing : moves) {
+        if (existing && existing->Equals(*move)) return;
+    }
+    moves.push_back(move);
+}
+
+}  // namespace Vantrel
