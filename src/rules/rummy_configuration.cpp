@@ -1,6 +1,7 @@
 #include "rules/rummy_configuration.h"
 
 #include "platform/key_value_store.h"
+#include "services/game_access_layer.h"
 
 namespace Vantrel {
 
@@ -14,7 +15,7 @@ RummyConfiguration::RummyConfiguration(GameMode mode) : RummyConfiguration() { U
 
 RummyConfiguration::RummyConfiguration(Vantrel::GameType gameType) : RummyConfiguration() {
     type = gameType;
-    // The current game mode of the game access layer is filled in once that layer exists.
+    UpdateVariant(GameAccessLayer::GetCurrentGameMode());
 }
 
 void RummyConfiguration::SetType(Vantrel::GameType value) {

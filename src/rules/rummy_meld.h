@@ -116,6 +116,14 @@ public:
     int CompareRummyMeld(const CardPtr& a, const CardPtr& b) const;
 
 private:
+    /// The meld's own card object with the identity of `card`, or null.
+    CardPtr OwnCard(const CardPtr& card) const;
+    /// Maps a joker of this meld and records the mapping (no refresh).
+    void MapJoker(const CardPtr& joker, int toRank, CardLibrary::PlayingCardSuit toSuit, const CardPtr& trigger);
+    /// Takes jokers from the end of unmappedJokers until one of this meld still has the
+    /// suit Jokers; null when none is left.
+    CardPtr TakeUnmappedJoker();
+
     /// Identifier of the meld (process-wide counter); layoffs and swaps name melds by it.
     int uniqueId = 0;
     /// Always Standard.
