@@ -1,0 +1,141 @@
+#include "engine/assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace Engine {
+namespace {
+struct AssetState {
+    SDL_Renderer* renderer = nullptr;
+    bool audio = false;
+    std::map<std::string, PicturePtr> pictures;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips;
+};
+AssetState& State() {
+    static AssetState state;
+    return state;
+}
+
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+std::string LocateOrLog(const std::string& resourcePath, const char* kind) {
+    std::string file = Platform::Resources::Locate(resourcePath);
+    if (file.empty()) {
+        Platform::Log::Error(std::string(kind) + " resource \"" + resourcePath + "\" not found under " +
+                             Platform::Resources::Root());
+    }
+    return file;
+}
+}  // namespace
+
+AudioClip::AudioClip(Mix_Chunk* chunk, std::string name) : chunk_(chunk), name_(std::move(name)) {}
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+double AudioClip::Length() const {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk_ || !Mix_QuerySpec(&frequency, &format, &channels) || frequency == 0) return 0;
+    int bytesPerSample = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    return static_cast<double>(chunk_->alen) / (bytesPerSample * frequency);
+}
+
+void Assets::SetRenderer(SDL_Renderer* renderer) { State().renderer = renderer; }
+SDL_Renderer* Assets::Renderer() { return State().renderer; }
+void Assets::SetAudioAvailable(bool available) { State().audio = available; }
+bool Assets::AudioAvailable() { return State().audio; }
+
+PicturePtr Assets::PictureFromSurface(SDL_Surface* surface, const std::string& name) {
+    if (!surface || !State().renderer) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
+    if (!texture) {
+        Platform::Log::Error("Picture \"" + name + "\" could not be made: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return Picture::Whole(std::make_shared<Texture>(texture, surface->w, surface->h), name);
+}
+
+PicturePtr Assets::LoadPicture(const std::string& resourcePath) {
+    auto& cache = State().pictures;
+    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    std::string file = LocateOrLog(resourcePath, "Picture");
+    if (file.empty()) return nullptr;
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+        Platform::Log::Error("Picture resource \"" + resourcePath + "\" could not be read: " + IMG_GetError());
+        return nullptr;
+    }
+    PicturePtr picture = PictureFromSurface(surface, resourcePath);
+    SDL_FreeSurface(surface);
+    if (picture) cache[resourcePath] = picture;
+    return picture;
+}
+
+TTF_Font* Assets::LoadFont(const std::string& resourcePath, int pixelSize) {
+    auto key = std::make_pair(resourcePath, pixelSize);
+    auto& cache = State().fonts;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::string file = Platform::Resources::Locate(resourcePath);
+    if (file.empty()) {
+        // "Fonts/DejaVuSans-Bold" may come from the system's DejaVu folder.
+        std::string base = std::filesystem::path(resourcePath).filename().string();
+        std::string system = std::string(kSystemFontFolder) + base + ".ttf";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(system, error)) file = system;
+    }
+    if (file.empty()) {
+        Platform::Log::Error("Font resource \"" + resourcePath + "\" not found under " + Platform::Resources::Root() +
+                             " nor in " + kSystemFontFolder);
+        return nullptr;
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        Platform::Log::Error("Font resource \"" + resourcePath + "\" could not be read: " + TTF_GetError());
+        return nullptr;
+    }
+    cache[key] = font;
+    return font;
+}
+
+std::shared_ptr<AudioClip> Assets::LoadClip(const std::string& resourcePath) {
+    auto& cache = State().clips;
+    if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    std::string file = LocateOrLog(resourcePath, "Audio");
+    if (file.empty()) return nullptr;
+    if (!State().audio) {
+        // No device: a clip without samples keeps the players working silently.
+        auto silent = std::make_shared<AudioClip>(nullptr, resourcePath);
+        cache[resourcePath] = silent;
+        return silent;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        Platform::Log::Error("Audio resource \"" + resourcePath + "\" could not be read: " + Mix_GetError());
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(chunk, resourcePath);
+    cache[resourcePath] = clip;
+    return clip;
+}
+
+void Assets::Clear() {
+    auto& state = State();
+    state.pictures.clear();
+    state.clips.clear();
+    for (auto& [key, font] : state.fonts) TTF_CloseFont(font);
+    state.fonts.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// Resources loaded by path from the resources folder ("Theme/CardBack",
+// "Sounds/ButtonTap", "Fonts/DejaVuSans"): pictures, fonts and audio clips, each
+// loaded once and shared. A missing resource is logged as an error naming the path
+// and answered with null. Fonts not in the resources folder are looked up among the
+// system's DejaVu fonts.
+#include <memory>
+#include <string>
+
+#include "engine/picture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+struct Mix_Chunk;
+
+namespace Engine {
+
+/// A loaded sound; freed with its last holder.
+class AudioClip {
+public:
+    AudioClip(Mix_Chunk* chunk, std::string name);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    Mix_Chunk* Handle() const { return chunk_; }
+    const std::string& Name() const { return name_; }
+    /// Length in seconds.
+    double Length() const;
+
+private:
+    Mix_Chunk* chunk_;
+    std::string name_;
+};
+
+class Assets {
+public:
+    /// The renderer that textures are created for (set by the app).
+    static void SetRenderer(SDL_Renderer* renderer);
+    static SDL_Renderer* Renderer();
+    /// Whether the audio device is open (clips load only then).
+    static void SetAudioAvailable(bool available);
+    static bool AudioAvailable();
+
+    /// A picture resource; null with an error logged when missing or unreadable.
+    static PicturePtr LoadPicture(const std::string& resourcePath);
+    /// A font resource at a pixel size; null with an error logged when missing.
+    static TTF_Font* LoadFont(const std::string& resourcePath, int pixelSize);
+    /// An audio clip resource; null with an error logged when missing.
+    static std::shared_ptr<AudioClip> LoadClip(const std::string& resourcePath);
+
+    /// A picture made from a surface (the surface is not freed).
+    static PicturePtr PictureFromSurface(SDL_Surface* surface, const std::string& name);
+    /// Drops every cached resource (the app does this before closing SDL).
+    static void Clear();
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+// Per-frame input that is not a pointer: the back key (Escape on a keyboard, the
+// Android back key) and the device tilt from an accelerometer where one exists
+// (in units of g; zero otherwise).
+#include "engine/math_types.h"
+
+namespace Engine {
+
+class Input {
+public:
+    /// Whether the back key went down during the current frame.
+    static bool BackKeyPressed();
+    /// The device's acceleration (x right, y up, z out of the screen), zero without a sensor.
+    static Vector3 Acceleration();
+
+    // Written by the app loop (and by tests).
+    static void BeginFrame();
+    static void PressBackKey();
+    static void SetAcceleration(Vector3 value);
+};
+
+}  // namespace Engine

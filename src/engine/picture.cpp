@@ -1,0 +1,21 @@
+#include "engine/picture.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+Texture::Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+Texture::~Texture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+std::shared_ptr<Picture> Picture::Whole(std::shared_ptr<Texture> texture, const std::string& name) {
+    auto picture = std::make_shared<Picture>();
+    picture->width = texture ? texture->Width() : 0;
+    picture->height = texture ? texture->Height() : 0;
+    picture->texture = std::move(texture);
+    picture->name = name;
+    return picture;
+}
+
+}  // namespace Engine

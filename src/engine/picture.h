@@ -1,0 +1,46 @@
+#pragma once
+// A picture: a region of a GPU texture with its natural size and optional slice
+// borders (nine-slice drawing keeps the corners unscaled). Pictures are shared by
+// std::shared_ptr; the texture is freed with its last picture.
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+
+namespace Engine {
+
+/// Owns one SDL texture.
+class Texture {
+public:
+    Texture(SDL_Texture* texture, int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    SDL_Texture* Handle() const { return texture_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+};
+
+struct Picture {
+    std::shared_ptr<Texture> texture;
+    /// The region of the texture, in texture pixels (y down as in the texture).
+    int x = 0, y = 0, width = 0, height = 0;
+    /// Slice borders in texture pixels: left, bottom, right, top.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    std::string name;
+
+    bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+    /// The whole texture as one picture.
+    static std::shared_ptr<Picture> Whole(std::shared_ptr<Texture> texture, const std::string& name);
+    /// A copy of this picture (same texture) that can carry other borders.
+    std::shared_ptr<Picture> Copy() const { return std::make_shared<Picture>(*this); }
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+}  // namespace Engine

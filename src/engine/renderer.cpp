@@ -1,0 +1,165 @@
+#include "engine/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+constexpr float kAxisEpsilon = 1e-4f;
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::Clear(Color color) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::DrawPicture(const Picture& picture, const Affine2& world, float x, float y, float w, float h,
+                           Color color) {
+    DrawRegion(picture, static_cast<float>(picture.x), static_cast<float>(picture.y),
+               static_cast<float>(picture.width), static_cast<float>(picture.height), world, x, y, w, h, color);
+}
+
+void Renderer::DrawRegion(const Picture& picture, float sx, float sy, float sw, float sh, const Affine2& world,
+                          float x, float y, float w, float h, Color color) {
+    if (!picture.texture || color.a <= 0.002f || w == 0 || h == 0 || sw <= 0 || sh <= 0) return;
+    SDL_Texture* texture = picture.texture->Handle();
+    ++drawCalls_;
+    if (std::fabs(world.b) < kAxisEpsilon && std::fabs(world.c) < kAxisEpsilon) {
+        Vector2 p0 = world.Apply({x, y});
+        Vector2 p1 = world.Apply({x + w, y + h});
+        SDL_FRect dest{std::min(p0.x, p1.x), static_cast<float>(height_) - std::max(p0.y, p1.y),
+                       std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        if (dest.w < 0.01f || dest.h < 0.01f) return;
+        SDL_Rect source{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                        static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+        SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+        int flip = SDL_FLIP_NONE;
+        if ((world.a < 0) != (w < 0)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((world.d < 0) != (h < 0)) flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer_, texture, &source, &dest);
+        } else {
+            SDL_RenderCopyExF(renderer_, texture, &source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    const float tw = static_cast<float>(picture.texture->Width());
+    const float th = static_cast<float>(picture.texture->Height());
+    float u0 = sx / tw, u1 = (sx + sw) / tw, v0 = sy / th, v1 = (sy + sh) / th;
+    std::vector<MeshVertex> quad{{{x, y}, color, {u0, v1}},
+                                 {{x + w, y}, color, {u1, v1}},
+                                 {{x + w, y + h}, color, {u1, v0}},
+                                 {{x, y + h}, color, {u0, v0}}};
+    DrawMesh(quad, {0, 1, 2, 0, 2, 3}, world, texture);
+}
+
+void Renderer::DrawSliced(const Picture& picture, const Affine2& world, float x, float y, float w, float h,
+                          Color color) {
+    if (!picture.HasBorder()) {
+        DrawPicture(picture, world, x, y, w, h, color);
+        return;
+    }
+    float l = picture.borderLeft, r = picture.borderRight, b = picture.borderBottom, t = picture.borderTop;
+    // Destination borders shrink together when the rectangle is smaller than both.
+    float fx = (l + r) > std::fabs(w) ? std::fabs(w) / (l + r) : 1.f;
+    float fy = (b + t) > std::fabs(h) ? std::fabs(h) / (b + t) : 1.f;
+    float dl = l * fx, dr = r * fx, db = b * fy, dt = t * fy;
+    float srcX[4] = {static_cast<float>(picture.x), picture.x + l, picture.x + picture.width - r,
+                     static_cast<float>(picture.x + picture.width)};
+    // Source rows from the top of the texture region.
+    float srcY[4] = {static_cast<float>(picture.y), picture.y + t, picture.y + picture.height - b,
+                     static_cast<float>(picture.y + picture.height)};
+    float dstX[4] = {x, x + dl, x + w - dr, x + w};
+    float dstY[4] = {y + h, y + h - dt, y + db, y};  // top to bottom
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            float sw = srcX[col + 1] - srcX[col];
+            float sh = srcY[row + 1] - srcY[row];
+            float dw = dstX[col + 1] - dstX[col];
+            float dh = dstY[row] - dstY[row + 1];
+            if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+            DrawRegion(picture, srcX[col], srcY[row], sw, sh, world, dstX[col], dstY[row + 1], dw, dh, color);
+        }
+    }
+}
+
+void Renderer::FillRect(const Affine2& world, float x, float y, float w, float h, Color color) {
+    if (color.a <= 0.002f) return;
+    ++drawCalls_;
+    if (std::fabs(world.b) < kAxisEpsilon && std::fabs(world.c) < kAxisEpsilon) {
+        Vector2 p0 = world.Apply({x, y});
+        Vector2 p1 = world.Apply({x + w, y + h});
+        SDL_FRect rect{std::min(p0.x, p1.x), static_cast<float>(height_) - std::max(p0.y, p1.y),
+                       std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    std::vector<MeshVertex> quad{{{x, y}, color, {}}, {{x + w, y}, color, {}}, {{x + w, y + h}, color, {}},
+                                 {{x, y + h}, color, {}}};
+    DrawMesh(quad, {0, 1, 2, 0, 2, 3}, world, nullptr);
+}
+
+void Renderer::DrawMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
+                        const Affine2& world, SDL_Texture* texture) {
+    if (vertices.empty()) return;
+    ++drawCalls_;
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const MeshVertex& v : vertices) {
+        Vector2 p = world.Apply(v.position);
+        SDL_Vertex sv;
+        sv.position = {p.x, static_cast<float>(height_) - p.y};
+        sv.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        sv.tex_coord = {v.uv.x, v.uv.y};
+        out.push_back(sv);
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::DrawFullScreen(const Picture& picture, Color color) {
+    DrawPicture(picture, Affine2{}, 0, 0, static_cast<float>(width_), static_cast<float>(height_), color);
+}
+
+void Renderer::PushClip(float x, float y, float w, float h) {
+    ClipRect rect{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(height_ - (y + h))),
+                  static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
+    if (!clips_.empty()) {
+        const ClipRect& outer = clips_.back();
+        int x0 = std::max(rect.x, outer.x), y0 = std::max(rect.y, outer.y);
+        int x1 = std::min(rect.x + rect.w, outer.x + outer.w), y1 = std::min(rect.y + rect.h, outer.y + outer.h);
+        rect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    clips_.push_back(rect);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect rect{clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+// Drawing on the frame: textured quads under any 2-D affine map (fast blits when the
+// map is axis-aligned, triangles otherwise), nine-slice pictures, coloured meshes and
+// clipping. Coordinates are logical screen pixels with the origin at the lower left
+// and y growing upwards; the renderer flips them for SDL.
+#include <vector>
+
+#include "engine/math_types.h"
+#include "engine/picture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+/// What the tree hands to a drawing component: where it is and how opaque.
+struct DrawState {
+    Affine2 world;
+    float alpha = 1;
+};
+
+struct MeshVertex {
+    Vector2 position;  // local coordinates of the graphic
+    Color color;
+    Vector2 uv;        // texture coordinates 0..1 (unused without a texture)
+};
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, int width, int height);
+    SDL_Renderer* Handle() const { return renderer_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    void Clear(Color color);
+    /// The picture stretched over the local rectangle (x, y, w, h), mapped by `world`.
+    void DrawPicture(const Picture& picture, const Affine2& world, float x, float y, float w, float h, Color color);
+    /// Nine-slice: the borders keep their natural size (shrunk when the rectangle is smaller).
+    void DrawSliced(const Picture& picture, const Affine2& world, float x, float y, float w, float h, Color color);
+    /// A part of a picture: source rectangle in texture pixels onto the local rectangle.
+    void DrawRegion(const Picture& picture, float sx, float sy, float sw, float sh, const Affine2& world, float x,
+                    float y, float w, float h, Color color);
+    /// A filled rectangle in local coordinates.
+    void FillRect(const Affine2& world, float x, float y, float w, float h, Color color);
+    /// Triangles in local coordinates; texture may be null.
+    void DrawMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices, const Affine2& world,
+                  SDL_Texture* texture = nullptr);
+    /// The picture over the whole screen.
+    void DrawFullScreen(const Picture& picture, Color color);
+
+    /// Restricts drawing to a screen rectangle (lower-left origin); nested clips intersect.
+    void PushClip(float x, float y, float w, float h);
+    void PopClip();
+
+    /// Quads drawn since the counter was reset (frame statistics).
+    int DrawCalls() const { return drawCalls_; }
+    void ResetDrawCalls() { drawCalls_ = 0; }
+
+private:
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    int width_;
+    int height_;
+    int drawCalls_ = 0;
+    struct ClipRect {
+        int x, y, w, h;
+    };
+    std::vector<ClipRect> clips_;
+};
+
+}  // namespace Engine

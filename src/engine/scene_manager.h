@@ -1,0 +1,53 @@
+#pragma once
+// Scenes by name: a scene is a function that builds its objects. Loading a scene
+// destroys the objects of the previous one (not those that survive scene changes),
+// builds the new one and announces it. A load asked for during a frame happens at the
+// end of that frame; a background load is ready one frame later and then switches.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/event.h"
+
+namespace Engine {
+
+/// The progress of a background load.
+struct SceneLoad {
+    std::string scene;
+    bool isDone = false;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+
+    void RegisterScene(const std::string& name, Builder build);
+    bool HasScene(const std::string& name) const;
+    /// Loads the scene at the end of the current frame (at once outside a frame). An
+    /// unknown name is logged and changes nothing.
+    void LoadScene(const std::string& name);
+    /// Loads the scene in the background: it replaces the current one at the end of
+    /// the next frame.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    const std::string& ActiveSceneName() const { return active_; }
+    /// Raised after a scene was built, with its name.
+    EventOf<const std::string&>& SceneLoaded() { return sceneLoaded_; }
+
+    // Driven by the app loop.
+    void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+    void EndOfFrame();
+
+private:
+    void Switch(const std::string& name);
+
+    std::map<std::string, Builder> scenes_;
+    std::string active_;
+    std::string pending_;
+    std::shared_ptr<SceneLoad> pendingAsync_;
+    int asyncFramesLeft_ = 0;
+    bool inFrame_ = false;
+    EventOf<const std::string&> sceneLoaded_;
+};
+
+}  // namespace Engine
