@@ -1,22 +1,17 @@
 #include "services/game_access_layer.h"
 
 #include "platform/key_value_store.h"
-#include "services/saved_game_codec.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_enums.h"
 #include "services/storage_manager.h"
 
 namespace Vantrel {
 namespace {
 
-// Integer values of the game choice; the enumerations carry the same numbers.
-constexpr int kGameTypeNone = -1;
-constexpr int kGameTypeSingle = 0;
-constexpr int kGameTypeTutorial = 1;
-constexpr int kGameModeStandard = 0;
-
 struct AccessState {
     bool initialized = false;
-    int gameType = kGameTypeNone;
-    int gameVariant = kGameModeStandard;
+    GameType gameType = GameType::None;
+    GameMode gameVariant = GameMode::Standard;
     bool loadSavedGame = true;
     bool isFirstSession = false;
 };
@@ -34,18 +29,18 @@ Platform::KeyValueStore& Store() { return Platform::KeyValueStore::Shared(); }
 void LoadChoice(AccessState& state) {
     StorageManager::Start();
     if (Store().HasKey(GameAccessLayer::GAME_VARIANT_KEY)) {
-        state.gameVariant = static_cast<int>(Store().GetInt(GameAccessLayer::GAME_VARIANT_KEY, kGameModeStandard));
+        state.gameVariant = static_cast<GameMode>(Store().GetInt(GameAccessLayer::GAME_VARIANT_KEY, 0));
     }
-    int savedType = kGameTypeNone;
-    int savedMode = state.gameVariant;
-    if (SavedGameCodec::SavedGameChoice(StorageManager::SavedGame(), savedType, savedMode)) {
-        state.gameType = savedType == kGameTypeTutorial ? kGameTypeSingle : savedType;
-        state.gameVariant = savedMode;
+    const auto saved = StorageManager::SavedGame();
+    if (saved && saved->Config()) {
+        const GameType savedType = saved->Config()->Type();
+        state.gameType = savedType == GameType::Tutorial ? GameType::Single : savedType;
+        state.gameVariant = saved->Config()->Variant();
     } else {
-        state.gameType = kGameTypeNone;
+        state.gameType = GameType::None;
     }
     if (Store().HasKey(GameAccessLayer::GAME_TYPE_KEY)) {
-        state.gameType = static_cast<int>(Store().GetInt(GameAccessLayer::GAME_TYPE_KEY, kGameTypeNone));
+        state.gameType = static_cast<GameType>(Store().GetInt(GameAccessLayer::GAME_TYPE_KEY, -1));
     }
 }
 
@@ -65,25 +60,25 @@ void GameAccessLayer::Initialize(const std::function<void()>& handler) {
 
 GameType GameAccessLayer::GetCurrentGame() {
     EnsureInitialized();
-    return static_cast<GameType>(State().gameType);
+    return State().gameType;
 }
 
 GameMode GameAccessLayer::GetCurrentGameMode() {
     EnsureInitialized();
-    return static_cast<GameMode>(State().gameVariant);
+    return State().gameVariant;
 }
 
 void GameAccessLayer::UpdateCurrentGame(GameType type) {
     EnsureInitialized();
-    State().gameType = static_cast<int>(type);
-    Store().SetInt(GAME_TYPE_KEY, State().gameType);
+    State().gameType = type;
+    Store().SetInt(GAME_TYPE_KEY, static_cast<int>(type));
     Store().Flush();
 }
 
 void GameAccessLayer::UpdateCurrentGameMode(GameMode type) {
     EnsureInitialized();
-    State().gameVariant = static_cast<int>(type);
-    Store().SetInt(GAME_VARIANT_KEY, State().gameVariant);
+    State().gameVariant = type;
+    Store().SetInt(GAME_VARIANT_KEY, static_cast<int>(type));
     Store().Flush();
 }
 

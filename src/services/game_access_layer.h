@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 
+#include "rules/rummy_enums.h"
+
 namespace Vantrel {
 
-enum class GameType;
-enum class GameMode;
 class RummyBoard;
 
 class GameAccessLayer {

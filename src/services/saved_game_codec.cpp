@@ -1,31 +1,784 @@
 #include "services/saved_game_codec.h"
 
-// The board classes are not part of the tree yet; until they are, no board can be
-// written or read and every stored value is turned away.
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <functional>
+#include <utility>
 
-SavedGameCodec::Json SavedGameCodec::ToJson(const Vantrel::RummyBoard&) { return Json(); }
+#include "ai/known_cards.h"
+#include "ai/rummy_hand.h"
+#include "cards/card_collection.h"
+#include "cards/playing_card.h"
+#include "cards/wild_card_mapping.h"
+#include "platform/uuid.h"
+#include "rules/hand_score.h"
+#include "rules/moves/draw_move.h"
+#include "rules/player.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_configuration.h"
+#include "rules/rummy_enums.h"
+#include "rules/rummy_meld.h"
+#include "rules/score_card.h"
+#include "services/json_tags.h"
+#include "services/saved_game_check.h"
+#include "services/storage_manager.h"
 
-std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromJson(const Json&, std::string& error) {
-    error = "saved games cannot be read by this build";
-    return nullptr;
+using CardLibrary::CardCollection;
+using CardLibrary::PlayingCard;
+using CardLibrary::WildCardMapping;
+using Json = SavedGameCodec::Json;
+
+namespace {
+
+// ----- Type tags ---------------------------------------------------------------------------
+
+// The qualified names of every persisted class; nothing else is ever created on reading.
+const std::string kBoard = "Vantrel.RummyBoard";
+const std::string kPlayer = "Vantrel.Player";
+const std::string kConfiguration = "Vantrel.RummyConfiguration";
+const std::string kHand = "Vantrel.RummyHand";
+const std::string kMeld = "Vantrel.RummyMeld";
+const std::string kScoreCard = "Vantrel.ScoreCard";
+const std::string kHandScore = "Vantrel.HandScore";
+const std::string kKnownCards = "Vantrel.KnownCards";
+const std::string kDrawMove = "Vantrel.DrawMove";
+const std::string kCollection = "CardLibrary.CardCollection";
+const std::string kCard = "CardLibrary.PlayingCard";
+const std::string kMapping = "CardLibrary.WildCardMapping";
+
+std::string Tag(const std::string& qualifiedName) { return JsonTags::ClassTag(qualifiedName); }
+std::string ListOf(const std::string& qualifiedName) { return JsonTags::ListTag(Tag(qualifiedName)); }
+
+Json NewObject(const std::string& qualifiedName) {
+    Json object = Json::object();
+    object[JsonTags::TYPE_MEMBER] = Tag(qualifiedName);
+    return object;
 }
 
-std::string SavedGameCodec::ToText(const Vantrel::RummyBoard&) { return {}; }
-
-std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromText(const std::string&, std::string& error) {
-    error = "saved games cannot be read by this build";
-    return nullptr;
+template <typename E>
+int Value(E value) {
+    return static_cast<int>(value);
 }
 
-std::string SavedGameCodec::Encode(const Vantrel::RummyBoard&) { return {}; }
+// ----- Writing -----------------------------------------------------------------------------
 
-std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::Decode(const std::string&, std::string& error) {
-    error = "saved games cannot be read by this build";
-    return nullptr;
+Json WriteIntArray(const std::vector<int>& values) {
+    Json array = Json::array();
+    for (int value : values) array.push_back(value);
+    return JsonTags::Wrap(JsonTags::INT_ARRAY, std::move(array));
 }
 
-bool SavedGameCodec::IsGameOver(const Vantrel::RummyBoard&) { return false; }
+Json WriteBoolArray(const std::vector<bool>& values) {
+    Json array = Json::array();
+    for (bool value : values) array.push_back(value);
+    return JsonTags::Wrap(JsonTags::BOOL_ARRAY, std::move(array));
+}
 
-bool SavedGameCodec::SavedGameChoice(const std::shared_ptr<Vantrel::RummyBoard>& board, int&, int&) {
-    return board != nullptr;
+Json WriteCard(const std::shared_ptr<PlayingCard>& card) {
+    if (!card) return nullptr;
+    Json object = NewObject(kCard);
+    object["type"] = Value(card->Type());
+    object["rank"] = card->Rank();
+    object["suit"] = Value(card->Suit());
+    object["group"] = card->Group();
+    object["played"] = card->Played();
+    Json data = Json::object();
+    data[JsonTags::TYPE_MEMBER] = JsonTags::STRING_STRING_MAP;
+    for (const auto& [key, value] : card->Data()) data[key] = value;
+    object["data"] = std::move(data);
+    object["currentState"] = Value(card->CurrentState());
+    object["uniqueId"] = card->UniqueId().ToString();
+    return object;
+}
+
+Json WriteCardList(const CardCollection::CardList& cards) {
+    Json values = Json::array();
+    for (const auto& card : cards) values.push_back(WriteCard(card));
+    return JsonTags::Wrap(ListOf(kCard), std::move(values));
+}
+
+Json WriteCollection(const std::shared_ptr<CardCollection>& collection) {
+    if (!collection) return nullptr;
+    Json object = NewObject(kCollection);
+    object["cards"] = WriteCardList(collection->Cards());
+    return object;
+}
+
+Json WriteCollectionArray(const std::vector<std::shared_ptr<CardCollection>>& collections) {
+    Json values = Json::array();
+    for (const auto& collection : collections) values.push_back(WriteCollection(collection));
+    return JsonTags::Wrap(JsonTags::ArrayTag(kCollection), std::move(values));
+}
+
+Json WriteHand(const std::shared_ptr<Vantrel::RummyHand>& hand) {
+    if (!hand) return nullptr;
+    Json object = NewObject(kHand);
+    object["cards"] = WriteCardList(hand->Cards());
+    return object;
+}
+
+Json WriteMapping(const std::shared_ptr<WildCardMapping>& mapping) {
+    if (!mapping) return nullptr;
+    Json object = NewObject(kMapping);
+    object["card"] = WriteCard(mapping->Card());
+    object["rank"] = mapping->Rank();
+    object["suit"] = Value(mapping->Suit());
+    object["triggerCard"] = WriteCard(mapping->TriggerCard());
+    return object;
+}
+
+Json WriteMeld(const std::shared_ptr<Vantrel::RummyMeld>& meld) {
+    if (!meld) return nullptr;
+    Json object = NewObject(kMeld);
+    object["uniqueId"] = meld->UniqueId();
+    object["variant"] = Value(meld->Variant());
+    object["type"] = Value(meld->Type());
+    object["player"] = Value(meld->Player());
+    object["rank"] = meld->Rank();
+    object["seriesSuit"] = Value(meld->SeriesSuit());
+    Json maps = Json::array();
+    for (const auto& mapping : meld->WildMaps()) maps.push_back(WriteMapping(mapping));
+    object["wildMaps"] = JsonTags::Wrap(ListOf(kMapping), std::move(maps));
+    object["unmappedJokers"] = WriteCollection(meld->UnmappedJokers());
+    object["multiplier"] = meld->Multiplier();
+    object["cards"] = WriteCardList(meld->Cards());
+    return object;
+}
+
+Json WritePlayer(const std::shared_ptr<Vantrel::Player>& player) {
+    if (!player) return nullptr;
+    Json object = NewObject(kPlayer);
+    object["playerId"] = Value(player->PlayerId());
+    object["type"] = Value(player->Type());
+    object["name"] = player->Name();
+    return object;
+}
+
+Json WriteConfiguration(const std::shared_ptr<Vantrel::RummyConfiguration>& config) {
+    if (!config) return nullptr;
+    Json object = NewObject(kConfiguration);
+    object["type"] = Value(config->Type());
+    object["variant"] = Value(config->Variant());
+    object["difficulty"] = Value(config->Difficulty());
+    object["playerCount"] = config->PlayerCount();
+    object["playerId"] = Value(config->PlayerId());
+    return object;
+}
+
+Json WriteHandScore(const std::shared_ptr<Vantrel::HandScore>& score) {
+    if (!score) return nullptr;
+    Json object = NewObject(kHandScore);
+    object["meldPoints"] = WriteIntArray(score->MeldPoints());
+    object["handPoints"] = WriteIntArray(score->HandPoints());
+    object["bonusPoints"] = WriteIntArray(score->BonusPoints());
+    return object;
+}
+
+Json WriteScoreCard(const std::shared_ptr<Vantrel::ScoreCard>& card) {
+    if (!card) return nullptr;
+    Json object = NewObject(kScoreCard);
+    object["playerScores"] = WriteIntArray(card->PlayerScores());
+    Json scores = Json::array();
+    for (const auto& score : card->HandScores()) scores.push_back(WriteHandScore(score));
+    object["handScores"] = JsonTags::Wrap(ListOf(kHandScore), std::move(scores));
+    object["winner"] = Value(card->Winner());
+    object["variant"] = Value(card->Variant());
+    object["handCount"] = card->HandCount();
+    object["isForfeit"] = card->IsForfeit();
+    return object;
+}
+
+Json WriteKnownCards(const std::shared_ptr<Vantrel::KnownCards>& known) {
+    if (!known) return nullptr;
+    Json object = NewObject(kKnownCards);
+    object["cardsLeft"] = WriteCollection(known->CardsLeft());
+    object["discardPile"] = WriteCollection(known->DiscardPile());
+    object["playerHands"] = WriteCollectionArray(known->PlayerHands());
+    object["discardedCards"] = WriteCollectionArray(known->DiscardedCards());
+    return object;
+}
+
+Json WriteDrawMove(const std::shared_ptr<Vantrel::DrawMove>& move) {
+    if (!move) return nullptr;
+    Json object = NewObject(kDrawMove);
+    object["drawType"] = Value(move->DrawType());
+    object["card"] = WriteCard(move->Card());
+    object["handCards"] = WriteCollection(move->HandCards());
+    object["moveType"] = Value(move->MoveType());
+    object["player"] = Value(move->Player());
+    return object;
+}
+
+// ----- Reading -----------------------------------------------------------------------------
+
+// Reads members strictly: a member present with the wrong JSON type, an enumeration
+// value that is no member, or a collection with the wrong tag fails the whole read with
+// the path of the member in `error`. Absent members keep the constructor's values and
+// unknown members are ignored.
+class Reader {
+public:
+    std::string error;
+
+    bool Fail(const std::string& path, const std::string& what) {
+        if (error.empty()) error = path + ": " + what;
+        return false;
+    }
+
+    // Checks that `value` is an object of the class, or null when `isNull` may be set.
+    bool Begin(const Json& value, const std::string& qualifiedName, const std::string& path, bool& isNull) {
+        isNull = value.is_null();
+        if (isNull) return true;
+        if (!value.is_object()) return Fail(path, "expected an object of " + qualifiedName);
+        auto type = value.find(JsonTags::TYPE_MEMBER);
+        if (type == value.end() || !type->is_string()) return Fail(path, "object without type tag");
+        const std::string& tag = type->get_ref<const std::string&>();
+        if (tag != Tag(qualifiedName)) return Fail(path, "unexpected type tag \"" + tag + "\"");
+        return true;
+    }
+
+    static const Json* Member(const Json& object, const char* name) {
+        auto found = object.find(name);
+        return found == object.end() ? nullptr : &*found;
+    }
+
+    bool Int(const Json& object, const char* name, const std::string& path, const std::function<void(int)>& set) {
+        const Json* member = Member(object, name);
+        if (member == nullptr) return true;
+        if (!member->is_number_integer()) return Fail(path + "." + name, "expected an integer");
+        const auto value = member->get<std::int64_t>();
+        if (member->is_number_unsigned() && member->get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) {
+            return Fail(path + "." + name, "integer out of range");
+        }
+        if (value < INT_MIN || value > INT_MAX) return Fail(path + "." + name, "integer out of range");
+        set(static_cast<int>(value));
+        return true;
+    }
+
+    template <typename E>
+    bool Enum(const Json& object, const char* name, const std::string& path, const std::function<void(E)>& set) {
+        bool known = true;
+        bool ok = Int(object, name, path, [&](int raw) {
+            const auto& members = CardLibrary::EnumMembers<E>::members;
+            known = std::any_of(members.begin(), members.end(),
+                                [raw](const auto& member) { return static_cast<int>(member.value) == raw; });
+            if (known) set(static_cast<E>(raw));
+        });
+        if (!ok) return false;
+        if (!known) return Fail(path + "." + name, "not a member of the enumeration");
+        return true;
+    }
+
+    bool Bool(const Json& object, const char* name, const std::string& path, const std::function<void(bool)>& set) {
+        const Json* member = Member(object, name);
+        if (member == nullptr) return true;
+        if (!member->is_boolean()) return Fail(path + "." + name, "expected true or false");
+        set(member->get<bool>());
+        return true;
+    }
+
+    bool String(const Json& object, const char* name, const std::string& path,
+                const std::function<void(const std::string&)>& set) {
+        const Json* member = Member(object, name);
+        if (member == nullptr) return true;
+        if (!member->is_string()) return Fail(path + "." + name, "expected a text");
+        set(member->get_ref<const std::string&>());
+        return true;
+    }
+
+    // A wrapped collection: calls `element` for each value in order; null leaves `isNull`.
+    bool Collection(const Json& object, const char* name, const std::string& tag, const std::string& path,
+                    const std::function<bool(const Json&, const std::string&)>& element, bool& present) {
+        present = false;
+        const Json* member = Member(object, name);
+        if (member == nullptr || member->is_null()) return true;
+        const Json* values = JsonTags::Unwrap(*member, tag);
+        if (values == nullptr) return Fail(path + "." + name, "expected a collection tagged \"" + tag + "\"");
+        present = true;
+        int index = 0;
+        for (const Json& value : *values) {
+            if (!element(value, path + "." + name + "[" + std::to_string(index++) + "]")) return false;
+        }
+        return true;
+    }
+
+    bool IntArray(const Json& object, const char* name, const std::string& path,
+                  const std::function<void(std::vector<int>)>& set) {
+        std::vector<int> values;
+        bool present = false;
+        bool ok = Collection(object, name, JsonTags::INT_ARRAY, path,
+                             [&](const Json& value, const std::string& at) {
+                                 if (!value.is_number_integer()) return Fail(at, "expected an integer");
+                                 const auto number = value.get<std::int64_t>();
+                                 if (value.is_number_unsigned() &&
+                                     value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) {
+                                     return Fail(at, "integer out of range");
+                                 }
+                                 if (number < INT_MIN || number > INT_MAX) return Fail(at, "integer out of range");
+                                 values.push_back(static_cast<int>(number));
+                                 return true;
+                             },
+                             present);
+        if (ok && present) set(std::move(values));
+        return ok;
+    }
+
+    bool BoolArray(const Json& object, const char* name, const std::string& path,
+                   const std::function<void(std::vector<bool>)>& set) {
+        std::vector<bool> values;
+        bool present = false;
+        bool ok = Collection(object, name, JsonTags::BOOL_ARRAY, path,
+                             [&](const Json& value, const std::string& at) {
+                                 if (!value.is_boolean()) return Fail(at, "expected true or false");
+                                 values.push_back(value.get<bool>());
+                                 return true;
+                             },
+                             present);
+        if (ok && present) set(std::move(values));
+        return ok;
+    }
+
+    // ----- Classes ---------------------------------------------------------------------
+
+    bool Card(const Json& value, const std::string& path, std::shared_ptr<PlayingCard>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kCard, path, isNull)) return false;
+        if (isNull) return true;
+        auto card = std::make_shared<PlayingCard>();
+        bool ok = Enum<CardLibrary::CardType>(value, "type", path, [&](auto v) { card->SetType(v); }) &&
+                  Int(value, "rank", path, [&](int v) { card->SetRank(v); }) &&
+                  Enum<CardLibrary::PlayingCardSuit>(value, "suit", path, [&](auto v) { card->SetSuit(v); }) &&
+                  Int(value, "group", path, [&](int v) { card->SetGroup(v); }) &&
+                  Bool(value, "played", path, [&](bool v) { card->SetPlayed(v); }) &&
+                  CardData(value, path, *card) &&
+                  Enum<CardLibrary::CardState>(value, "currentState", path, [&](auto v) { card->SetCurrentState(v); });
+        if (!ok) return false;
+        const Json* identifier = Member(value, "uniqueId");
+        if (identifier != nullptr) {
+            if (!identifier->is_string()) return Fail(path + ".uniqueId", "expected a text");
+            auto parsed = Platform::Uuid::Parse(identifier->get<std::string>());
+            if (!parsed) return Fail(path + ".uniqueId", "not an identifier");
+            card->SetUniqueId(*parsed);
+        }
+        out = std::move(card);
+        return true;
+    }
+
+    bool CardData(const Json& object, const std::string& path, PlayingCard& card) {
+        const Json* member = Member(object, "data");
+        if (member == nullptr || member->is_null()) return true;
+        const std::string at = path + ".data";
+        if (!member->is_object()) return Fail(at, "expected a map");
+        auto type = member->find(JsonTags::TYPE_MEMBER);
+        if (type == member->end() || *type != JsonTags::STRING_STRING_MAP) return Fail(at, "expected a map of texts");
+        std::map<std::string, std::string> data;
+        for (const auto& [key, entry] : member->items()) {
+            if (key == JsonTags::TYPE_MEMBER) continue;
+            if (!entry.is_string()) return Fail(at + "." + key, "expected a text");
+            data[key] = entry.get<std::string>();
+        }
+        card.SetData(data);
+        return true;
+    }
+
+    bool CardList(const Json& object, const std::string& path, CardCollection::CardList& out, bool& present) {
+        CardCollection::CardList cards;
+        bool ok = Collection(object, "cards", ListOf(kCard), path,
+                             [&](const Json& value, const std::string& at) {
+                                 std::shared_ptr<PlayingCard> card;
+                                 if (!Card(value, at, card)) return false;
+                                 if (!card) return Fail(at, "a null card in a collection");
+                                 cards.push_back(std::move(card));
+                                 return true;
+                             },
+                             present);
+        if (ok && present) out = std::move(cards);
+        return ok;
+    }
+
+    bool Collection(const Json& value, const std::string& path, std::shared_ptr<CardCollection>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kCollection, path, isNull)) return false;
+        if (isNull) return true;
+        auto collection = std::make_shared<CardCollection>();
+        CardCollection::CardList cards;
+        bool present = false;
+        if (!CardList(value, path, cards, present)) return false;
+        if (present) collection->SetCards(std::move(cards));
+        out = std::move(collection);
+        return true;
+    }
+
+    bool CollectionMember(const Json& object, const char* name, const std::string& path,
+                          const std::function<void(std::shared_ptr<CardCollection>)>& set) {
+        const Json* member = Member(object, name);
+        if (member == nullptr) return true;
+        std::shared_ptr<CardCollection> collection;
+        if (!Collection(*member, path + "." + name, collection)) return false;
+        set(std::move(collection));
+        return true;
+    }
+
+    bool CardMember(const Json& object, const char* name, const std::string& path,
+                    const std::function<void(std::shared_ptr<PlayingCard>)>& set) {
+        const Json* member = Member(object, name);
+        if (member == nullptr) return true;
+        std::shared_ptr<PlayingCard> card;
+        if (!Card(*member, path + "." + name, card)) return false;
+        set(std::move(card));
+        return true;
+    }
+
+    bool CollectionArray(const Json& object, const char* name, const std::string& path,
+                         const std::function<void(std::vector<std::shared_ptr<CardCollection>>)>& set) {
+        std::vector<std::shared_ptr<CardCollection>> collections;
+        bool present = false;
+        bool ok = Collection(object, name, JsonTags::ArrayTag(kCollection), path,
+                             [&](const Json& value, const std::string& at) {
+                                 std::shared_ptr<CardCollection> collection;
+                                 if (!Collection(value, at, collection)) return false;
+                                 collections.push_back(std::move(collection));
+                                 return true;
+                             },
+                             present);
+        if (ok && present) set(std::move(collections));
+        return ok;
+    }
+
+    bool Hand(const Json& value, const std::string& path, std::shared_ptr<Vantrel::RummyHand>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kHand, path, isNull)) return false;
+        if (isNull) return true;
+        auto hand = std::make_shared<Vantrel::RummyHand>();
+        CardCollection::CardList cards;
+        bool present = false;
+        if (!CardList(value, path, cards, present)) return false;
+        if (present) hand->SetCards(std::move(cards));
+        out = std::move(hand);
+        return true;
+    }
+
+    bool Mapping(const Json& value, const std::string& path, std::shared_ptr<WildCardMapping>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kMapping, path, isNull)) return false;
+        if (isNull) return true;
+        auto mapping = std::make_shared<WildCardMapping>();
+        bool ok = CardMember(value, "card", path, [&](auto v) { mapping->SetCard(std::move(v)); }) &&
+                  Int(value, "rank", path, [&](int v) { mapping->SetRank(v); }) &&
+                  Enum<CardLibrary::PlayingCardSuit>(value, "suit", path, [&](auto v) { mapping->SetSuit(v); }) &&
+                  CardMember(value, "triggerCard", path, [&](auto v) { mapping->SetTriggerCard(std::move(v)); });
+        if (!ok) return false;
+        out = std::move(mapping);
+        return true;
+    }
+
+    bool Meld(const Json& value, const std::string& path, std::shared_ptr<Vantrel::RummyMeld>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kMeld, path, isNull)) return false;
+        if (isNull) return true;
+        auto meld = std::make_shared<Vantrel::RummyMeld>();
+        Vantrel::RummyMeld::MappingList maps;
+        bool mapsPresent = false;
+        CardCollection::CardList cards;
+        bool cardsPresent = false;
+        bool ok = Int(value, "uniqueId", path, [&](int v) { meld->SetUniqueId(v); }) &&
+                  Enum<Vantrel::GameMode>(value, "variant", path, [&](auto v) { meld->SetVariant(v); }) &&
+                  Enum<Vantrel::MeldType>(value, "type", path, [&](auto v) { meld->SetType(v); }) &&
+                  Enum<Vantrel::PlayerId>(value, "player", path, [&](auto v) { meld->SetPlayer(v); }) &&
+                  Int(value, "rank", path, [&](int v) { meld->SetRank(v); }) &&
+                  Enum<CardLibrary::PlayingCardSuit>(value, "seriesSuit", path, [&](auto v) { meld->SetSeriesSuit(v); }) &&
+                  Collection(value, "wildMaps", ListOf(kMapping), path,
+                             [&](const Json& element, const std::string& at) {
+                                 std::shared_ptr<WildCardMapping> mapping;
+                                 if (!Mapping(element, at, mapping)) return false;
+                                 if (!mapping) return Fail(at, "a null joker mapping");
+                                 maps.push_back(std::move(mapping));
+                                 return true;
+                             },
+                             mapsPresent) &&
+                  CollectionMember(value, "unmappedJokers", path, [&](auto v) { meld->SetUnmappedJokers(std::move(v)); }) &&
+                  Int(value, "multiplier", path, [&](int v) { meld->SetMultiplier(v); }) &&
+                  CardList(value, path, cards, cardsPresent);
+        if (!ok) return false;
+        if (mapsPresent) meld->SetWildMaps(std::move(maps));
+        // The base list is set directly: adding card by card would re-derive the meld.
+        if (cardsPresent) meld->SetCards(std::move(cards));
+        out = std::move(meld);
+        return true;
+    }
+
+    bool Player(const Json& value, const std::string& path, std::shared_ptr<Vantrel::Player>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kPlayer, path, isNull)) return false;
+        if (isNull) return true;
+        auto player = std::make_shared<Vantrel::Player>();
+        bool ok = Enum<Vantrel::PlayerId>(value, "playerId", path, [&](auto v) { player->SetPlayerId(v); }) &&
+                  Enum<Vantrel::PlayerType>(value, "type", path, [&](auto v) { player->SetType(v); }) &&
+                  String(value, "name", path, [&](const std::string& v) { player->SetName(v); });
+        if (!ok) return false;
+        out = std::move(player);
+        return true;
+    }
+
+    bool Configuration(const Json& value, const std::string& path,
+                       std::shared_ptr<Vantrel::RummyConfiguration>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kConfiguration, path, isNull)) return false;
+        if (isNull) return true;
+        auto config = std::make_shared<Vantrel::RummyConfiguration>();
+        Vantrel::GameType type = config->Type();
+        Vantrel::GameMode variant = config->Variant();
+        Vantrel::Difficulty difficulty = config->Difficulty();
+        int playerCount = config->PlayerCount();
+        Vantrel::PlayerId playerId = config->PlayerId();
+        bool ok = Enum<Vantrel::GameType>(value, "type", path, [&](auto v) { type = v; }) &&
+                  Enum<Vantrel::GameMode>(value, "variant", path, [&](auto v) { variant = v; }) &&
+                  Enum<Vantrel::Difficulty>(value, "difficulty", path, [&](auto v) { difficulty = v; }) &&
+                  Int(value, "playerCount", path, [&](int v) { playerCount = v; }) &&
+                  Enum<Vantrel::PlayerId>(value, "playerId", path, [&](auto v) { playerId = v; });
+        if (!ok) return false;
+        // Restore, not the setters: reading a game must not rewrite the stored choices.
+        config->Restore(type, variant, difficulty, playerCount, playerId);
+        out = std::move(config);
+        return true;
+    }
+
+    bool HandScore(const Json& value, const std::string& path, std::shared_ptr<Vantrel::HandScore>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kHandScore, path, isNull)) return false;
+        if (isNull) return true;
+        auto score = std::make_shared<Vantrel::HandScore>();
+        bool ok = IntArray(value, "meldPoints", path, [&](auto v) { score->SetMeldPoints(std::move(v)); }) &&
+                  IntArray(value, "handPoints", path, [&](auto v) { score->SetHandPoints(std::move(v)); }) &&
+                  IntArray(value, "bonusPoints", path, [&](auto v) { score->SetBonusPoints(std::move(v)); });
+        if (!ok) return false;
+        out = std::move(score);
+        return true;
+    }
+
+    bool ScoreCard(const Json& value, const std::string& path, std::shared_ptr<Vantrel::ScoreCard>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kScoreCard, path, isNull)) return false;
+        if (isNull) return true;
+        auto card = std::make_shared<Vantrel::ScoreCard>();
+        std::vector<std::shared_ptr<Vantrel::HandScore>> scores;
+        bool scoresPresent = false;
+        bool ok = IntArray(value, "playerScores", path, [&](auto v) { card->SetPlayerScores(std::move(v)); }) &&
+                  Collection(value, "handScores", ListOf(kHandScore), path,
+                             [&](const Json& element, const std::string& at) {
+                                 std::shared_ptr<Vantrel::HandScore> score;
+                                 if (!HandScore(element, at, score)) return false;
+                                 if (!score) return Fail(at, "a null hand score");
+                                 scores.push_back(std::move(score));
+                                 return true;
+                             },
+                             scoresPresent) &&
+                  Enum<Vantrel::PlayerId>(value, "winner", path, [&](auto v) { card->SetWinner(v); }) &&
+                  Enum<Vantrel::GameMode>(value, "variant", path, [&](auto v) { card->SetVariant(v); }) &&
+                  Int(value, "handCount", path, [&](int v) { card->SetHandCount(v); }) &&
+                  Bool(value, "isForfeit", path, [&](bool v) { card->SetIsForfeit(v); });
+        if (!ok) return false;
+        if (scoresPresent) card->SetHandScores(std::move(scores));
+        out = std::move(card);
+        return true;
+    }
+
+    bool KnownCards(const Json& value, const std::string& path, std::shared_ptr<Vantrel::KnownCards>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kKnownCards, path, isNull)) return false;
+        if (isNull) return true;
+        auto known = std::make_shared<Vantrel::KnownCards>();
+        bool ok = CollectionMember(value, "cardsLeft", path, [&](auto v) { known->SetCardsLeft(std::move(v)); }) &&
+                  CollectionMember(value, "discardPile", path, [&](auto v) { known->SetDiscardPile(std::move(v)); }) &&
+                  CollectionArray(value, "playerHands", path, [&](auto v) { known->SetPlayerHands(std::move(v)); }) &&
+                  CollectionArray(value, "discardedCards", path,
+                                  [&](auto v) { known->SetDiscardedCards(std::move(v)); });
+        if (!ok) return false;
+        out = std::move(known);
+        return true;
+    }
+
+    bool DrawMove(const Json& value, const std::string& path, std::shared_ptr<Vantrel::DrawMove>& out) {
+        bool isNull = false;
+        out = nullptr;
+        if (!Begin(value, kDrawMove, path, isNull)) return false;
+        if (isNull) return true;
+        auto move = std::make_shared<Vantrel::DrawMove>();
+        bool ok = Enum<Vantrel::DrawType>(value, "drawType", path, [&](auto v) { move->SetDrawType(v); }) &&
+                  CardMember(value, "card", path, [&](auto v) { move->SetCard(std::move(v)); }) &&
+                  CollectionMember(value, "handCards", path, [&](auto v) { move->SetHandCards(std::move(v)); }) &&
+                  Enum<Vantrel::MoveType>(value, "moveType", path, [&](auto v) { move->SetMoveType(v); }) &&
+                  Enum<Vantrel::PlayerId>(value, "player", path, [&](auto v) { move->SetPlayer(v); });
+        if (!ok) return false;
+        if (move->MoveType() != Vantrel::MoveType::Draw) return Fail(path + ".moveType", "a draw move of another kind");
+        out = std::move(move);
+        return true;
+    }
+
+    template <typename T>
+    bool Member(const Json& object, const char* name, const std::string& path,
+                bool (Reader::*read)(const Json&, const std::string&, std::shared_ptr<T>&),
+                const std::function<void(std::shared_ptr<T>)>& set) {
+        const Json* member = Member(object, name);
+        if (member == nullptr) return true;
+        std::shared_ptr<T> result;
+        if (!(this->*read)(*member, path + "." + name, result)) return false;
+        set(std::move(result));
+        return true;
+    }
+
+    template <typename T>
+    bool Elements(const Json& object, const char* name, const std::string& tag, const std::string& path,
+                  bool (Reader::*read)(const Json&, const std::string&, std::shared_ptr<T>&),
+                  const std::function<void(std::vector<std::shared_ptr<T>>)>& set) {
+        std::vector<std::shared_ptr<T>> elements;
+        bool present = false;
+        bool ok = Collection(object, name, tag, path,
+                             [&](const Json& value, const std::string& at) {
+                                 std::shared_ptr<T> element;
+                                 if (!(this->*read)(value, at, element)) return false;
+                                 if (!element) return Fail(at, "a null element");
+                                 elements.push_back(std::move(element));
+                                 return true;
+                             },
+                             present);
+        if (ok && present) set(std::move(elements));
+        return ok;
+    }
+
+    std::shared_ptr<Vantrel::RummyBoard> Board(const Json& value) {
+        const std::string path = "RummyBoard";
+        bool isNull = false;
+        if (!Begin(value, kBoard, path, isNull)) return nullptr;
+        if (isNull) {
+            Fail(path, "no board");
+            return nullptr;
+        }
+        auto board = std::make_shared<Vantrel::RummyBoard>();
+        Vantrel::RummyBoard& b = *board;
+        bool ok =
+            Elements<Vantrel::Player>(value, "players", JsonTags::ArrayTag(kPlayer), path, &Reader::Player,
+                                      [&](auto v) { b.SetPlayers(std::move(v)); }) &&
+            Enum<Vantrel::GameStage>(value, "stage", path, [&](auto v) { b.SetStage(v); }) &&
+            Enum<Vantrel::PlayerId>(value, "currentPlayer", path, [&](auto v) { b.SetCurrentPlayer(v); }) &&
+            Enum<Vantrel::PlayerId>(value, "dealer", path, [&](auto v) { b.SetDealer(v); }) &&
+            CollectionMember(value, "deck", path, [&](auto v) { b.SetDeck(std::move(v)); }) &&
+            CollectionMember(value, "discardPile", path, [&](auto v) { b.SetDiscardPile(std::move(v)); }) &&
+            Elements<Vantrel::RummyHand>(value, "playerHands", JsonTags::ArrayTag(kHand), path, &Reader::Hand,
+                                         [&](auto v) { b.SetPlayerHands(std::move(v)); }) &&
+            Elements<Vantrel::RummyMeld>(value, "melds", ListOf(kMeld), path, &Reader::Meld,
+                                         [&](auto v) { b.SetMelds(std::move(v)); }) &&
+            IntArray(value, "meldPoints", path, [&](auto v) { b.SetMeldPoints(std::move(v)); }) &&
+            IntArray(value, "handPoints", path, [&](auto v) { b.SetHandPoints(std::move(v)); }) &&
+            Member<Vantrel::RummyConfiguration>(value, "config", path, &Reader::Configuration,
+                                                [&](auto v) { b.SetConfig(std::move(v)); }) &&
+            CardMember(value, "drawnCard", path, [&](auto v) { b.SetDrawnCard(std::move(v)); }) &&
+            Elements<Vantrel::DrawMove>(value, "drawMoves", ListOf(kDrawMove), path, &Reader::DrawMove,
+                                        [&](auto v) { b.SetDrawMoves(std::move(v)); }) &&
+            Member<Vantrel::ScoreCard>(value, "scoreCard", path, &Reader::ScoreCard,
+                                       [&](auto v) { b.SetScoreCard(std::move(v)); }) &&
+            Bool(value, "playerSort", path, [&](bool v) { b.SetPlayerSort(v); }) &&
+            Member<Vantrel::KnownCards>(value, "knownCards", path, &Reader::KnownCards,
+                                        [&](auto v) { b.SetKnownCards(std::move(v)); }) &&
+            Int(value, "meldCount", path, [&](int v) { b.SetMeldCount(v); }) &&
+            Member<Vantrel::DrawMove>(value, "drawMove", path, &Reader::DrawMove,
+                                      [&](auto v) { b.SetDrawMove(std::move(v)); }) &&
+            Bool(value, "hasJokerPowerup", path, [&](bool v) { b.SetHasJokerPowerup(v); }) &&
+            Int(value, "jokerCount", path, [&](int v) { b.SetJokerCount(v); }) &&
+            BoolArray(value, "contractMet", path, [&](auto v) { b.SetContractMet(std::move(v)); }) &&
+            Bool(value, "isComputerBoard", path, [&](bool v) { b.SetIsComputerBoard(v); });
+        if (!ok) return nullptr;
+        return board;
+    }
+};
+
+}  // namespace
+
+Json SavedGameCodec::ToJson(const Vantrel::RummyBoard& board) {
+    Json object = NewObject(kBoard);
+    Json players = Json::array();
+    for (const auto& player : board.Players()) players.push_back(WritePlayer(player));
+    object["players"] = JsonTags::Wrap(JsonTags::ArrayTag(kPlayer), std::move(players));
+    object["stage"] = Value(board.Stage());
+    object["currentPlayer"] = Value(board.CurrentPlayer());
+    object["dealer"] = Value(board.Dealer());
+    object["deck"] = WriteCollection(board.Deck());
+    object["discardPile"] = WriteCollection(board.DiscardPile());
+    Json hands = Json::array();
+    for (const auto& hand : board.PlayerHands()) hands.push_back(WriteHand(hand));
+    object["playerHands"] = JsonTags::Wrap(JsonTags::ArrayTag(kHand), std::move(hands));
+    Json melds = Json::array();
+    for (const auto& meld : board.Melds()) melds.push_back(WriteMeld(meld));
+    object["melds"] = JsonTags::Wrap(ListOf(kMeld), std::move(melds));
+    object["meldPoints"] = WriteIntArray(board.MeldPoints());
+    object["handPoints"] = WriteIntArray(board.HandPoints());
+    object["config"] = WriteConfiguration(board.Config());
+    object["drawnCard"] = WriteCard(board.DrawnCard());
+    Json drawMoves = Json::array();
+    for (const auto& move : board.DrawMoves()) drawMoves.push_back(WriteDrawMove(move));
+    object["drawMoves"] = JsonTags::Wrap(ListOf(kDrawMove), std::move(drawMoves));
+    object["scoreCard"] = WriteScoreCard(board.ScoreCard());
+    object["playerSort"] = board.PlayerSort();
+    object["knownCards"] = WriteKnownCards(board.KnownCards());
+    object["meldCount"] = board.MeldCount();
+    object["drawMove"] = WriteDrawMove(board.DrawMove());
+    object["hasJokerPowerup"] = board.HasJokerPowerup();
+    object["jokerCount"] = board.JokerCount();
+    object["contractMet"] = WriteBoolArray(board.ContractMet());
+    object["isComputerBoard"] = board.IsComputerBoard();
+    return object;
+}
+
+std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromJson(const Json& json, std::string& error) {
+    Reader reader;
+    std::shared_ptr<Vantrel::RummyBoard> board;
+    try {
+        board = reader.Board(json);
+    } catch (const std::exception& failure) {
+        // The reader checks every type before it converts; this is a last line of defence.
+        reader.Fail("RummyBoard", failure.what());
+        board = nullptr;
+    }
+    if (!board) error = reader.error.empty() ? "not a saved game" : reader.error;
+    return board;
+}
+
+std::string SavedGameCodec::ToText(const Vantrel::RummyBoard& board) { return JsonTags::Write(ToJson(board)); }
+
+std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromText(const std::string& text, std::string& error) {
+    auto parsed = JsonTags::Parse(text, error);
+    if (!parsed) return nullptr;
+    return FromJson(*parsed, error);
+}
+
+std::string SavedGameCodec::Encode(const Vantrel::RummyBoard& board) { return StorageManager::Zip(ToText(board)); }
+
+std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::Decode(const std::string& stored, std::string& error) {
+    auto text = StorageManager::UnZip(stored);
+    if (!text) {
+        error = "not a valid Base64 LZF stream";
+        return nullptr;
+    }
+    auto board = FromText(*text, error);
+    if (!board) return nullptr;
+    const std::vector<std::string> problems = SavedGameCheck::Problems(*board);
+    if (!problems.empty()) {
+        error = "inconsistent saved game: " + problems.front();
+        return nullptr;
+    }
+    return board;
+}
+
+bool SavedGameCodec::IsGameOver(const Vantrel::RummyBoard& board) {
+    return board.Stage() == Vantrel::GameStage::GameOver;
 }

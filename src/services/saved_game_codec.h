@@ -34,7 +34,4 @@ public:
 
     /// Whether the board has reached the end of its game (a saved game is then cleared).
     static bool IsGameOver(const Vantrel::RummyBoard& board);
-    /// The game type and mode of a saved board's configuration, as their integer values;
-    /// false (outputs untouched) for nullptr.
-    static bool SavedGameChoice(const std::shared_ptr<Vantrel::RummyBoard>& board, int& type, int& mode);
 };

@@ -1,0 +1,234 @@
+#include "services/saved_game_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "board_fixtures.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "services/json_tags.h"
+#include "services/saved_game_check.h"
+#include "services/storage_manager.h"
+
+namespace {
+
+using Json = SavedGameCodec::Json;
+using ServicesTest::PlayUntil;
+using Vantrel::GameMode;
+using Vantrel::GameStage;
+using Vantrel::RummyBoard;
+
+struct StageCase {
+    const char* name;
+    GameMode mode;
+    std::function<bool(const RummyBoard&)> reached;
+};
+
+std::ostream& operator<<(std::ostream& out, const StageCase& stageCase) { return out << stageCase.name; }
+
+const StageCase kStages[] = {
+    {"NewGame", GameMode::Standard, [](const RummyBoard& b) { return b.Stage() == GameStage::Deal; }},
+    {"Dealt", GameMode::Standard, [](const RummyBoard& b) { return b.Stage() == GameStage::UpTurn; }},
+    {"UpturnDone", GameMode::Standard, [](const RummyBoard& b) { return b.Stage() == GameStage::Draw; }},
+    {"CardDrawn", GameMode::Standard, [](const RummyBoard& b) { return b.Stage() == GameStage::Meld; }},
+    {"MeldOnTable", GameMode::Standard,
+     [](const RummyBoard& b) { return b.Stage() == GameStage::Meld && !b.Melds().empty(); }},
+    {"HandOver", GameMode::Standard, [](const RummyBoard& b) { return b.Stage() == GameStage::HandOver; }},
+    {"SecondHandToDeal", GameMode::Standard,
+     [](const RummyBoard& b) { return b.Stage() == GameStage::Deal && b.ScoreCard()->HandCount() == 1; }},
+    {"GameOver", GameMode::Standard, [](const RummyBoard& b) { return b.Stage() == GameStage::GameOver; }},
+    {"ThreePlayersMeld", GameMode::ThreePlayers,
+     [](const RummyBoard& b) { return b.Stage() == GameStage::Meld && !b.Melds().empty(); }},
+    {"ContractHandOver", GameMode::Contract, [](const RummyBoard& b) { return b.Stage() == GameStage::HandOver; }},
+};
+
+class SavedGameRoundTrip : public ::testing::TestWithParam<StageCase> {
+protected:
+    void SetUp() override { ServicesTest::FreshStore(11); }
+};
+
+TEST_P(SavedGameRoundTrip, EveryPersistedFieldComesBackEqual) {
+    auto board = ServicesTest::NewBoard(GetParam().mode);
+    ASSERT_TRUE(PlayUntil(*board, GetParam().reached)) << "self-play did not reach " << GetParam().name;
+    ASSERT_TRUE(SavedGameCheck::IsConsistent(*board)) << SavedGameCheck::Problems(*board).front();
+
+    const std::string text = SavedGameCodec::ToText(*board);
+    std::string error;
+    auto readBack = SavedGameCodec::Decode(SavedGameCodec::Encode(*board), error);
+    ASSERT_NE(readBack, nullptr) << error;
+    // The JSON holds every persisted field, so equal texts mean equal fields.
+    EXPECT_EQ(SavedGameCodec::ToText(*readBack), text);
+    EXPECT_NE(readBack.get(), board.get());
+    EXPECT_EQ(readBack->Stage(), board->Stage());
+    EXPECT_EQ(readBack->CurrentPlayer(), board->CurrentPlayer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, SavedGameRoundTrip, ::testing::ValuesIn(kStages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SavedGameCodecTest : public ::testing::Test {
+protected:
+    void SetUp() override { ServicesTest::FreshStore(5); }
+
+    // A board in its Meld stage after a draw from the discard pile: the drawn card is
+    // held by the hand, by `drawnCard` and by the last draw move at once.
+    std::shared_ptr<RummyBoard> BoardAfterDiscardDraw() {
+        auto board = ServicesTest::NewBoard();
+        PlayUntil(*board, [](const RummyBoard& b) { return b.Stage() == GameStage::Draw; });
+        for (const auto& move : board->GetPossibleDrawMoves()) {
+            if (move->DrawType() == Vantrel::DrawType::Discard) board->ApplyMove(move);
+        }
+        return board;
+    }
+};
+
+TEST_F(SavedGameCodecTest, CardsHeldInSeveralPlacesComeBackAsSeparateEqualObjects) {
+    auto board = BoardAfterDiscardDraw();
+    ASSERT_NE(board->DrawnCard(), nullptr);
+    std::string error;
+    auto readBack = SavedGameCodec::FromText(SavedGameCodec::ToText(*board), error);
+    ASSERT_NE(readBack, nullptr) << error;
+    auto hand = readBack->HandForPlayer(readBack->DrawMove()->Player());
+    const auto drawn = readBack->DrawnCard();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->Equals(board->DrawnCard()));
+    EXPECT_TRUE(hand->ContainsCard(drawn));
+    for (const auto& card : hand->Cards()) EXPECT_NE(card.get(), drawn.get());
+    EXPECT_NE(readBack->DrawMove()->Card().get(), drawn.get());
+    EXPECT_TRUE(readBack->DrawMove()->Card()->Equals(drawn));
+}
+
+TEST_F(SavedGameCodecTest, LayoutHasTypeTagsFirstWrappedCollectionsAndMembersInOrder) {
+    auto board = BoardAfterDiscardDraw();
+    const Json json = SavedGameCodec::ToJson(*board);
+    std::vector<std::string> members;
+    for (const auto& [key, value] : json.items()) members.push_back(key);
+    const std::vector<std::string> expected = {
+        "$type",      "players",   "stage",      "currentPlayer",   "dealer",     "deck",
+        "discardPile", "playerHands", "melds",   "meldPoints",      "handPoints", "config",
+        "drawnCard",  "drawMoves", "scoreCard",  "playerSort",      "knownCards", "meldCount",
+        "drawMove",   "hasJokerPowerup", "jokerCount", "contractMet", "isComputerBoard"};
+    EXPECT_EQ(members, expected);
+    EXPECT_EQ(json["$type"], "Vantrel.RummyBoard, Rummy");
+    EXPECT_EQ(json["players"]["$type"], "Vantrel.Player[], Rummy");
+    EXPECT_EQ(json["players"].size(), 2u);
+    EXPECT_EQ(json["melds"]["$type"], "std.vector`1[[Vantrel.RummyMeld, Rummy]], std");
+
+    const Json& card = json["drawnCard"];
+    std::vector<std::string> cardMembers;
+    for (const auto& [key, value] : card.items()) cardMembers.push_back(key);
+    EXPECT_EQ(cardMembers, (std::vector<std::string>{"$type", "type", "rank", "suit", "group", "played", "data",
+                                                     "currentState", "uniqueId"}));
+    EXPECT_EQ(card["$type"], "CardLibrary.PlayingCard, Rummy");
+    EXPECT_TRUE(std::regex_match(card["uniqueId"].get<std::string>(),
+                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+    // The draw move's own fields come before those of its base class.
+    std::vector<std::string> moveMembers;
+    for (const auto& [key, value] : json["drawMove"].items()) moveMembers.push_back(key);
+    EXPECT_EQ(moveMembers,
+              (std::vector<std::string>{"$type", "drawType", "card", "handCards", "moveType", "player"}));
+    // Compact text: no whitespace between tokens.
+    const std::string text = SavedGameCodec::ToText(*board);
+    EXPECT_EQ(text.find(": "), std::string::npos);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+}
+
+TEST_F(SavedGameCodecTest, AbsentMembersKeepTheReadingConstructorsValuesAndUnknownOnesAreIgnored) {
+    auto board = BoardAfterDiscardDraw();
+    Json json = SavedGameCodec::ToJson(*board);
+    json.erase("jokerCount");
+    json["somethingNew"] = 3;
+    std::string error;
+    auto readBack = SavedGameCodec::FromJson(json, error);
+    ASSERT_NE(readBack, nullptr) << error;
+    EXPECT_EQ(readBack->JokerCount(), 0);
+}
+
+// ----- Damaged stored values ----------------------------------------------------------------
+
+struct DamageCase {
+    const char* name;
+    // Turns the JSON of a dealt, consistent board into a damaged one; or gives the stored
+    // value itself when `stored` is set.
+    std::function<void(Json&)> damage;
+    const char* stored = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const DamageCase& damageCase) { return out << damageCase.name; }
+
+Json& FirstCard(Json& json, const char* collection) { return json[collection]["cards"]["$values"][0]; }
+
+const DamageCase kDamage[] = {
+    {"NotBase64", nullptr, "this is not base64!"},
+    {"Base64WithTrailingGarbage", nullptr, "AGE=AGE"},
+    {"LzfReferenceBeforeStart", nullptr, "IAU="},       // 0x20 0x05: copy from 6 bytes before the start
+    {"LzfLiteralRunPastTheEnd", nullptr, "H2E="},       // 0x1F 'a': a run of 32 bytes with 1 present
+    {"LzfReferenceTruncated", nullptr, "AGEg"},         // a back reference missing its offset byte
+    {"NotJson", nullptr, "CG5vdCBqc29u"},               // LZF of "not json"
+    {"JsonArray", [](Json& j) { j = Json::array({1, 2}); }},
+    {"UnknownTypeTag", [](Json& j) { j["$type"] = "System.Diagnostics.Process, System"; }},
+    {"MissingTypeTag", [](Json& j) { j.erase("$type"); }},
+    {"NestedUnknownTag", [](Json& j) { j["players"]["$values"][0]["$type"] = "Vantrel.Evil, Rummy"; }},
+    {"WrongClassForMember", [](Json& j) { j["deck"]["$type"] = "Vantrel.RummyHand, Rummy"; }},
+    {"WrongCollectionTag", [](Json& j) { j["melds"]["$type"] = "std.vector`1[[std.any, std]], std"; }},
+    {"StageAsText", [](Json& j) { j["stage"] = "Draw"; }},
+    {"StageOutOfRange", [](Json& j) { j["stage"] = 42; }},
+    {"RankAsFraction", [](Json& j) { FirstCard(j, "deck")["rank"] = 1.5; }},
+    {"RankBeyondInt", [](Json& j) { FirstCard(j, "deck")["rank"] = 123456789012345LL; }},
+    {"BadIdentifier", [](Json& j) { FirstCard(j, "deck")["uniqueId"] = "xyz"; }},
+    {"CardDataNotText", [](Json& j) { FirstCard(j, "deck")["data"]["previousRank"] = 3; }},
+    {"NullCardInCollection", [](Json& j) { FirstCard(j, "deck") = nullptr; }},
+    {"ValuesNotAnArray", [](Json& j) { j["meldPoints"]["$values"] = 5; }},
+    {"MeldPointsForThreeSeats", [](Json& j) { j["meldPoints"]["$values"].push_back(0); }},
+    {"OneHandMissing", [](Json& j) { j["playerHands"]["$values"].erase(1); }},
+    {"ContractMetTooShort", [](Json& j) { j["contractMet"]["$values"].erase(0); }},
+    {"PlayerCountForOtherMode", [](Json& j) { j["config"]["playerCount"] = 3; }},
+    {"CardMissingFromDeck", [](Json& j) { j["deck"]["cards"]["$values"].erase(0); }},
+    {"CardPresentTwice",
+     [](Json& j) { j["deck"]["cards"]["$values"].push_back(j["playerHands"]["$values"][0]["cards"]["$values"][0]); }},
+    {"CardThatDoesNotExist", [](Json& j) { FirstCard(j, "deck")["rank"] = 14; }},
+    {"CurrentPlayerNoSeat", [](Json& j) { j["currentPlayer"] = 2; }},
+    {"NoConfiguration", [](Json& j) { j["config"] = nullptr; }},
+};
+
+class DamagedSavedGame : public ::testing::TestWithParam<DamageCase> {
+protected:
+    void SetUp() override { ServicesTest::FreshStore(3); }
+};
+
+TEST_P(DamagedSavedGame, IsTurnedAwayLoggedAndLeftInTheStore) {
+    std::string stored;
+    if (GetParam().stored != nullptr) {
+        stored = GetParam().stored;
+    } else {
+        auto board = ServicesTest::NewBoard();
+        PlayUntil(*board, [](const RummyBoard& b) { return b.Stage() == GameStage::Draw; });
+        Json json = SavedGameCodec::ToJson(*board);
+        GetParam().damage(json);
+        stored = StorageManager::Zip(JsonTags::Write(json));
+    }
+    std::string error;
+    EXPECT_EQ(SavedGameCodec::Decode(stored, error), nullptr);
+    EXPECT_FALSE(error.empty());
+
+    // The same value found in the store at start-up: logged, no saved game, and the
+    // value is left for the next write to replace.
+    Platform::KeyValueStore::Shared().SetString(StorageManager::LOCAL_SAVED_GAME_KEY, stored);
+    StorageManager::Shutdown();
+    Vantrel::GameAccessLayer::Reset();
+    Platform::LogCapture capture;
+    StorageManager::Start();
+    EXPECT_EQ(StorageManager::SavedGame(), nullptr);
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Exception, "Could not read localSavedGame"));
+    EXPECT_EQ(Platform::KeyValueStore::Shared().GetString(StorageManager::LOCAL_SAVED_GAME_KEY), stored);
+    EXPECT_EQ(Vantrel::GameAccessLayer::GetCurrentGame(), Vantrel::GameType::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DamagedSavedGame, ::testing::ValuesIn(kDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
