@@ -1,0 +1,132 @@
+// RummyBoard: the draw and the discard of a turn, the person's own arrangement of the
+// hand, and the check for the end of a hand.
+#include "rules/rummy_board.h"
+
+namespace Vantrel {
+
+using CardLibrary::CardCollection;
+using CardLibrary::CardSort;
+
+namespace {
+
+/// Takes the collection's own object for `card` (found by identifier) out of it; the
+/// card itself when the collection does not hold it. Moves thus carry cards that may be
+/// separate objects (a reloaded game, a trial copy) and the board still moves its own.
+std::shared_ptr<CardLibrary::PlayingCard> TakeCard(CardCollection* from,
+                                                    const std::shared_ptr<CardLibrary::PlayingCard>& card) {
+    if (!from || !card) return card;
+    const int index = from->IndexOfCard(card);
+    if (index < 0) return card;
+    return from->DealCardAtIndex(index);
+}
+
+}  // namespace
+
+const RummyBoard::DrawMoveList& RummyBoard::GetPossibleDrawMoves() {
+    drawMoves.clear();
+    if (deck && deck->Count() > 0) {
+        drawMoves.push_back(std::make_shared<Vantrel::DrawMove>(currentPlayer, DrawType::Deck, deck->GetLastCard()));
+    }
+    drawMoves.push_back(std::make_shared<Vantrel::DrawMove>(
+        currentPlayer, DrawType::Discard, discardPile ? discardPile->GetLastCard() : nullptr));
+    return drawMoves;
+}
+
+void RummyBoard::ApplyDrawMove(const std::shared_ptr<Vantrel::DrawMove>& move) {
+    if (!move) return;
+    drawMoves.clear();
+    drawnCard = nullptr;
+    drawMove = move;
+    meldCount = 0;
+    CheckPlayerSort(move->Player());
+
+    CardPtr card;
+    if (move->DrawType() == DrawType::Discard) {
+        card = TakeCard(discardPile.get(), move->Card());
+        drawnCard = card;
+    } else {
+        OwnDeck();
+        card = TakeCard(deck.get(), move->Card());
+    }
+    if (auto hand = HandForPlayer(move->Player()); hand && card) hand->AppendCard(card);
+
+    SortHandOfUser(move->Player());
+    RefreshHandPoints();
+    stage = GameStage::Meld;
+    SaveGame();
+}
+
+void RummyBoard::ApplyDiscardMove(const std::shared_ptr<DiscardMove>& move) {
+    if (!move) return;
+    auto hand = HandForPlayer(move->Player());
+    CardPtr card = TakeCard(hand.get(), move->Card());
+    if (card) {
+        if (!discardPile) discardPile = std::make_shared<CardCollection>();
+        discardPile->AppendCard(card);
+    }
+    RefreshHandPoints();
+    stage = GameStage::Draw;
+    currentPlayer = NextPlayer(currentPlayer);
+    CheckForEndOfHand();
+    SaveGame();
+}
+
+void RummyBoard::CheckDrawnCard() {
+    if (!drawnCard) return;
+    auto hand = HandForPlayer(currentPlayer);
+    if (hand && hand->Count() == 1) drawnCard = nullptr;
+}
+
+void RummyBoard::CheckForEndOfHand() {
+    if (stage == GameStage::HandOver) return;
+
+    bool over = false;
+    for (const auto& hand : playerHands) {
+        if (hand && hand->Count() == 0) {
+            over = true;
+            break;
+        }
+    }
+    if (!over && stage == GameStage::Draw) {
+        const bool deckEmpty = !deck || deck->Count() == 0;
+        if (deckEmpty && meldCount == 0) {
+            // Nobody can take from the deck and the discarding player could not meld:
+            // the hand is blocked.
+            over = true;
+        } else {
+            // With an empty deck but a meld this turn, play goes on from the discard pile.
+            over = GetPossibleDrawMoves().empty();
+        }
+    }
+    if (over) {
+        stage = GameStage::HandOver;
+        currentPlayer = PlayerId::None;
+    }
+}
+
+void RummyBoard::MoveCardToIndex(PlayerId player, const CardPtr& card, int index) {
+    auto hand = HandForPlayer(player);
+    if (!hand || !card) return;
+    const int current = hand->IndexOfCard(card);
+    if (current == index) return;
+    playerSort = true;
+    hand->MoveCardToIndex(current >= 0 ? hand->Item(current) : card, index);
+}
+
+void RummyBoard::CheckPlayerSort(PlayerId player) {
+    if (!playerSort) return;
+    auto hand = HandForPlayer(player);
+    if (!hand) return;
+    CardCollection sorted(*hand);
+    sorted.Sort(CardSort::SuitRank);
+    if (sorted.ToShortString() == hand->ToShortString()) playerSort = false;
+}
+
+void RummyBoard::SortHandOfUser(PlayerId player) {
+    const int seat = SeatIndex(player);
+    if (seat < 0 || playerSort) return;
+    if (seat >= static_cast<int>(players.size()) || !players[seat] || players[seat]->Type() != PlayerType::User) return;
+    playerHands[seat]->Sort(CardSort::SuitRank);
+}
+
+}  // namespace Vantrel
