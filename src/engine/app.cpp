@@ -262,6 +262,9 @@ void App::Step(double deltaSeconds) {
     PollEvents();
     if (accelerometer_) SDL_SensorUpdate();
     ReadTilt();
+    // Sequences resume first, so that everything started later in this frame waits
+    // from this frame's time.
+    tree_.Scheduler().Update(now_);
 
     tree_.RunStarts();
     fixedAccumulator_ += deltaSeconds;
@@ -281,7 +284,6 @@ void App::Step(double deltaSeconds) {
 
     tree_.RunUpdate();
     RunCallbacks(kPhaseFrame);
-    tree_.Scheduler().Update(now_);
     tweens_.Update(static_cast<float>(deltaSeconds));
     tree_.RunLateUpdate();
     LayoutCanvases();

@@ -3,9 +3,9 @@
 // software surface), owns the scene tree, the scene manager, the pointer event
 // system, the tweens and the timed-sequence scheduler, and runs frames.
 //
-// A frame: input events; pending Starts; as many fixed steps as the elapsed time
-// holds (FixedUpdate, fixed-step callbacks); Update and per-frame callbacks; the
-// scheduler's sequences; tweens; LateUpdate; drawing; end-of-frame sequences and
+// A frame: input events; the scheduler's sequences; pending Starts; as many fixed
+// steps as the elapsed time holds (FixedUpdate, fixed-step callbacks); Update and
+// per-frame callbacks; tweens; LateUpdate; drawing; end-of-frame sequences and
 // callbacks; removal of destroyed objects; a pending scene change.
 //
 // Headless apps have a hand-driven clock: Step(seconds) runs one frame, and
