@@ -74,6 +74,13 @@ RunEnds FindRunEnds(RummyMeld& meld) {
     return ends;
 }
 
+/// A cheap necessary condition of `meld.CanAddCard(card)`: a run takes no natural card
+/// of another suit (it would make the run invalid), so the trial copy that the full test
+/// makes is skipped for those.
+bool MayJoin(const RummyMeld& meld, const CardPtr& card) {
+    return IsJoker(card) || meld.Type() != MeldType::Series || card->Suit() == meld.SeriesSuit();
+}
+
 /// Adds copies of every natural hand card that `combined` accepts to both melds, pass
 /// after pass, until a pass adds nothing: a layoff card may open the way for the next.
 void ChainLayoff(const CardCollection& hand, RummyMeld& combined, RummyMeld& layoff) {
@@ -81,7 +88,7 @@ void ChainLayoff(const CardCollection& hand, RummyMeld& combined, RummyMeld& lay
     while (added) {
         added = false;
         for (const auto& card : hand) {
-            if (IsJoker(card) || !combined.CanAddCard(card)) continue;
+            if (IsJoker(card) || !MayJoin(combined, card) || !combined.CanAddCard(card)) continue;
             combined.AppendCard(card->Copy());
             layoff.AppendCard(card->Copy());
             added = true;
@@ -316,7 +323,7 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
 
     for (const auto& card : cards) {
         for (const auto& target : targets) {
-            if (!target->CanAddCard(card)) continue;
+            if (!MayJoin(*target, card) || !target->CanAddCard(card)) continue;
             RummyMeld combined(*target);
             combined.AppendCard(card->Copy());
             auto layoff = std::make_shared<RummyMeld>(MeldType::Layoff);
