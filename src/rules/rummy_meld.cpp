@@ -585,7 +585,8 @@ std::vector<std::shared_ptr<CardCollection>> RummyMeld::GetPossibleMappings() {
             arrangement({13, 1});
             extendsUp = true;
         } else if (next <= 12) {
-            arrangement({next, next + 1});
+            // After the king only the ace may follow (next is 1): K, A, 2 would wrap around.
+            if (next != 1) arrangement({next, next + 1});
             extendsUp = true;
         }
         if (extendsUp && lowest > 1) arrangement({lowest - 1, next});
