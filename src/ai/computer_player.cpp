@@ -1,0 +1,687 @@
+#include "ai/computer_player.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "ai/known_cards.h"
+#include "ai/rummy_hand.h"
+#include "rules/rummy_board.h"
+
+namespace Vantrel {
+
+using CardLibrary::PlayingCard;
+using CardLibrary::PlayingCardSuit;
+
+namespace {
+
+// A discard-pile draw without a card (an empty pile) is no real option: it scores below
+// every other candidate, so that it is only chosen when it is the only one.
+constexpr int NO_CARD_DRAW_SCORE = std::numeric_limits<int>::min() / 2;
+
+bool IsJoker(const PlayingCard& card) { return card.Suit() == PlayingCardSuit::Jokers; }
+
+bool IsHardOrExpert(Difficulty difficulty) {
+    return difficulty == Difficulty::Hard || difficulty == Difficulty::Expert;
+}
+
+int Distance(int a, int b) { return std::abs(a - b); }
+
+}  // namespace
+
+ComputerPlayer::ComputerPlayer(BoardPtr gameBoard)
+    : board(std::move(gameBoard)),
+      difficulty(board && board->Config() ? board->Config()->Difficulty() : Vantrel::Difficulty::Easy) {}
+
+void ComputerPlayer::UpdateDifficulty() {
+    if (!board) return;
+    int seat = static_cast<int>(board->CurrentPlayer());
+    if (seat >= 0 && seat < static_cast<int>(seatDifficulties.size()) &&
+        seatDifficulties[static_cast<std::size_t>(seat)]) {
+        difficulty = *seatDifficulties[static_cast<std::size_t>(seat)];
+        return;
+    }
+    if (board->Config()) difficulty = board->Config()->Difficulty();
+}
+
+void ComputerPlayer::SetSeatDifficulty(PlayerId seat, std::optional<Vantrel::Difficulty> seatDifficulty) {
+    int index = static_cast<int>(seat);
+    if (index < 0) return;
+    if (index >= static_cast<int>(seatDifficulties.size())) seatDifficulties.resize(static_cast<std::size_t>(index) + 1);
+    seatDifficulties[static_cast<std::size_t>(index)] = seatDifficulty;
+}
+
+int ComputerPlayer::Roll() { return Platform::Random::Range(0, 100); }
+
+int ComputerPlayer::Pick(int count) { return count <= 0 ? 0 : random.Next() % count; }
+
+int ComputerPlayer::OpponentCards(const RummyBoard& forBoard) {
+    PlayerId opponent = forBoard.CurrentPlayer() == PlayerId::One ? PlayerId::Two : PlayerId::One;
+    auto hand = forBoard.HandForPlayer(opponent);
+    return hand ? hand->Count() : 0;
+}
+
+bool ComputerPlayer::ContractPending() const {
+    return board && board->Config() && board->Config()->Variant() == GameMode::Contract &&
+           !board->HasMetContract(board->CurrentPlayer());
+}
+
+// ----- Stepwise computations ----------------------------------------------------------
+
+Platform::Sequence ComputerPlayer::ComputeDrawMove(BoardPtr forBoard, DrawMoveComputed moveDelegate) {
+    UpdateDifficulty();
+    // A copy: the board rebuilds its own list whenever it is asked again.
+    std::vector<std::shared_ptr<DrawMove>> candidates;
+    if (forBoard) candidates = forBoard->GetPossibleDrawMoves();
+    std::vector<std::shared_ptr<DrawMove>> best;
+    int bestScore = 0;
+    for (const auto& candidate : candidates) {
+        int score = ScoreDrawMove(candidate);
+        co_await Platform::NextFrame();
+        if (best.empty() || score > bestScore) {
+            best.assign(1, candidate);
+            bestScore = score;
+        } else if (score == bestScore) {
+            best.push_back(candidate);
+        }
+    }
+    baseChance = 0;
+    std::shared_ptr<DrawMove> chosen;
+    if (!best.empty()) chosen = best[static_cast<std::size_t>(Pick(static_cast<int>(best.size())))];
+    if (moveDelegate) moveDelegate(chosen);
+}
+
+Platform::Sequence ComputerPlayer::ComputeMeldMove(BoardPtr forBoard, MeldMoveComputed moveDelegate) {
+    UpdateDifficulty();
+    std::shared_ptr<Vantrel::Move> move;
+    if (forBoard) {
+        move = ComputeSwapMove(forBoard);
+        if (!move) move = ComputeMeldMove(forBoard);
+    }
+    co_await Platform::NextFrame();
+    if (!move && forBoard) move = ComputeDiscardMove(forBoard);
+    baseChance += 10;
+    if (moveDelegate) moveDelegate(move);
+}
+
+std::shared_ptr<Vantrel::Move> ComputerPlayer::GetBestMeldMove(const BoardPtr& forBoard) {
+    if (!forBoard) return nullptr;
+    std::shared_ptr<Vantrel::Move> move = ComputeMeldMove(forBoard);
+    if (!move) move = ComputeDiscardMove(forBoard);
+    return move;
+}
+
+// ----- Draw scoring -------------------------------------------------------------------
+
+int ComputerPlayer::ScoreDrawMove(const std::shared_ptr<DrawMove>& move) {
+    if (!move || !board) return 0;
+    if (move->DrawType() == DrawType::Deck) return 10;
+    if (move->DrawType() != DrawType::Discard) return 0;
+    if (!move->Card()) return NO_CARD_DRAW_SCORE;
+    if (ContractPending()) return ScoreContractDraw(move);
+    return ScoreDiscardDraw(move);
+}
+
+int ComputerPlayer::ScoreContractDraw(const std::shared_ptr<DrawMove>& move) {
+    const auto& card = move->Card();
+    if (IsJoker(*card)) return 1000;
+
+    // Would the card let a contract meld be laid at once? Look on a trial copy. The draw
+    // applied there carries a copy of the card, so nothing of the game's board changes.
+    auto trial = std::make_shared<RummyBoard>(*board);
+    trial->SetIsComputerBoard(true);
+    trial->ApplyMove(std::make_shared<DrawMove>(move->Player(), DrawType::Discard, card->Copy()));
+    if (ComputeMeldMove(trial)) return 1000;
+
+    PlayerId player = board->CurrentPlayer();
+    auto hand = board->HandForPlayer(player);
+    int result = 0;
+    if (hand && board->RankMeldLeftInContract(player) > 0) {
+        int sameRank = 0;
+        for (const auto& held : *hand) {
+            if (held->Rank() == card->Rank()) ++sameRank;
+        }
+        if (sameRank == 1) result = 10;
+        else if (sameRank == 2) result = 100;
+    }
+    if (hand && board->SeriesMeldLeftInContract(player) > 0) {
+        int near = 0;
+        for (const auto& held : *hand) {
+            if (held->Suit() == card->Suit() && Distance(held->Rank(), card->Rank()) < 3) ++near;
+        }
+        if (near >= 2) result += 100;
+        else if (near == 1) result += 5;
+    }
+    if (result > 10) {
+        if (difficulty == Vantrel::Difficulty::Easy && Roll() > 74) result -= 100;
+        else if (difficulty == Vantrel::Difficulty::Medium && Roll() > 89) result -= 100;
+    }
+    return result;
+}
+
+int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
+    const auto& card = move->Card();
+    if (IsJoker(*card)) return 1000;
+    auto hand = board->HandForPlayer(board->CurrentPlayer());
+    if (!hand) return 0;
+
+    RummyHand trialHand(*hand);
+    trialHand.AppendCard(card->Copy());
+    MeldMoveList layoffs = trialHand.ComputePossibleLayoffs(*board);
+    MeldList melds = trialHand.ComputePossibleMelds();
+
+    int layoffScore = 0;
+    for (const auto& layoff : layoffs) {
+        if (!layoff->Meld()->ContainsCard(card)) continue;
+        int score = ScoreLayoff(layoff, layoffs, melds, board);
+        if (score >= 0) {
+            layoffScore = score;
+            break;
+        }
+    }
+    for (const auto& meld : melds) {
+        if (!meld->ContainsCard(card)) continue;
+        auto meldMove = std::make_shared<MeldMove>(board->CurrentPlayer(), meld);
+        int score = ScoreMeld(meldMove, layoffs, melds, board);
+        if (score >= 0) return score;
+    }
+    return layoffScore;
+}
+
+// ----- Discard ------------------------------------------------------------------------
+
+std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& forBoard) {
+    UpdateDifficulty();
+    if (!forBoard) return nullptr;
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    if (!hand || hand->Count() == 0) return nullptr;
+    const auto& drawn = forBoard->DrawnCard();
+
+    std::vector<CardPtr> lowest;
+    int lowestScore = 0;
+    for (const auto& card : *hand) {
+        if (drawn && card->UniqueId() == drawn->UniqueId()) continue;
+        int score = ScoreDiscard(card, forBoard);
+        if (lowest.empty() || score < lowestScore) {
+            lowest.assign(1, card);
+            lowestScore = score;
+        } else if (score == lowestScore) {
+            lowest.push_back(card);
+        }
+    }
+    // Only the drawn card is left (the board clears it then, but a hand read from an
+    // older saved game may still name it): it has to go.
+    if (lowest.empty()) lowest.assign(hand->Cards().begin(), hand->Cards().end());
+    const auto& card = lowest[static_cast<std::size_t>(Pick(static_cast<int>(lowest.size())))];
+    return std::make_shared<DiscardMove>(forBoard->CurrentPlayer(), card);
+}
+
+int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard) {
+    if (!card || !forBoard) return 0;
+    if (IsJoker(*card)) return 1000;
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    if (!hand) return 0;
+    const RummyHand& held = *hand;
+    const int value = RummyBoard::ValueForCard(card);
+    const int rank = card->Rank();
+    const PlayingCardSuit suit = card->Suit();
+
+    if (ContractPending()) {
+        PlayerId player = board->CurrentPlayer();
+        int result = 10 - value;
+        if (board->RankMeldLeftInContract(player) > 0) {
+            int sameRank = 0;
+            for (const auto& h : held) {
+                if (h->Rank() == rank) ++sameRank;
+            }
+            if (sameRank == 2) result = 35 - value;
+            else if (sameRank == 3) result = 110 - value;
+        }
+        if (board->SeriesMeldLeftInContract(player) > 0) {
+            int near = 0;
+            for (const auto& h : held) {
+                if (h->Suit() == suit && Distance(h->Rank(), rank) < 4) ++near;
+            }
+            if (near >= 3) result += 100;
+            else if (near == 2) result += 25;
+        }
+        return result;
+    }
+
+    if (difficulty == Vantrel::Difficulty::Easy) return 10;
+
+    const int opponentCards = OpponentCards(*forBoard);
+    const bool ace = rank == 1;
+    int base = 0;
+    int multiplier = 1;
+    if (opponentCards < 4) {
+        base = opponentCards == 1 ? value * -3 : value * -2;
+        multiplier = 1;
+    } else if (difficulty == Vantrel::Difficulty::Medium || opponentCards >= 8) {
+        base = ace ? 40 : 2 * value;
+        multiplier = 3;
+    } else {
+        base = ace ? 40 : -value;
+        multiplier = 2;
+    }
+
+    const bool hardOrExpert = IsHardOrExpert(difficulty);
+    const bool expert = difficulty == Vantrel::Difficulty::Expert;
+    const auto& known = forBoard->KnownCards();
+    auto left = [&](int r, PlayingCardSuit s) { return known ? known->CardsLeftForSuit(r, s, held) : 0; };
+    auto leftOfRank = [&](int r) { return known ? known->CardsLeftForRank(r, held) : 0; };
+    // The cards that would extend a pair of neighbours of one suit at either end.
+    auto endCounts = [&](int a, int b) {
+        int lo = std::min(a, b);
+        int hi = std::max(a, b);
+        int below = lo >= 2 ? left(lo - 1, suit) : 0;
+        int above = hi == 13 ? left(1, suit) : left(hi + 1, suit);
+        return below + above;
+    };
+
+    int connections = 0;
+    const int jokerWeight = 5 * (known ? known->JokersLeft(held) : 0);
+    for (const auto& h : held) {
+        if (h == card) continue;
+        if (h->Rank() == rank) {
+            connections += jokerWeight + 12 * leftOfRank(rank);
+        } else if (h->Suit() == suit) {
+            int distance = Distance(h->Rank(), rank);
+            if (distance == 2 && hardOrExpert) {
+                connections += 8 * left((h->Rank() + rank) / 2, suit);
+            } else if (distance == 1) {
+                connections += 10 * endCounts(h->Rank(), rank);
+            } else {
+                int lo = std::min(h->Rank(), rank);
+                int hi = std::max(h->Rank(), rank);
+                if (lo == 1 && hi == 13) connections += 10 * left(12, suit);
+                else if (lo == 1 && hi == 12) connections += 8 * left(13, suit);
+            }
+        }
+    }
+
+    for (const auto& meld : forBoard->Melds()) {
+        if (meld->Type() != MeldType::Series || meld->SeriesSuit() != suit) continue;
+        int lo = meld->LowRank();
+        int hi = meld->HighRank();
+        if (rank == lo - 2) connections += 9 * left(lo - 1, suit);
+        else if (rank == hi + 2) connections += 9 * left(hi + 1, suit);
+        else if (hi == 12 && rank == 1) connections += 9 * left(13, suit);
+    }
+
+    if (hardOrExpert && forBoard->DiscardPile()) {
+        const auto& pile = forBoard->DiscardPile()->Cards();
+        int shown = 0;
+        for (auto it = pile.rbegin(); it != pile.rend() && shown < 3; ++it, ++shown) {
+            const auto& top = *it;
+            if (top->Rank() == rank) {
+                connections += 6 * leftOfRank(rank);
+            } else if (expert && top->Suit() == suit) {
+                int distance = Distance(top->Rank(), rank);
+                int lo = std::min(top->Rank(), rank);
+                int hi = std::max(top->Rank(), rank);
+                if (distance == 2) connections += 14 * left((top->Rank() + rank) / 2, suit);
+                else if (distance == 1) connections += 4 * endCounts(top->Rank(), rank);
+                else if (lo == 1 && hi == 13) connections += 4 * left(12, suit);
+                else if (lo == 1 && hi == 12) connections += 2 * left(13, suit);
+            }
+        }
+    }
+    return base + connections * multiplier;
+}
+
+// ----- Melds and layoffs --------------------------------------------------------------
+
+ComputerPlayer::MeldMovePtr ComputerPlayer::ComputeMeldMove(const BoardPtr& forBoard) {
+    UpdateDifficulty();
+    if (!forBoard) return nullptr;
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    if (!hand) return nullptr;
+    MeldList melds = hand->ComputePossibleMelds();
+    MeldMoveList best;
+    int bestScore = 0;
+    auto consider = [&](const MeldMovePtr& candidate, int score) {
+        if (best.empty() || score > bestScore) {
+            best.assign(1, candidate);
+            bestScore = score;
+        } else if (score == bestScore) {
+            best.push_back(candidate);
+        }
+    };
+
+    if (ContractPending()) {
+        MeldMovePtr move = CheckContractMelds(melds, forBoard);
+        switch (difficulty) {
+            case Vantrel::Difficulty::Easy:
+                if (move && Roll() < 75) best.push_back(move);
+                break;
+            case Vantrel::Difficulty::Medium: {
+                int roll = Roll();
+                if (move && roll < 90) best.push_back(move);
+                break;
+            }
+            default:
+                if (move) best.push_back(move);
+                break;
+        }
+    } else {
+        MeldMoveList layoffs = hand->ComputePossibleLayoffs(*forBoard);
+        for (const auto& layoff : layoffs) {
+            int score = ScoreMeldMove(layoff, layoffs, melds, forBoard);
+            if (score <= 0) continue;
+            if (difficulty == Vantrel::Difficulty::Easy) score = CheckEasyMeldMiss(forBoard, layoff, score);
+            consider(layoff, score);
+        }
+        for (const auto& meld : melds) {
+            auto move = std::make_shared<MeldMove>(forBoard->CurrentPlayer(), meld);
+            int score = ScoreMeldMove(move, layoffs, melds, forBoard);
+            if (score <= 0) continue;
+            if (difficulty == Vantrel::Difficulty::Medium) score = CheckMediumMeldMiss(forBoard, move, score);
+            else if (difficulty == Vantrel::Difficulty::Easy) score = CheckEasyMeldMiss(forBoard, move, score);
+            consider(move, score);
+        }
+    }
+
+    if (best.empty()) return nullptr;
+    MeldMovePtr chosen = best[static_cast<std::size_t>(Pick(static_cast<int>(best.size())))];
+    const auto& meld = chosen->Meld();
+    if (meld && meld->UnmappedJokers() && meld->UnmappedJokers()->Count() > 0) ComputerJokerMapping(chosen);
+    return chosen;
+}
+
+int ComputerPlayer::ScoreMeldMove(const MeldMovePtr& move, const MeldMoveList& layoffs, const MeldList& melds,
+                                  const BoardPtr& forBoard) {
+    if (!move || !move->Meld() || !forBoard) return 0;
+    const auto& meld = move->Meld();
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    if (hand && hand->Count() == meld->Count()) return 1500;
+
+    int score = meld->Type() == MeldType::Layoff ? ScoreLayoff(move, layoffs, melds, forBoard)
+                                                 : ScoreMeld(move, layoffs, melds, forBoard);
+    if (IsHardOrExpert(difficulty)) {
+        // Jokers that stand for a card nobody has thrown away may still be needed
+        // elsewhere; early in a hand (few melds on the table) laying them costs.
+        const auto& known = forBoard->KnownCards();
+        const bool fewMelds = forBoard->Melds().size() <= 2;
+        int wild = 0;
+        for (const auto& card : *meld) {
+            if (card->IsWildCard() && !(known && known->IsCardDiscarded(card->Rank(), card->Suit()))) ++wild;
+            if (wild > 0 && fewMelds) score -= 100 * wild;
+        }
+    }
+    return score;
+}
+
+int ComputerPlayer::ScoreMeld(const MeldMovePtr& move, const MeldMoveList& layoffs, const MeldList& /*melds*/,
+                              const BoardPtr& forBoard) {
+    const auto& meld = move->Meld();
+    int value = RummyBoard::ValueForMeldMove(move);
+    const int opponentCards = OpponentCards(*forBoard);
+    const bool hardOrExpert = IsHardOrExpert(difficulty);
+    const int multiplier = opponentCards < 4 && hardOrExpert ? 3 : 1;
+    int bonus = board->DrawnCard() && meld->ContainsCard(board->DrawnCard()) ? 50 : 0;
+
+    // Cards that could all go onto a table meld are better laid off.
+    for (const auto& layoff : layoffs) {
+        const auto& cards = layoff->Meld();
+        if (!cards) continue;
+        bool all = true;
+        for (const auto& card : *meld) {
+            if (!cards->ContainsCard(card)) {
+                all = false;
+                break;
+            }
+        }
+        if (all) {
+            value = -250;
+            break;
+        }
+    }
+
+    if (meld->Type() == MeldType::Rank || meld->Type() == MeldType::Unknown) {
+        int wild = 0;
+        if (difficulty == Vantrel::Difficulty::Expert && opponentCards >= 5) {
+            for (const auto& card : *meld) {
+                if (card->IsWildCard()) ++wild;
+            }
+        }
+        int result = bonus - 7 * wild;
+        if (!hardOrExpert) return result + value * multiplier;
+        if (difficulty == Vantrel::Difficulty::Expert && wild > 1) {
+            value = -200;
+            return result + value * multiplier;
+        }
+        if (wild == 0 && meld->Count() == 4) result += 70;
+        else if (wild == 0) result += 20;
+        return result + value * multiplier;
+    }
+
+    if (meld->Type() == MeldType::Series) {
+        const int lo = meld->LowRank();
+        const int hi = meld->HighRank();
+        int wild = 0;
+        for (const auto& card : *meld) {
+            if (!card->IsWildCard()) continue;
+            ++wild;
+            if ((card->Rank() == lo || card->Rank() == hi) && hardOrExpert) {
+                value = -200;
+                break;
+            }
+            bonus -= 5;
+        }
+        int result = 5 * meld->Count() + bonus;
+        if (wild == 2 && difficulty != Vantrel::Difficulty::Easy) result -= 40;
+        if (result + value > 0 && hardOrExpert) {
+            auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+            if (hand) {
+                for (const auto& h : *hand) {
+                    if (h->Suit() != meld->SeriesSuit() || meld->ContainsCard(h)) continue;
+                    if (h->Rank() == lo - 2 || h->Rank() == hi + 2) result += 15;
+                    else if (h->Rank() == lo - 3 || h->Rank() == hi + 3) result += 12;
+                }
+            }
+        }
+        return result + value * multiplier;
+    }
+
+    return bonus + value * multiplier;
+}
+
+int ComputerPlayer::ScoreLayoff(const MeldMovePtr& move, const MeldMoveList& /*layoffs*/, const MeldList& melds,
+                                const BoardPtr& forBoard) {
+    const auto& layoff = move->Meld();
+    int value = RummyBoard::ValueForMeldMove(move);
+    const int opponentCards = OpponentCards(*forBoard);
+    const bool hardOrExpert = IsHardOrExpert(difficulty);
+    const int multiplier = opponentCards < 4 && hardOrExpert ? 3 : 1;
+    int result = board->DrawnCard() && layoff->ContainsCard(board->DrawnCard()) ? 50 : 0;
+
+    // Cards that also make melds of their own are worth less as a layoff, unless the
+    // layoff holds exactly such a meld.
+    for (const auto& candidate : melds) {
+        bool all = true;
+        for (const auto& card : *layoff) {
+            if (candidate->ContainsCard(card)) result -= 5;
+            else all = false;
+        }
+        if (all && candidate->Count() == layoff->Count()) value = 250;
+    }
+
+    auto target = forBoard->GetMeldForIdentifier(move->LayoffId());
+    if (target && target->Type() == MeldType::Rank) {
+        for (const auto& card : *layoff) {
+            if (!card->IsWildCard()) {
+                result += 20;
+            } else if (difficulty != Vantrel::Difficulty::Expert) {
+                result += 20;
+            } else if (opponentCards > 2) {
+                value = -100;
+            }
+        }
+        return result + value * multiplier;
+    }
+    if (target && target->Type() == MeldType::Series) {
+        const int lo = layoff->LowRank();
+        const int hi = layoff->HighRank();
+        if (hardOrExpert) {
+            auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+            if (hand) {
+                for (const auto& h : *hand) {
+                    if (h->Suit() != target->SeriesSuit() || layoff->ContainsCard(h)) continue;
+                    if (h->Rank() == lo - 2 || h->Rank() == hi + 2) result += 12;
+                    else if (h->Rank() == lo - 3 || h->Rank() == hi + 3) result += 10;
+                }
+            }
+        }
+        bool natural = false;
+        for (const auto& card : *layoff) {
+            if (card->IsWildCard()) result -= 10;
+            else natural = true;
+        }
+        if (!natural && opponentCards >= 4 && difficulty != Vantrel::Difficulty::Easy) value = -100;
+        return result + value * multiplier;
+    }
+    return result + value * multiplier;
+}
+
+int ComputerPlayer::CheckEasyMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& move, int score) {
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    int cards = hand ? hand->Count() : 0;
+    int result = score;
+    if (random.Next() % 100 < baseChance + 3 * cards) result = 0;
+    if (move->Meld() && move->Meld()->Type() == MeldType::Layoff) {
+        if (random.Next() % 100 < 5 * static_cast<int>(forBoard->Melds().size()) + 12) result = 0;
+    }
+    return result;
+}
+
+int ComputerPlayer::CheckMediumMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& /*move*/, int score) {
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    int cards = hand ? hand->Count() : 0;
+    return random.Next() % 100 < 2 * cards ? 0 : score;
+}
+
+// ----- Contract search ----------------------------------------------------------------
+
+ComputerPlayer::MeldMovePtr ComputerPlayer::CheckContractMelds(const MeldList& melds, const BoardPtr& forBoard) {
+    if (!forBoard || !board) return nullptr;
+    const PlayerId player = board->CurrentPlayer();
+    const int rankLeft = forBoard->RankMeldLeftInContract(player);
+    const int seriesLeft = forBoard->SeriesMeldLeftInContract(player);
+    for (const auto& meld : melds) {
+        bool eligible = (meld->Type() == MeldType::Rank && rankLeft > 0) ||
+                        (meld->Type() == MeldType::Series && meld->Count() >= 4 && seriesLeft > 0);
+        if (!eligible) continue;
+        if (ContractCompletes(meld, forBoard, player)) {
+            return std::make_shared<MeldMove>(forBoard->CurrentPlayer(), meld);
+        }
+    }
+    return nullptr;
+}
+
+bool ComputerPlayer::ContractCompletes(const MeldPtr& meld, const BoardPtr& forBoard, PlayerId player) {
+    auto trial = std::make_shared<RummyBoard>(*forBoard);
+    trial->SetIsComputerBoard(true);
+    trial->ApplyMove(std::make_shared<MeldMove>(forBoard->CurrentPlayer(), std::make_shared<RummyMeld>(*meld)));
+    if (trial->HasMetContract(player)) return true;
+    auto hand = trial->HandForPlayer(trial->CurrentPlayer());
+    if (!hand) return false;
+    MeldList next = hand->ComputePossibleMelds();
+    return !next.empty() && CheckContractMelds(next, trial) != nullptr;
+}
+
+// ----- Joker placement ----------------------------------------------------------------
+
+ComputerPlayer::CardPtr ComputerPlayer::ChooseJokerMapping(const std::vector<CardPtr>& options) {
+    if (options.empty()) return nullptr;
+    if (IsHardOrExpert(difficulty) && board && board->KnownCards()) {
+        std::vector<CardPtr> unseen;
+        for (const auto& option : options) {
+            if (board->KnownCards()->IsCardLeft(option->Rank(), option->Suit())) unseen.push_back(option);
+        }
+        if (!unseen.empty()) return unseen[static_cast<std::size_t>(Pick(static_cast<int>(unseen.size())))];
+    }
+    return options[static_cast<std::size_t>(Pick(static_cast<int>(options.size())))];
+}
+
+void ComputerPlayer::ComputerJokerMapping(const MeldMovePtr& move) {
+    if (!move || !move->Meld()) return;
+    const auto& meld = move->Meld();
+    auto firstUnmapped = [](const RummyMeld& m) -> CardPtr {
+        const auto& jokers = m.UnmappedJokers();
+        return jokers && jokers->Count() > 0 ? jokers->Item(0) : nullptr;
+    };
+
+    if (meld->Type() == MeldType::Layoff) {
+        auto target = board ? board->GetMeldForIdentifier(move->LayoffId()) : nullptr;
+        if (!target) return;
+        RummyMeld combined(*target);
+        for (const auto& card : *meld) combined.AppendCard(card->Copy());
+        // Each round maps one joker of the layoff; a joker without any place ends the
+        // placement rather than looping (hand analysis never offers such a candidate).
+        for (int guard = 0; firstUnmapped(combined) && guard < meld->Count() + 1; ++guard) {
+            CardPtr joker = firstUnmapped(*meld);
+            if (!joker) break;
+            auto options = combined.GetPossibleMappings(joker);
+            CardPtr choice = ChooseJokerMapping(options);
+            if (!choice) break;
+            meld->ApplyWildTransform(joker, choice->Rank(), choice->Suit());
+            for (const auto& card : combined) {
+                if (card->UniqueId() == joker->UniqueId() && card->Suit() == PlayingCardSuit::Jokers) {
+                    combined.ApplyWildTransform(card, choice->Rank(), choice->Suit());
+                    break;
+                }
+            }
+        }
+        // A joker whose place on the target is certain was mapped by the combined meld
+        // itself (a gap in a run): the layoff's joker takes that same place, so that it
+        // reaches the table placed and committed like any other.
+        for (const auto& joker : std::vector<CardPtr>(meld->Cards())) {
+            if (joker->Suit() != PlayingCardSuit::Jokers) continue;
+            for (const auto& card : combined) {
+                if (card->UniqueId() == joker->UniqueId() && card->Type() == CardLibrary::CardType::Wild) {
+                    meld->ApplyWildTransform(joker, card->Rank(), card->Suit());
+                    break;
+                }
+            }
+        }
+        return;
+    }
+
+    for (int guard = 0; firstUnmapped(*meld) && guard < meld->Count() + 1; ++guard) {
+        CardPtr joker = firstUnmapped(*meld);
+        auto options = meld->GetPossibleMappings(joker);
+        CardPtr choice = ChooseJokerMapping(options);
+        if (!choice) break;
+        meld->ApplyWildTransform(joker, choice->Rank(), choice->Suit());
+    }
+}
+
+// ----- Joker swaps --------------------------------------------------------------------
+
+std::shared_ptr<SwapMove> ComputerPlayer::ComputeSwapMove(const BoardPtr& forBoard) {
+    // Taking back a joker for the natural card it stands for is nearly always worth it:
+    // the candidates are the swaps the board allows for the current player's natural
+    // cards; a random one is taken, always at Hard and Expert, at Easy on a roll of 74 or
+    // less and at Medium on a roll of 89 or less.
+    if (!forBoard) return nullptr;
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    if (!hand) return nullptr;
+    std::vector<std::shared_ptr<SwapMove>> candidates;
+    for (const auto& card : *hand) {
+        if (card->IsWildCard() || !forBoard->IsValidSwap(card)) continue;
+        auto swap = forBoard->GetSwapMove(card);
+        if (swap) candidates.push_back(swap);
+    }
+    if (candidates.empty()) return nullptr;
+    auto chosen = candidates[static_cast<std::size_t>(Pick(static_cast<int>(candidates.size())))];
+    switch (difficulty) {
+        case Vantrel::Difficulty::Easy:
+            return Roll() <= 74 ? chosen : nullptr;
+        case Vantrel::Difficulty::Medium:
+            return Roll() <= 89 ? chosen : nullptr;
+        default:
+            return chosen;
+    }
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,133 @@
+#pragma once
+// ComputerPlayer: plays the computer seats and computes the local player's hints. It
+// scores every candidate draw, meld, layoff and discard that the current player's hand
+// allows, keeps the best and picks one at random; difficulty changes the scores and adds
+// misses. It sees only the current player's hand, the table, the discard pile and the
+// card tracking, never a hidden card, and never applies a move to the game's board:
+// look-ahead runs on trial copies that are marked so that they never save.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cards/playing_card.h"
+#include "platform/random.h"
+#include "platform/sequence.h"
+#include "rules/moves/moves.h"
+#include "rules/rummy_enums.h"
+#include "rules/rummy_meld.h"
+
+namespace Vantrel {
+
+class RummyBoard;
+class RummyHand;
+
+class ComputerPlayer {
+public:
+    using BoardPtr = std::shared_ptr<RummyBoard>;
+    using CardPtr = std::shared_ptr<CardLibrary::PlayingCard>;
+    using MeldPtr = std::shared_ptr<RummyMeld>;
+    using MeldMovePtr = std::shared_ptr<MeldMove>;
+    using MeldList = std::vector<MeldPtr>;
+    using MeldMoveList = std::vector<MeldMovePtr>;
+    /// Receives the chosen draw.
+    using DrawMoveComputed = std::function<void(std::shared_ptr<DrawMove>)>;
+    /// Receives the chosen swap, meld, layoff or discard.
+    using MeldMoveComputed = std::function<void(std::shared_ptr<Vantrel::Move>)>;
+    /// (sender, move); kept for the scene driver's wiring, never raised by this class.
+    using MakeMoveEventHandler = std::function<void(ComputerPlayer*, std::shared_ptr<Vantrel::Move>)>;
+
+    /// A new generator seeded from the platform's source; the board's difficulty;
+    /// base chance 0.
+    explicit ComputerPlayer(BoardPtr gameBoard);
+    ComputerPlayer(const ComputerPlayer&) = delete;
+    ComputerPlayer& operator=(const ComputerPlayer&) = delete;
+
+    const BoardPtr& Board() const { return board; }
+    void SetBoard(BoardPtr value) { board = std::move(value); }
+    Vantrel::Difficulty Difficulty() const { return difficulty; }
+    void SetDifficulty(Vantrel::Difficulty value) { difficulty = value; }
+    int BaseChance() const { return baseChance; }
+    void SetBaseChance(int value) { baseChance = value; }
+    /// Subscribers of the Move event (the player delivers through its callbacks instead).
+    std::vector<MakeMoveEventHandler>& MoveEvent() { return moveHandlers; }
+
+    /// The stepwise draw computation: one frame per candidate draw, then `moveDelegate`
+    /// is called exactly once with the chosen draw. Start it on the frame scheduler,
+    /// with Owner() as its owner so that it stops quietly if this player goes away.
+    Platform::Sequence ComputeDrawMove(BoardPtr forBoard, DrawMoveComputed moveDelegate);
+    /// The stepwise meld-phase computation: one frame, then `moveDelegate` is called
+    /// exactly once with the next meld or layoff, or with the closing discard.
+    Platform::Sequence ComputeMeldMove(BoardPtr forBoard, MeldMoveComputed moveDelegate);
+    /// The token to pass as the owner when starting the computations above.
+    std::weak_ptr<const void> Owner() const { return lifetime; }
+
+    /// Score of one candidate draw, read on this player's own board.
+    int ScoreDrawMove(const std::shared_ptr<DrawMove>& move);
+    /// The discard that ends the current player's turn on `forBoard`.
+    std::shared_ptr<DiscardMove> ComputeDiscardMove(const BoardPtr& forBoard);
+    /// How much the current player's card is worth keeping; the lowest is discarded.
+    int ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard);
+    /// The next meld or layoff, or the discard when there is none, at once (no frames).
+    std::shared_ptr<Vantrel::Move> GetBestMeldMove(const BoardPtr& forBoard);
+    /// Takes the difficulty from the board's configuration (or from the seat's fixed
+    /// difficulty, see SetSeatDifficulty).
+    void UpdateDifficulty();
+
+    /// Plays the given seat at a fixed difficulty instead of the configured one, so that
+    /// a simulation can set difficulties against each other. Unset: the configuration.
+    void SetSeatDifficulty(PlayerId seat, std::optional<Vantrel::Difficulty> seatDifficulty);
+
+    // ----- The decision parts (used by the computations above; open to the tests) -----
+    /// The next meld or layoff of the current player on `forBoard`, or null to stop.
+    MeldMovePtr ComputeMeldMove(const BoardPtr& forBoard);
+    int ScoreMeldMove(const MeldMovePtr& move, const MeldMoveList& layoffs, const MeldList& melds,
+                      const BoardPtr& forBoard);
+    int ScoreMeld(const MeldMovePtr& move, const MeldMoveList& layoffs, const MeldList& melds,
+                  const BoardPtr& forBoard);
+    int ScoreLayoff(const MeldMovePtr& move, const MeldMoveList& layoffs, const MeldList& melds,
+                    const BoardPtr& forBoard);
+    int CheckEasyMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& move, int score);
+    int CheckMediumMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& move, int score);
+    /// A meld that starts a way to complete the contract in this turn, or null.
+    MeldMovePtr CheckContractMelds(const MeldList& melds, const BoardPtr& forBoard);
+    /// Places every unmapped joker of the chosen move.
+    void ComputerJokerMapping(const MeldMovePtr& move);
+    /// The joker-swap decision; see the source for why it proposes nothing.
+    std::shared_ptr<SwapMove> ComputeSwapMove(const BoardPtr& forBoard);
+
+private:
+    /// A roll: an integer from 0 to 99 from the platform's shared source.
+    static int Roll();
+    /// A random pick among `count` candidates with this player's own generator.
+    int Pick(int count);
+    /// The hand size of seat One, or of seat Two when the current player is seat One.
+    static int OpponentCards(const RummyBoard& forBoard);
+    /// Whether the mode is Contract and the current player of the own board has not met it.
+    bool ContractPending() const;
+    /// Draw scoring of a discard-pile draw in an unmet contract.
+    int ScoreContractDraw(const std::shared_ptr<DrawMove>& move);
+    /// Draw scoring of any other discard-pile draw.
+    int ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move);
+    /// Chooses one joker place (a transformed copy) among `options`.
+    CardPtr ChooseJokerMapping(const std::vector<CardPtr>& options);
+    /// The depth-first contract search below a trial board.
+    bool ContractCompletes(const MeldPtr& meld, const BoardPtr& forBoard, PlayerId player);
+
+    /// The game's board, given at construction.
+    BoardPtr board;
+    /// Set from the configuration at every computation.
+    Vantrel::Difficulty difficulty;
+    /// Extra percentage of the easy meld miss: 0 after a draw computation, +10 after
+    /// every meld-phase computation, so later decisions of a turn miss more often.
+    int baseChance = 0;
+    /// The player's own generator: random picks and the easy and medium misses.
+    Platform::RandomGenerator random;
+    std::vector<MakeMoveEventHandler> moveHandlers;
+    /// Fixed difficulties by seat index (simulations); unset entries follow the board.
+    std::vector<std::optional<Vantrel::Difficulty>> seatDifficulties;
+    /// Expires with this player, so that running computations stop with it.
+    std::shared_ptr<const int> lifetime = std::make_shared<const int>(0);
+};
+
+}  // namespace Vantrel

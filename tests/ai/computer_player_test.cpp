@@ -1,0 +1,346 @@
+// The computer player's scores and decisions on small tables in card notation, and the
+// frames its stepwise computations take.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "ai/computer_player.h"
+#include "ai/rummy_hand.h"
+#include "computer_test_support.h"
+#include "platform/sequence.h"
+
+namespace {
+
+using namespace ComputerTest;
+using Vantrel::ComputerPlayer;
+using Vantrel::DrawType;
+using Vantrel::MeldType;
+using Vantrel::MoveType;
+
+// Seat One holds ten unrelated cards in most tables: the opponent of seat Two then has
+// "4 or more" (and "5 or more") cards.
+const std::string TEN = "2C,3C,4D,6D,8S,9S,JC,QD,KS,AD";
+
+class ComputerPlayerTest : public Fixture {};
+
+// ----- Scores of new melds ----------------------------------------------------------
+
+struct MeldScoreCase {
+    const char* name;
+    Difficulty difficulty;
+    const char* hand;
+    const char* meld;
+    const char* drawn;  // the card just taken from the discard pile, or ""
+    int expected;
+};
+
+TEST_F(ComputerPlayerTest, ScoresNewMelds) {
+    const MeldScoreCase cases[] = {
+        // 5 x 3 cards + 18 points at M = 1.
+        {"natural run", Difficulty::Medium, "5H,6H,7H,KC,2D", "5H,6H,7H", "", 33},
+        {"natural run with the drawn card", Difficulty::Medium, "5H,6H,7H,KC,2D", "5H,6H,7H", "6H", 83},
+        {"natural run at Hard", Difficulty::Hard, "5H,6H,7H,KC,2D", "5H,6H,7H", "", 33},
+        // 9H is two above the run: +15 for the connection it keeps.
+        {"run with a card two above", Difficulty::Hard, "5H,6H,7H,9H,KC", "5H,6H,7H", "", 48},
+        // A joker at the end of a run: V = -200, and -100 for the joker early in the hand.
+        {"joker at the end at Hard", Difficulty::Hard, "5H,6H,0J,KC,2D", "5H,6H,7H(0J)", "", -285},
+        // At Medium the same joker only costs 5.
+        {"joker at the end at Medium", Difficulty::Medium, "5H,6H,0J,KC,2D", "5H,6H,7H(0J)", "", 28},
+        {"natural set at Hard", Difficulty::Hard, "5H,5S,5C,KC,2D", "5H,5S,5C", "", 35},
+        {"set of four at Hard", Difficulty::Hard, "5H,5S,5C,5D,2D", "5H,5S,5C,5D", "", 90},
+        // Laying every card of the hand beats everything.
+        {"whole hand", Difficulty::Medium, "5H,6H,7H", "5H,6H,7H", "", 1500},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto board = Build({.difficulty = test.difficulty, .one = TEN, .two = test.hand});
+        if (*test.drawn) board->SetDrawnCard(InHand(board, test.drawn));
+        ComputerPlayer player(board);
+        player.UpdateDifficulty();
+        auto move = MeldOf(board, test.meld);
+        move->Meld()->SortMeld();
+        EXPECT_EQ(player.ScoreMeldMove(move, {}, {}, board), test.expected);
+    }
+}
+
+TEST_F(ComputerPlayerTest, ExpertScoresOneNaturalAndTwoJokersAsMinus200) {
+    auto board = Build({.difficulty = Difficulty::Expert, .one = TEN, .two = "5H,0J,1J,KC,2D"});
+    ComputerPlayer player(board);
+    player.UpdateDifficulty();
+    auto move = MeldOf(board, "5H,0J,1J");
+    ASSERT_EQ(move->Meld()->Type(), MeldType::Unknown);
+    // r = 0 - 7 x 2 wild cards, V = -200 with five or more opponent cards.
+    EXPECT_EQ(player.ScoreMeld(move, {}, {}, board), -214);
+}
+
+// ----- Meld decisions ---------------------------------------------------------------
+
+TEST_F(ComputerPlayerTest, LaysCardsOffRatherThanMeldingThemWhenATableMeldTakesThemAll) {
+    auto board = Build({.one = TEN, .two = "5H,6H,7H,KC,2D", .melds = {{PlayerId::One, "8H,9H,10H"}}});
+    ComputerPlayer player(board);
+    auto move = player.ComputeMeldMove(board);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->Meld()->Type(), MeldType::Layoff);
+    EXPECT_EQ(move->Meld()->Count(), 3);
+    EXPECT_EQ(move->LayoffId(), board->Melds().front()->UniqueId());
+}
+
+TEST_F(ComputerPlayerTest, StopsMeldingAndDiscardsWhenNothingScoresAboveZero) {
+    auto board = Build({.one = TEN, .two = "2H,7D,KC,9H"});
+    ComputerPlayer player(board);
+    EXPECT_EQ(player.ComputeMeldMove(board), nullptr);
+    auto move = player.GetBestMeldMove(board);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->MoveType(), MoveType::Discard);
+}
+
+TEST_F(ComputerPlayerTest, EasyStillLaysAMeldWhenEveryCandidateIsMissed) {
+    auto board = Build({.difficulty = Difficulty::Easy, .one = TEN, .two = "5H,6H,7H,KC,2D"});
+    ComputerPlayer player(board);
+    player.SetBaseChance(100);  // every miss test fails
+    auto move = player.ComputeMeldMove(board);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->Meld()->Count(), 3);
+}
+
+TEST_F(ComputerPlayerTest, HardPlacesAJokerOnACardNotSeenYetWhileEasyPlacesItAnywhere) {
+    // Three melds on the table keep the joker of the set from being charged; 5C lies on
+    // the discard pile, so only 5D is still unseen.
+    const Table table{.one = TEN,
+                      .two = "5H,5S,0J,KC,2D",
+                      .discard = "7C,5C",
+                      .melds = {{PlayerId::One, "2S,3S,4S"}, {PlayerId::One, "8H,9H,10H"}, {PlayerId::One, "JD,QD,KD"}}};
+    std::map<Difficulty, std::set<std::string>> places;
+    for (Difficulty difficulty : {Difficulty::Hard, Difficulty::Easy}) {
+        for (int run = 0; run < 30; ++run) {
+            Table variant = table;
+            variant.difficulty = difficulty;
+            variant.one = "2C,3C,4D,6D,8S,9S,JC,AD,AH,AS";
+            auto board = Build(variant);
+            ComputerPlayer player(board);
+            auto move = player.ComputeMeldMove(board);
+            ASSERT_TRUE(move);
+            ASSERT_EQ(move->Meld()->Type(), MeldType::Rank);
+            for (const auto& card : *move->Meld()) {
+                if (card->IsWildCard()) places[difficulty].insert(card->ToShortString());
+            }
+        }
+    }
+    EXPECT_EQ(places[Difficulty::Hard], (std::set<std::string>{"5D(0J)"}));
+    EXPECT_EQ(places[Difficulty::Easy], (std::set<std::string>{"5C(0J)", "5D(0J)"}));
+}
+
+TEST_F(ComputerPlayerTest, TakesAJokerBackWithTheNaturalCardItStandsFor) {
+    auto board = Build({.difficulty = Difficulty::Hard, .one = TEN, .two = "7H,KC,2D",
+                        .melds = {{PlayerId::One, "6H,7H(0J),8H"}}});
+    ComputerPlayer player(board);
+    auto swap = player.ComputeSwapMove(board);
+    ASSERT_TRUE(swap);
+    EXPECT_EQ(swap->Card()->ToShortString(), "7H");
+    EXPECT_EQ(swap->MeldId(), board->Melds().front()->UniqueId());
+    EXPECT_TRUE(board->IsValidSwap(swap->Card()));
+}
+
+// ----- Contract mode ------------------------------------------------------------------
+
+TEST_F(ComputerPlayerTest, ContractSearchLaysAMeldOnlyWhenTheWholeContractCanBeCompleted) {
+    // Round 1: a set and a run of four or more.
+    for (const auto& [hand, completes] : {std::pair<std::string, bool>{"5C,5D,5S,7H,8H,9H,KC", false},
+                                          std::pair<std::string, bool>{"5C,5D,5S,7H,8H,9H,10H,KC", true}}) {
+        SCOPED_TRACE(hand);
+        auto board = Build({.mode = GameMode::Contract, .difficulty = Difficulty::Hard, .one = TEN, .two = hand});
+        ComputerPlayer player(board);
+        auto melds = board->HandForPlayer(PlayerId::Two)->ComputePossibleMelds();
+        auto move = player.CheckContractMelds(melds, board);
+        EXPECT_EQ(move != nullptr, completes);
+        if (move) {
+            bool contractMeld = move->Meld()->Type() == MeldType::Rank ||
+                                (move->Meld()->Type() == MeldType::Series && move->Meld()->Count() >= 4);
+            EXPECT_TRUE(contractMeld) << move->ToString();
+        }
+        // The search works on trial boards only.
+        EXPECT_EQ(board->HandForPlayer(PlayerId::Two)->Count(), static_cast<int>(std::count(hand.begin(), hand.end(), ',')) + 1);
+        EXPECT_TRUE(board->Melds().empty());
+    }
+}
+
+TEST_F(ComputerPlayerTest, BeforeTheContractIsMetNoLayoffOrOtherMeldIsConsidered) {
+    // Round 3 needs two runs of four: the set and the layoff onto 8H-10H do not count.
+    auto board = Build({.mode = GameMode::Contract, .difficulty = Difficulty::Hard, .one = TEN,
+                        .two = "5C,5D,5S,JH,KC", .melds = {{PlayerId::Two, "8H,9H,10H"}}, .handsPlayed = 2});
+    ComputerPlayer player(board);
+    EXPECT_EQ(player.ComputeMeldMove(board), nullptr);
+}
+
+TEST_F(ComputerPlayerTest, ContractDrawThatCompletesTheContractScores1000AndChangesNothing) {
+    auto board = Build({.mode = GameMode::Contract, .difficulty = Difficulty::Hard, .one = TEN,
+                        .two = "5C,5D,5S,7H,8H,9H,KC", .discard = "2S,10H", .stage = GameStage::Draw});
+    board->SaveGame();
+    const std::string saved = Platform::KeyValueStore::Shared().GetString(StorageManager::LOCAL_SAVED_GAME_KEY);
+    const std::string hand = board->HandForPlayer(PlayerId::Two)->ToShortString();
+    const int deckCount = board->Deck()->Count();
+    ComputerPlayer player(board);
+    auto top = board->DiscardPile()->GetLastCard();
+    EXPECT_EQ(player.ScoreDrawMove(std::make_shared<Vantrel::DrawMove>(PlayerId::Two, DrawType::Discard, top)), 1000);
+    EXPECT_EQ(player.ScoreDrawMove(std::make_shared<Vantrel::DrawMove>(PlayerId::Two, DrawType::Deck,
+                                                                       board->Deck()->GetLastCard())),
+              10);
+    EXPECT_FALSE(saved.empty());
+    EXPECT_EQ(Platform::KeyValueStore::Shared().GetString(StorageManager::LOCAL_SAVED_GAME_KEY), saved);
+    EXPECT_EQ(board->HandForPlayer(PlayerId::Two)->ToShortString(), hand);
+    EXPECT_EQ(board->DiscardPile()->GetLastCard(), top);
+    EXPECT_EQ(board->Deck()->Count(), deckCount);
+}
+
+// ----- Draws ----------------------------------------------------------------------------
+
+TEST_F(ComputerPlayerTest, AJokerOnTheDiscardPileIsAlwaysWorthTaking) {
+    for (GameMode mode : {GameMode::Standard, GameMode::Contract}) {
+        auto board = Build({.mode = mode, .one = TEN, .two = "2H,7D,KC", .discard = "4H,1J", .stage = GameStage::Draw});
+        ComputerPlayer player(board);
+        auto draw = std::make_shared<Vantrel::DrawMove>(PlayerId::Two, DrawType::Discard, board->DiscardPile()->GetLastCard());
+        EXPECT_EQ(player.ScoreDrawMove(draw), 1000);
+    }
+}
+
+TEST_F(ComputerPlayerTest, EqualDeckAndDiscardScoresAreBothChosen) {
+    // Contract round 1: the 9S pairs with the 9H (10) and connects to no spade, like a
+    // deck draw (10).
+    std::map<DrawType, int> chosen;
+    for (int run = 0; run < 40; ++run) {
+        auto board = Build({.mode = GameMode::Contract, .difficulty = Difficulty::Hard, .one = TEN.substr(0, 14) + ",AH",
+                            .two = "9H,2D,4C,KS,6H,QC", .discard = "9S", .stage = GameStage::Draw});
+        ComputerPlayer player(board);
+        Platform::Scheduler scheduler;
+        std::shared_ptr<Vantrel::DrawMove> draw;
+        scheduler.Start(player.ComputeDrawMove(board, [&](std::shared_ptr<Vantrel::DrawMove> move) { draw = move; }),
+                        player.Owner());
+        for (int frame = 0; frame < 3; ++frame) scheduler.Tick(1.0 / 30);
+        ASSERT_TRUE(draw);
+        ++chosen[draw->DrawType()];
+    }
+    EXPECT_GT(chosen[DrawType::Deck], 5);
+    EXPECT_GT(chosen[DrawType::Discard], 5);
+}
+
+// ----- Discards -------------------------------------------------------------------------
+
+TEST_F(ComputerPlayerTest, MediumDiscardsHighCardsWhenTheOpponentIsNearlyOut) {
+    auto board = Build({.one = "2C,3C", .two = "3D,KD,8S"});
+    ComputerPlayer player(board);
+    player.UpdateDifficulty();
+    EXPECT_EQ(player.ScoreDiscard(InHand(board, "KD"), board), -20);
+    EXPECT_EQ(player.ScoreDiscard(InHand(board, "3D"), board), -6);
+    EXPECT_EQ(player.ComputeDiscardMove(board)->Card()->ToShortString(), "KD");
+
+    auto oneCardLeft = Build({.one = "2C", .two = "3D,KD,8S"});
+    ComputerPlayer other(oneCardLeft);
+    other.UpdateDifficulty();
+    EXPECT_EQ(other.ScoreDiscard(InHand(oneCardLeft, "KD"), oneCardLeft), -30);
+}
+
+TEST_F(ComputerPlayerTest, KeepsConnectedCardsAndValuesThemByTheCardsStillToCome) {
+    // Hard, opponent with five cards: A = -V, M = 2. The 7S and 8S are neighbours: each is
+    // worth 10 x (6S and 9S still to come) more than the lone 2D... unless they were seen.
+    const std::string five = "2C,3C,4D,6D,JC";
+    auto board = Build({.difficulty = Difficulty::Hard, .one = five, .two = "7S,8S,2D,KC"});
+    ComputerPlayer player(board);
+    player.UpdateDifficulty();
+    EXPECT_EQ(player.ScoreDiscard(InHand(board, "7S"), board), -7 + 10 * 2 * 2);
+    EXPECT_EQ(player.ScoreDiscard(InHand(board, "2D"), board), -2);
+    EXPECT_EQ(player.ComputeDiscardMove(board)->Card()->ToShortString(), "KC");
+
+    auto seen = Build({.difficulty = Difficulty::Hard, .one = five, .two = "7S,8S,2D,KC",
+                       .discard = "6S,9S,5H"});
+    ComputerPlayer other(seen);
+    other.UpdateDifficulty();
+    EXPECT_EQ(other.ScoreDiscard(InHand(seen, "7S"), seen), -7);
+}
+
+TEST_F(ComputerPlayerTest, NeverDiscardsTheCardJustTakenUnlessItIsTheLastOne) {
+    for (int run = 0; run < 20; ++run) {
+        auto board = Build({.difficulty = Difficulty::Easy, .one = TEN, .two = "3D,KD"});
+        board->SetDrawnCard(InHand(board, "KD"));
+        ComputerPlayer player(board);
+        EXPECT_EQ(player.ComputeDiscardMove(board)->Card()->ToShortString(), "3D");
+    }
+    auto last = Build({.difficulty = Difficulty::Easy, .one = TEN, .two = "KD"});
+    last->SetDrawnCard(InHand(last, "KD"));
+    ComputerPlayer player(last);
+    EXPECT_EQ(player.ComputeDiscardMove(last)->Card()->ToShortString(), "KD");
+}
+
+TEST_F(ComputerPlayerTest, EasyNeverDiscardsAJokerWhileItHoldsAnotherCard) {
+    std::set<std::string> discarded;
+    for (int run = 0; run < 30; ++run) {
+        auto board = Build({.difficulty = Difficulty::Easy, .one = TEN, .two = "0J,5C,9D"});
+        ComputerPlayer player(board);
+        discarded.insert(player.ComputeDiscardMove(board)->Card()->ToShortString());
+    }
+    EXPECT_EQ(discarded, (std::set<std::string>{"5C", "9D"}));
+    auto jokers = Build({.difficulty = Difficulty::Easy, .one = TEN, .two = "0J,1J"});
+    ComputerPlayer player(jokers);
+    EXPECT_EQ(player.ComputeDiscardMove(jokers)->Card()->Suit(), PlayingCardSuit::Jokers);
+}
+
+// ----- Stepwise computations -----------------------------------------------------------
+
+TEST_F(ComputerPlayerTest, DrawComputationTakesOneFramePerCandidateAndCallsBackOnce) {
+    for (bool emptyDeck : {false, true}) {
+        SCOPED_TRACE(emptyDeck ? "discard pile only" : "deck and discard pile");
+        auto board = Build({.one = TEN, .two = "2H,7D,KC", .discard = "4H", .stage = GameStage::Draw,
+                            .emptyDeck = emptyDeck});
+        ComputerPlayer player(board);
+        player.SetBaseChance(30);
+        Platform::Scheduler scheduler;
+        int calls = 0;
+        scheduler.Start(player.ComputeDrawMove(board, [&](std::shared_ptr<Vantrel::DrawMove> move) {
+            ++calls;
+            EXPECT_TRUE(move);
+        }), player.Owner());
+        const int frames = emptyDeck ? 1 : 2;
+        for (int frame = 1; frame <= frames + 2; ++frame) {
+            EXPECT_EQ(calls, 0) << "before frame " << frame;
+            scheduler.Tick(1.0 / 30);
+            if (frame == frames) break;
+        }
+        EXPECT_EQ(calls, 1);
+        for (int frame = 0; frame < 3; ++frame) scheduler.Tick(1.0 / 30);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(player.BaseChance(), 0);
+    }
+}
+
+TEST_F(ComputerPlayerTest, MeldComputationTakesOneFrameAndRaisesTheBaseChance) {
+    auto board = Build({.one = TEN, .two = "5H,6H,7H,KC,2D"});
+    ComputerPlayer player(board);
+    Platform::Scheduler scheduler;
+    std::vector<std::shared_ptr<Vantrel::Move>> delivered;
+    scheduler.Start(player.ComputeMeldMove(board, [&](std::shared_ptr<Vantrel::Move> move) { delivered.push_back(move); }),
+                    player.Owner());
+    EXPECT_TRUE(delivered.empty());
+    scheduler.Tick(1.0 / 30);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0]->MoveType(), MoveType::Meld);
+    EXPECT_EQ(player.BaseChance(), 10);
+    scheduler.Tick(1.0 / 30);
+    EXPECT_EQ(delivered.size(), 1u);
+    // The game's board is only read.
+    EXPECT_EQ(board->HandForPlayer(PlayerId::Two)->Count(), 5);
+    EXPECT_TRUE(board->Melds().empty());
+}
+
+TEST_F(ComputerPlayerTest, AComputationStopsQuietlyWhenThePlayerIsGone) {
+    auto board = Build({.one = TEN, .two = "2H,7D,KC", .discard = "4H", .stage = GameStage::Draw});
+    auto player = std::make_unique<ComputerPlayer>(board);
+    Platform::Scheduler scheduler;
+    int calls = 0;
+    scheduler.Start(player->ComputeDrawMove(board, [&](std::shared_ptr<Vantrel::DrawMove>) { ++calls; }), player->Owner());
+    player.reset();
+    for (int frame = 0; frame < 4; ++frame) scheduler.Tick(1.0 / 30);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(scheduler.RunningCount(), 0u);
+}
+
+}  // namespace
