@@ -16,6 +16,10 @@
 #include "services/notification_manager.h"
 #include "services/storage_manager.h"
 
+// Scripts are written with designated initializers that name only what a test needs;
+// every other member keeps its default.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace BoardTest {
 
 using Vantrel::GameMode;
