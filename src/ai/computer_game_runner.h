@@ -1,0 +1,70 @@
+#pragma once
+// ComputerGameRunner: plays one whole game without a window, the way the game scene
+// does, frame by frame through a timed-sequence scheduler with a hand-driven clock: the
+// board deals, turns the upturn card and ends hands; one ComputerPlayer computes every
+// seat's moves, seat One's through the same computations as the local player's hints;
+// each move goes to the board's ApplyMove. Used by the simulator, its tests and the
+// benchmarks.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/computer_sim_summary.h"
+#include "rules/rummy_enums.h"
+
+namespace Vantrel {
+
+class RummyBoard;
+
+struct ComputerGameSettings {
+    GameMode mode = GameMode::Standard;
+    /// One difficulty per seat; empty plays every seat at the configured difficulty.
+    std::vector<Difficulty> seatDifficulties;
+    /// Referee every move (ComputerMoveCheck) and stop at the first fault.
+    bool check = false;
+    /// Stop after this many moves of the players (the board stays saved); -1: never.
+    int stopAfterMoves = -1;
+    /// A game still without a winner after this many hands is stopped (a safety net; a
+    /// real game has no such limit).
+    int maxHands = 400;
+    /// The length of one frame of the hand-driven clock.
+    double frameSeconds = 1.0 / 30.0;
+    /// Records the experience of a finished game, as the game-over screen does.
+    bool recordExperience = true;
+    /// Called just before each computation starts, with the game's board and whether it
+    /// is a draw computation (the benchmarks collect positions here).
+    std::function<void(const std::shared_ptr<RummyBoard>&, bool draw)> beforeComputation;
+};
+
+struct ComputerGameOutcome {
+    SimulatedGameResult result;
+    /// The game reached its end (a winner).
+    bool finished = false;
+    /// Stopped by stopAfterMoves.
+    bool stopped = false;
+    /// The report of the first fault found (empty when none).
+    std::string violation;
+    std::shared_ptr<RummyBoard> board;
+    int frames = 0;
+    /// The slowest single step of a computer computation, in milliseconds.
+    double slowestStepMilliseconds = 0;
+};
+
+class ComputerGameRunner {
+public:
+    explicit ComputerGameRunner(ComputerGameSettings settings);
+
+    /// A new game as the game scene starts one: a new board of the mode, saved at once,
+    /// then played to its end (or to the stop).
+    ComputerGameOutcome PlayNewGame();
+    /// Plays on from `board` (a resumed saved game) in its stage.
+    ComputerGameOutcome PlayOn(const std::shared_ptr<RummyBoard>& board);
+
+    const ComputerGameSettings& Settings() const { return settings; }
+
+private:
+    ComputerGameSettings settings;
+};
+
+}  // namespace Vantrel

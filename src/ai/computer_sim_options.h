@@ -1,0 +1,57 @@
+#pragma once
+// The command line of the game simulator: what to play, how often, with which seeds and
+// data folder, and how to report. Parsing never exits; bad arguments come back as text.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/rummy_enums.h"
+
+namespace Vantrel {
+
+struct ComputerSimOptions {
+    int games = 100;
+    GameMode mode = GameMode::Standard;
+    /// One difficulty per seat in seat order; empty plays every seat at the stored
+    /// difficulty. A single value stands for every seat.
+    std::vector<Difficulty> difficulties;
+    /// Every game of the run follows from this seed (cards, identifiers, choices).
+    std::uint64_t seed = 1;
+    /// Empty: a fresh temporary folder that is removed afterwards.
+    std::string dataDir;
+    /// Stop the first game after this many moves, leaving its saved game; -1: never.
+    int stopAfterMoves = -1;
+    /// Continue the saved game of the data folder to its end (then play the rest).
+    bool resume = false;
+    /// Verify every move and the card conservation after it; stop at the first fault.
+    bool check = false;
+    /// Swap the difficulties of the seats every second game (rotate them with three
+    /// seats), so that each difficulty plays seat One in a share of the games.
+    bool alternateSeats = false;
+    bool json = false;
+    /// Progress bar on standard error; only drawn when it is a terminal.
+    bool progress = true;
+    bool help = false;
+};
+
+struct ComputerSimArguments {
+    /// Empty when the arguments were understood.
+    std::string error;
+    ComputerSimOptions options;
+    bool Ok() const { return error.empty(); }
+};
+
+/// Reads the arguments that follow the program name.
+ComputerSimArguments ParseComputerSimArguments(const std::vector<std::string>& arguments);
+
+/// The usage text printed for --help and after an error.
+std::string ComputerSimUsage(const std::string& programName);
+
+/// The difficulty of each seat of a game of `playerCount` seats for the game `gameIndex`
+/// of a run (0 based): the options' list, widened from a single value, and rotated for
+/// odd games when seats alternate. Empty when the options name no difficulty.
+std::vector<Difficulty> SeatDifficultiesForGame(const ComputerSimOptions& options, int playerCount,
+                                                int gameIndex);
+
+}  // namespace Vantrel

@@ -1,0 +1,155 @@
+#include "ai/computer_simulation.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "ai/computer_game_runner.h"
+#include "platform/clock.h"
+#include "platform/key_value_store.h"
+#include "platform/random.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_configuration.h"
+#include "services/game_access_layer.h"
+#include "services/storage_manager.h"
+
+namespace Vantrel {
+
+namespace {
+
+// Installs the store of a data folder for the run and puts the previous one back.
+class StoreSession {
+public:
+    StoreSession() : previous(Platform::KeyValueStore::SharedPointer()) {}
+    ~StoreSession() {
+        StorageManager::Shutdown();
+        GameAccessLayer::Reset();
+        if (store) store->Flush();
+        store.reset();
+        Platform::KeyValueStore::SetShared(previous);
+        if (!temporaryFolder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(temporaryFolder, ignored);
+        }
+    }
+    StoreSession(const StoreSession&) = delete;
+    StoreSession& operator=(const StoreSession&) = delete;
+
+    /// Opens the store of `folder`, or of a new temporary folder when it is empty.
+    std::string Open(const std::string& folder) {
+        std::string location = folder;
+        if (location.empty()) {
+            std::error_code error;
+            auto base = std::filesystem::temp_directory_path(error);
+            if (error) return "no temporary folder: " + error.message();
+            std::string pattern = (base / "rummy-sim-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) return "cannot create a temporary folder under " + base.string();
+            location = temporaryFolder = pattern;
+        }
+        std::string file = Platform::StoreFileInFolder(location);
+        if (file.empty()) return "cannot use the data folder " + location;
+        store = Platform::KeyValueStore::OpenFile(file);
+        if (!store || !store->IsPersistent()) return "cannot open the store in " + location;
+        Platform::KeyValueStore::SetShared(store);
+        StorageManager::Shutdown();
+        GameAccessLayer::Reset();
+        StorageManager::Start();
+        GameAccessLayer::Initialize();
+        return "";
+    }
+
+private:
+    std::shared_ptr<Platform::KeyValueStore> previous;
+    std::shared_ptr<Platform::KeyValueStore> store;
+    std::string temporaryFolder;
+};
+
+// Seeds the shared random source for the run and unseeds it again if it was not seeded.
+class SeedSession {
+public:
+    explicit SeedSession(std::uint64_t seed) : wasSeeded(Platform::Random::IsSeeded()) { Platform::Random::Seed(seed); }
+    ~SeedSession() {
+        if (!wasSeeded) Platform::Random::Unseed();
+        Platform::Clock::UseRealTimeSinceStart();
+    }
+
+private:
+    bool wasSeeded;
+};
+
+}  // namespace
+
+std::vector<std::string> ComputerSimulation::SeatLabels(const ComputerSimOptions& options, int playerCount) {
+    std::vector<std::string> labels;
+    std::vector<Difficulty> seats = SeatDifficultiesForGame(options, playerCount, 0);
+    for (int seat = 0; seat < playerCount; ++seat) {
+        std::string label = Enums::Name(static_cast<PlayerId>(seat));
+        if (!options.alternateSeats && !seats.empty()) {
+            label += " (" + Enums::Name(seats[static_cast<std::size_t>(seat)]) + ")";
+        }
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& options, const Progress& progress) {
+    ComputerSimulationReport report;
+    StoreSession storeSession;
+    report.error = storeSession.Open(options.dataDir);
+    if (!report.error.empty()) return report;
+    SeedSession seedSession(options.seed);
+
+    std::shared_ptr<RummyBoard> resumed;
+    GameMode mode = options.mode;
+    if (options.resume) {
+        resumed = GameAccessLayer::SavedGame(GameType::Single);
+        if (!resumed || !resumed->Config()) {
+            report.error = "there is no saved game in " + options.dataDir + " to resume";
+            return report;
+        }
+        mode = resumed->Config()->Variant();
+    }
+    const int playerCount = RummyConfiguration::PlayerCountForMode(mode);
+    ComputerSimOptions effective = options;
+    effective.mode = mode;
+    if (options.difficulties.size() > 1 && static_cast<int>(options.difficulties.size()) != playerCount) {
+        report.error = "the saved game has " + std::to_string(playerCount) + " seats but --difficulty names " +
+                       std::to_string(options.difficulties.size());
+        return report;
+    }
+
+    ComputerSimSummary summary(SeatLabels(effective, playerCount));
+    std::vector<std::string> difficultyNames;
+    for (Difficulty difficulty : options.difficulties) difficultyNames.push_back(Enums::Name(difficulty));
+    summary.SetRunInfo(Enums::Name(mode), difficultyNames, options.seed);
+
+    auto start = std::chrono::steady_clock::now();
+    for (int game = 0; game < options.games; ++game) {
+        ComputerGameSettings settings;
+        settings.mode = mode;
+        settings.seatDifficulties = SeatDifficultiesForGame(effective, playerCount, game);
+        settings.check = options.check;
+        settings.stopAfterMoves = options.stopAfterMoves;
+        ComputerGameRunner runner(settings);
+        ComputerGameOutcome outcome =
+            game == 0 && resumed ? runner.PlayOn(resumed) : runner.PlayNewGame();
+        summary.NoteStepMilliseconds(outcome.slowestStepMilliseconds);
+        if (!outcome.violation.empty()) {
+            report.violation = "game " + std::to_string(game + 1) + ": " + outcome.violation;
+            break;
+        }
+        report.games.push_back(outcome.result);
+        summary.Add(outcome.result);
+        if (progress) progress(game + 1, options.games);
+        if (outcome.stopped) {
+            report.stoppedInGame = true;
+            break;
+        }
+    }
+    summary.SetElapsedSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    report.summary = summary;
+    return report;
+}
+
+}  // namespace Vantrel

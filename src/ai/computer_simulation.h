@@ -1,0 +1,40 @@
+#pragma once
+// ComputerSimulation: a run of the game simulator as a library call: installs the store
+// of the data folder (a fresh temporary one by default), seeds the random sources, plays
+// or resumes the games with ComputerGameRunner and tallies them. The rummy-sim program,
+// its tests and the benchmarks share it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ai/computer_sim_options.h"
+#include "ai/computer_sim_summary.h"
+
+namespace Vantrel {
+
+struct ComputerSimulationReport {
+    /// A setup failure (data folder, no saved game to resume); empty when the run played.
+    std::string error;
+    /// The first fault found by --check, with the picture of the board.
+    std::string violation;
+    /// The run stopped a game on purpose (--stop-after-moves); its saved game remains.
+    bool stoppedInGame = false;
+    std::vector<SimulatedGameResult> games;
+    ComputerSimSummary summary{{}};
+    bool Ok() const { return error.empty() && violation.empty(); }
+};
+
+class ComputerSimulation {
+public:
+    /// Called after every game with the number of games done and the number asked for.
+    using Progress = std::function<void(int done, int total)>;
+
+    /// Plays the run the options describe. The previously shared store and the random
+    /// source's seeding are put back afterwards.
+    static ComputerSimulationReport Run(const ComputerSimOptions& options, const Progress& progress = nullptr);
+
+    /// The names of the seats of a game: "One (Expert)", or "One" when seats alternate.
+    static std::vector<std::string> SeatLabels(const ComputerSimOptions& options, int playerCount);
+};
+
+}  // namespace Vantrel
