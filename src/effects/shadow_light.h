@@ -1,0 +1,30 @@
+#pragma once
+// ShadowLight: a light point for drop shadows. It can follow the device's tilt (kept
+// inside its parent's rectangle) or another object's local position.
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/math_types.h"
+
+class ShadowLight : public Engine::Component {
+public:
+    float LightSpeed = 10;
+    bool DeviceControlsLight = false;
+    bool HideLight = true;
+    Engine::GameObject* PositionSource = nullptr;
+    bool IgnoreSourceX = false;
+    bool IgnoreSourceY = false;
+
+    bool Active() const { return active; }
+
+    void OnEnable() override;
+    void FixedUpdate() override;
+
+private:
+    Platform::Sequence StartNextFrame();
+
+    bool active = false;
+    float calibratey = 0;
+    Engine::GameObject::LocalRect rect{0, 0, 0, 0};
+    Engine::Vector3 origin;
+    Engine::Vector3 originmod;
+};
