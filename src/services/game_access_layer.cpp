@@ -4,6 +4,7 @@
 #include "rules/rummy_board.h"
 #include "rules/rummy_enums.h"
 #include "services/storage_manager.h"
+#include "services/stored_enum.h"
 
 namespace Vantrel {
 namespace {
@@ -28,9 +29,7 @@ Platform::KeyValueStore& Store() { return Platform::KeyValueStore::Shared(); }
 // the saved game's type.
 void LoadChoice(AccessState& state) {
     StorageManager::Start();
-    if (Store().HasKey(GameAccessLayer::GAME_VARIANT_KEY)) {
-        state.gameVariant = static_cast<GameMode>(Store().GetInt(GameAccessLayer::GAME_VARIANT_KEY, 0));
-    }
+    state.gameVariant = ReadStoredEnum(Store(), GameAccessLayer::GAME_VARIANT_KEY, state.gameVariant);
     const auto saved = StorageManager::SavedGame();
     if (saved && saved->Config()) {
         const GameType savedType = saved->Config()->Type();
@@ -39,9 +38,7 @@ void LoadChoice(AccessState& state) {
     } else {
         state.gameType = GameType::None;
     }
-    if (Store().HasKey(GameAccessLayer::GAME_TYPE_KEY)) {
-        state.gameType = static_cast<GameType>(Store().GetInt(GameAccessLayer::GAME_TYPE_KEY, -1));
-    }
+    state.gameType = ReadStoredEnum(Store(), GameAccessLayer::GAME_TYPE_KEY, state.gameType);
 }
 
 void EnsureInitialized() {

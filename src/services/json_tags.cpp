@@ -102,6 +102,35 @@ std::optional<Json> JsonTags::UntagPlainValue(const Json& tagged, std::string& e
     return UntagPlain(tagged, 0, error);
 }
 
+std::int64_t JsonTags::ToInteger(const Json& value, std::int64_t fallback) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+            return fallback;
+        }
+        return value.get<std::int64_t>();
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (!(number > -9.2e18 && number < 9.2e18)) return fallback;
+        return static_cast<std::int64_t>(number);
+    }
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (!value.is_string()) return fallback;
+    const std::string& text = value.get_ref<const std::string&>();
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    const std::size_t firstDigit = i;
+    std::int64_t result = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (result > (INT64_MAX - (text[i] - '0')) / 10) return fallback;
+        result = result * 10 + (text[i] - '0');
+    }
+    if (i == firstDigit) return fallback;
+    return negative ? -result : result;
+}
+
 std::string JsonTags::Write(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

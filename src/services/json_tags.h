@@ -2,6 +2,7 @@
 // The type tags of the stored JSON: every object carries "$type" first, collections
 // are {"$type", "$values"} objects. Tags are fixed texts of this program; a reader
 // accepts exactly these and refuses any other, so reading never creates unknown types.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,10 @@ public:
     /// Reverses TagPlainValue; nullopt, with the reason in `error`, for an object without
     /// a known map tag, a collection of the wrong shape or nesting beyond MAX_DEPTH.
     static std::optional<Json> UntagPlainValue(const Json& tagged, std::string& error);
+
+    /// A lenient integer reading of a stored value: a JSON integer, a float (truncated), a
+    /// boolean, or a text starting with an optional sign and digits; `fallback` otherwise.
+    static std::int64_t ToInteger(const Json& value, std::int64_t fallback = 0);
 
     /// Compact JSON text (no whitespace); invalid UTF-8 is replaced rather than thrown on.
     static std::string Write(const Json& value);

@@ -1,0 +1,98 @@
+#include "services/compression.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/log.h"
+#include "platform/random.h"
+#include "services/base64.h"
+#include "services/storage_manager.h"
+
+namespace {
+
+using Bytes = Compression::Bytes;
+
+
+std::string RandomText(std::size_t length) {
+    Platform::Random::Seed(42);
+    std::string text(length, '\0');
+    for (char& c : text) c = static_cast<char>(Platform::Random::Range(0, 256));
+    return text;
+}
+
+TEST(ZipTest, RoundTripsEveryKindOfText) {
+    const std::string texts[] = {
+        "a",
+        "hello, world",
+        "\xE2\x99\xA0\xE2\x99\xA5\xE2\x99\xA6\xE2\x99\xA3 suits in UTF-8",
+        std::string("with\0zero bytes", 15),
+        std::string(100000, 'x'),
+        RandomText(70000),
+    };
+    for (const std::string& text : texts) {
+        auto back = StorageManager::UnZip(StorageManager::Zip(text));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, text);
+    }
+    EXPECT_EQ(StorageManager::Zip(""), "");
+    EXPECT_EQ(StorageManager::UnZip(""), std::string());
+}
+
+TEST(ZipTest, IsStandardPaddedBase64OfARawLzfStream) {
+    // One literal run: control byte 0 (one byte follows), then 'a'.
+    EXPECT_EQ(StorageManager::Zip("a"), "AGE=");
+    const std::string zipped = StorageManager::Zip(std::string(5000, 'q') + "tail");
+    EXPECT_EQ(zipped.find('\n'), std::string::npos);
+    EXPECT_EQ(zipped.size() % 4, 0u);
+}
+
+TEST(CompressionTest, RepeatedCharactersShrinkToAFewPercent) {
+    const Bytes input(100000, 'r');
+    const Bytes compressed = Compression::Compress(input);
+    EXPECT_LT(compressed.size(), input.size() / 25);
+}
+
+TEST(CompressionTest, ReadsAForeignStreamWithAnOverlappingBackReference) {
+    // 'a', then a reference of 7 + 1 + 2 = 10 bytes from one byte back: eleven 'a'.
+    const Bytes stream = {0x00, 'a', 0xE0, 0x01, 0x00};
+    auto output = Compression::Decompress(stream);
+    ASSERT_TRUE(output.has_value());
+    EXPECT_EQ(std::string(output->begin(), output->end()), std::string(11, 'a'));
+}
+
+TEST(CompressionTest, GrowsTheOutputBufferUntilALargeResultFits) {
+    // 1 MB from about 12 kB: the first buffer (twice the input) is far too small.
+    const Bytes input(1 << 20, 'z');
+    const Bytes compressed = Compression::Compress(input);
+    ASSERT_LT(compressed.size() * 8, input.size());
+    auto output = Compression::Decompress(compressed);
+    ASSERT_TRUE(output.has_value());
+    EXPECT_EQ(*output, input);
+}
+
+TEST(CompressionTest, RefusesDamagedStreamsWithoutRetrying) {
+    const Bytes damaged[] = {
+        {0x20, 0x05},              // back reference before the start of the output
+        {0x00, 'a', 0x40, 0x10},   // reference 17 bytes back after one byte written
+        {0x1F, 'a'},               // literal run of 32 bytes, one present
+        {0x00, 'a', 0x20},         // back reference without its offset byte
+        {0x00, 'a', 0xE0},         // long reference without its length byte
+    };
+    for (const Bytes& stream : damaged) {
+        Platform::LogCapture capture;
+        EXPECT_FALSE(Compression::Decompress(stream).has_value());
+        EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "LZF stream is damaged"));
+    }
+}
+
+TEST(Base64Test, RefusesAnythingButCompleteStandardBase64) {
+    const char* bad[] = {"AGE", "AG=E", "AGE=AGE", "AGE?", "A-_=", "AG E="};
+    for (const char* text : bad) EXPECT_FALSE(Base64::Decode(text).has_value()) << text;
+    auto good = Base64::Decode("AGE=");
+    ASSERT_TRUE(good.has_value());
+    EXPECT_EQ(*good, (Bytes{0x00, 'a'}));
+    EXPECT_FALSE(StorageManager::UnZip("AGE").has_value());
+}
+
+}  // namespace
