@@ -19,6 +19,8 @@ struct AssetState {
     std::map<std::string, PicturePtr> pictures;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    Assets::ClipSynthesizer synthesizer;
+    int synthesizerRate = 0;
 };
 AssetState& State() {
     static AssetState state;
@@ -34,6 +36,48 @@ std::string LocateOrLog(const std::string& resourcePath, const char* kind) {
                              Platform::Resources::Root());
     }
     return file;
+}
+// Wraps mono 16-bit samples in a WAV header, so that the mixer converts them to the
+// device's format as it does for a file.
+std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples, int sampleRate) {
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+    std::vector<std::uint8_t> wave;
+    wave.reserve(44 + dataBytes);
+    auto text = [&](const char* four) { wave.insert(wave.end(), four, four + 4); };
+    auto number = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    text("RIFF");
+    number(36 + dataBytes, 4);
+    text("WAVE");
+    text("fmt ");
+    number(16, 4);                                  // size of the format block
+    number(1, 2);                                   // integer PCM
+    number(1, 2);                                   // mono
+    number(static_cast<std::uint32_t>(sampleRate), 4);
+    number(static_cast<std::uint32_t>(sampleRate) * 2, 4);  // bytes per second
+    number(2, 2);                                   // bytes per frame
+    number(16, 2);                                  // bits per sample
+    text("data");
+    number(dataBytes, 4);
+    for (std::int16_t sample : samples) number(static_cast<std::uint16_t>(sample), 2);
+    return wave;
+}
+
+// A clip made by the synthesiser, or null when it knows no clip of that path.
+std::shared_ptr<AudioClip> SynthesizedClip(const std::string& resourcePath) {
+    auto& state = State();
+    if (!state.synthesizer) return nullptr;
+    std::vector<std::int16_t> samples = state.synthesizer(resourcePath);
+    if (samples.empty()) return nullptr;
+    if (!state.audio) return std::make_shared<AudioClip>(nullptr, resourcePath);
+    std::vector<std::uint8_t> wave = WaveFile(samples, state.synthesizerRate);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    if (!chunk) {
+        Platform::Log::Error("Audio resource \"" + resourcePath + "\" could not be made: " + Mix_GetError());
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(chunk, resourcePath);
 }
 }  // namespace
 
@@ -112,6 +156,13 @@ TTF_Font* Assets::LoadFont(const std::string& resourcePath, int pixelSize) {
 std::shared_ptr<AudioClip> Assets::LoadClip(const std::string& resourcePath) {
     auto& cache = State().clips;
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
+    // A file in the resources folder wins over a synthesised clip of the same path.
+    if (Platform::Resources::Locate(resourcePath).empty()) {
+        if (auto clip = SynthesizedClip(resourcePath)) {
+            cache[resourcePath] = clip;
+            return clip;
+        }
+    }
     std::string file = LocateOrLog(resourcePath, "Audio");
     if (file.empty()) return nullptr;
     if (!State().audio) {
@@ -128,6 +179,11 @@ std::shared_ptr<AudioClip> Assets::LoadClip(const std::string& resourcePath) {
     auto clip = std::make_shared<AudioClip>(chunk, resourcePath);
     cache[resourcePath] = clip;
     return clip;
+}
+
+void Assets::SetClipSynthesizer(ClipSynthesizer synthesizer, int sampleRate) {
+    State().synthesizer = std::move(synthesizer);
+    State().synthesizerRate = sampleRate;
 }
 
 void Assets::Clear() {

@@ -4,8 +4,11 @@
 // loaded once and shared. A missing resource is logged as an error naming the path
 // and answered with null. Fonts not in the resources folder are looked up among the
 // system's DejaVu fonts.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/picture.h"
 
@@ -46,8 +49,15 @@ public:
     static PicturePtr LoadPicture(const std::string& resourcePath);
     /// A font resource at a pixel size; null with an error logged when missing.
     static TTF_Font* LoadFont(const std::string& resourcePath, int pixelSize);
-    /// An audio clip resource; null with an error logged when missing.
+    /// An audio clip resource; null with an error logged when missing. A path with no
+    /// file is asked of the clip synthesiser before it counts as missing.
     static std::shared_ptr<AudioClip> LoadClip(const std::string& resourcePath);
+
+    /// Makes mono 16-bit samples for a resource path (empty: no such clip).
+    using ClipSynthesizer = std::function<std::vector<std::int16_t>(const std::string& resourcePath)>;
+    /// Installs the synthesiser of clips that have no file (the app installs the
+    /// game's sound effects); an empty function removes it. Cached clips stay.
+    static void SetClipSynthesizer(ClipSynthesizer synthesizer, int sampleRate);
 
     /// A picture made from a surface (the surface is not freed).
     static PicturePtr PictureFromSurface(SDL_Surface* surface, const std::string& name);

@@ -1,0 +1,16 @@
+#include "engine/external_message_component.h"
+
+#include "engine/game_object.h"
+#include "engine/scene_tree.h"
+
+namespace Engine {
+
+ExternalMessageComponent* ExternalMessageComponent::CreateObject() {
+    return GameObject::Create(ExternalMessage::OBJECT_NAME)->AddComponent<ExternalMessageComponent>();
+}
+
+void ExternalMessageComponent::Awake() { SceneTree::Current().DontDestroyOnLoad(Object()); }
+void ExternalMessageComponent::OnEnable() { receiver.Activate(); }
+void ExternalMessageComponent::OnDisable() { receiver.Deactivate(); }
+
+}  // namespace Engine
