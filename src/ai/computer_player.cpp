@@ -50,6 +50,15 @@ void ComputerPlayer::SetSeatDifficulty(PlayerId seat, std::optional<Vantrel::Dif
     seatDifficulties[static_cast<std::size_t>(index)] = seatDifficulty;
 }
 
+std::uint64_t ComputerPlayer::AddMoveHandler(MakeMoveEventHandler handler) {
+    moveHandlers.emplace_back(++lastMoveHandlerToken, std::move(handler));
+    return lastMoveHandlerToken;
+}
+
+void ComputerPlayer::RemoveMoveHandler(std::uint64_t token) {
+    std::erase_if(moveHandlers, [token](const auto& entry) { return entry.first == token; });
+}
+
 int ComputerPlayer::Roll() { return Platform::Random::Range(0, 100); }
 
 int ComputerPlayer::Pick(int count) { return count <= 0 ? 0 : random.Next() % count; }

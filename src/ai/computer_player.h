@@ -5,9 +5,11 @@
 // misses. It sees only the current player's hand, the table, the discard pile and the
 // card tracking, never a hidden card, and never applies a move to the game's board:
 // look-ahead runs on trial copies that are marked so that they never save.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cards/playing_card.h"
@@ -49,8 +51,13 @@ public:
     void SetDifficulty(Vantrel::Difficulty value) { difficulty = value; }
     int BaseChance() const { return baseChance; }
     void SetBaseChance(int value) { baseChance = value; }
-    /// Subscribers of the Move event (the player delivers through its callbacks instead).
-    std::vector<MakeMoveEventHandler>& MoveEvent() { return moveHandlers; }
+    /// Subscribes to the Move event and returns the token that RemoveMoveHandler takes.
+    /// The player delivers its moves through the computations' callbacks and never
+    /// raises this event; the scene driver's wiring keeps the subscription anyway.
+    std::uint64_t AddMoveHandler(MakeMoveEventHandler handler);
+    /// Ends the subscription of that token; an unknown token changes nothing.
+    void RemoveMoveHandler(std::uint64_t token);
+    std::size_t MoveHandlerCount() const { return moveHandlers.size(); }
 
     /// The stepwise draw computation: one frame per candidate draw, then `moveDelegate`
     /// is called exactly once with the chosen draw. Start it on the frame scheduler,
@@ -123,7 +130,9 @@ private:
     int baseChance = 0;
     /// The player's own generator: random picks and the easy and medium misses.
     Platform::RandomGenerator random;
-    std::vector<MakeMoveEventHandler> moveHandlers;
+    /// Subscribers of the Move event with their tokens.
+    std::vector<std::pair<std::uint64_t, MakeMoveEventHandler>> moveHandlers;
+    std::uint64_t lastMoveHandlerToken = 0;
     /// Fixed difficulties by seat index (simulations); unset entries follow the board.
     std::vector<std::optional<Vantrel::Difficulty>> seatDifficulties;
     /// Expires with this player, so that running computations stop with it.

@@ -74,6 +74,89 @@ TEST_F(ComputerPlayerTest, ExpertScoresOneNaturalAndTwoJokersAsMinus200) {
     EXPECT_EQ(player.ScoreMeld(move, {}, {}, board), -214);
 }
 
+// ----- Scores of layoffs --------------------------------------------------------------
+
+/// The layoff candidate of the current player's hand with these cards (in the order the
+/// hand analysis lists them), or null.
+std::shared_ptr<Vantrel::MeldMove> LayoffOf(const BoardPtr& board, const std::string& cards) {
+    auto hand = board->HandForPlayer(board->CurrentPlayer());
+    for (const auto& layoff : hand->ComputePossibleLayoffs(*board)) {
+        if (layoff->Meld()->ToShortString() == cards) return layoff;
+    }
+    ADD_FAILURE() << "no layoff " << cards;
+    return nullptr;
+}
+
+struct LayoffScoreCase {
+    const char* name;
+    Difficulty difficulty;
+    const char* hand;
+    const char* target;  // laid by seat One
+    const char* layoff;
+    const char* drawn;
+    int expected;
+};
+
+TEST_F(ComputerPlayerTest, ScoresLayoffs) {
+    const LayoffScoreCase cases[] = {
+        // A natural card onto a set: 20 + V.
+        {"natural card onto a set", Difficulty::Medium, "5S,KC,2D", "5H,5D,5C", "5S", "", 25},
+        {"the drawn card onto a set", Difficulty::Medium, "5S,KC,2D", "5H,5D,5C", "5S", "5S", 75},
+        {"joker onto a set at Medium", Difficulty::Medium, "0J,KC,2D", "5H,5D,5C", "0J", "", 35},
+        // Expert keeps its jokers from sets while the opponent holds more than two cards
+        // (V = -100), and the joker early in the hand costs another 100.
+        {"joker onto a set at Expert", Difficulty::Expert, "0J,KC,2D", "5H,5D,5C", "0J", "", -200},
+        // A layoff bundle has no rank of its own (0): at Hard only the 2 and 3 of the
+        // run's suit count as cards next to its ends (+12, +10), not the JH.
+        {"natural card onto a run at Hard", Difficulty::Hard, "9H,JH,KC,2D", "6H,7H,8H", "9H", "", 9},
+        {"onto a run with the 2 of its suit", Difficulty::Hard, "9H,2H,KC,3D", "6H,7H,8H", "9H", "", 21},
+        // A lone joker onto a run: -10, and V = -100 against four or more opponent cards,
+        // except at Easy.
+        {"joker onto a run at Medium", Difficulty::Medium, "0J,KC,2D", "6H,7H,8H", "0J", "", -110},
+        {"joker onto a run at Easy", Difficulty::Easy, "0J,KC,2D", "6H,7H,8H", "0J", "", 5},
+        // The layoff is exactly a meld of the hand: V = 250, -5 per card.
+        {"a whole meld of the hand", Difficulty::Medium, "9H,10H,JH,2D", "6H,7H,8H", "9H,10H,JH", "", 235},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto board = Build({.difficulty = test.difficulty, .one = TEN, .two = test.hand,
+                            .melds = {{PlayerId::One, test.target}}});
+        if (*test.drawn) board->SetDrawnCard(InHand(board, test.drawn));
+        ComputerPlayer player(board);
+        player.UpdateDifficulty();
+        auto layoff = LayoffOf(board, test.layoff);
+        ASSERT_TRUE(layoff);
+        auto hand = board->HandForPlayer(PlayerId::Two);
+        EXPECT_EQ(player.ScoreMeldMove(layoff, hand->ComputePossibleLayoffs(*board), hand->ComputePossibleMelds(), board),
+                  test.expected);
+    }
+}
+
+TEST_F(ComputerPlayerTest, HardPlacesALaidOffJokerOnACardNotSeenYetAndTheBoardTakesIt) {
+    // 5H lies on the discard pile: below the run only 9H is still to come.
+    std::map<Difficulty, std::set<std::string>> places;
+    for (Difficulty difficulty : {Difficulty::Hard, Difficulty::Medium}) {
+        for (int run = 0; run < 30; ++run) {
+            auto board = Build({.difficulty = difficulty, .one = TEN, .two = "0J,KC,2D", .discard = "5H",
+                                .melds = {{PlayerId::One, "6H,7H,8H"}}});
+            ComputerPlayer player(board);
+            player.UpdateDifficulty();
+            auto layoff = LayoffOf(board, "0J");
+            ASSERT_TRUE(layoff);
+            player.ComputerJokerMapping(layoff);
+            const auto& joker = layoff->Meld()->Item(0);
+            places[difficulty].insert(joker->ToShortString());
+            board->ApplyMove(layoff);
+            const auto& target = board->Melds().front();
+            EXPECT_EQ(target->Count(), 4);
+            EXPECT_TRUE(target->ContainsCard(joker)) << target->ToString();
+            EXPECT_EQ(board->HandForPlayer(PlayerId::Two)->Count(), 2);
+        }
+    }
+    EXPECT_EQ(places[Difficulty::Hard], (std::set<std::string>{"9H(0J)"}));
+    EXPECT_EQ(places[Difficulty::Medium], (std::set<std::string>{"5H(0J)", "9H(0J)"}));
+}
+
 // ----- Meld decisions ---------------------------------------------------------------
 
 TEST_F(ComputerPlayerTest, LaysCardsOffRatherThanMeldingThemWhenATableMeldTakesThemAll) {
@@ -140,6 +223,21 @@ TEST_F(ComputerPlayerTest, TakesAJokerBackWithTheNaturalCardItStandsFor) {
     EXPECT_EQ(swap->Card()->ToShortString(), "7H");
     EXPECT_EQ(swap->MeldId(), board->Melds().front()->UniqueId());
     EXPECT_TRUE(board->IsValidSwap(swap->Card()));
+
+    // The meld-phase computation asks for the swap before any meld or layoff.
+    Platform::Scheduler scheduler;
+    std::shared_ptr<Vantrel::Move> delivered;
+    scheduler.Start(player.ComputeMeldMove(board, [&](std::shared_ptr<Vantrel::Move> move) { delivered = move; }),
+                    player.Owner());
+    scheduler.Tick(1.0 / 30);
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(delivered->MoveType(), MoveType::Swap);
+
+    // Without a natural card that a table joker stands for there is nothing to swap.
+    auto none = Build({.difficulty = Difficulty::Hard, .one = TEN, .two = "5H,KC,2D",
+                       .melds = {{PlayerId::One, "6H,7H(0J),8H"}}});
+    ComputerPlayer other(none);
+    EXPECT_EQ(other.ComputeSwapMove(none), nullptr);
 }
 
 // ----- Contract mode ------------------------------------------------------------------
@@ -204,6 +302,39 @@ TEST_F(ComputerPlayerTest, AJokerOnTheDiscardPileIsAlwaysWorthTaking) {
     }
 }
 
+struct DrawScoreCase {
+    const char* name;
+    GameMode mode;
+    const char* hand;
+    std::vector<TableMeld> melds;
+    const char* top;
+    int expected;
+};
+
+TEST_F(ComputerPlayerTest, ScoresDiscardPileDraws) {
+    const DrawScoreCase cases[] = {
+        // The card completes the run 5H-7H of the hand (no drawn-card bonus yet).
+        {"completes a meld", GameMode::Standard, "5H,6H,KC,2D", {}, "7H", 33},
+        {"goes onto a table meld", GameMode::Standard, "KC,2D,4S", {{PlayerId::One, "6H,7H,8H"}}, "9H", 9},
+        {"fits nowhere", GameMode::Standard, "KC,2D,4S", {}, "9H", 0},
+        // Contract round 1 at Hard: a pair to go with the card gives 100, one card of the
+        // rank 10; cards near it in its suit add 100 (two) or 5 (one).
+        {"contract pair", GameMode::Contract, "5C,5D,8H,KD,2H", {}, "5S", 100},
+        {"contract single of the rank", GameMode::Contract, "5C,8H,KD,2H", {}, "5S", 10},
+        {"contract two near in the suit", GameMode::Contract, "6S,7S,KD,2H,10C", {}, "5S", 100},
+        {"contract one near in the suit and one of the rank", GameMode::Contract, "7S,5C,KD,2H,10C", {}, "5S", 15},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto board = Build({.mode = test.mode, .difficulty = Difficulty::Hard, .one = TEN, .two = test.hand,
+                            .discard = test.top, .melds = test.melds, .stage = GameStage::Draw});
+        ComputerPlayer player(board);
+        player.UpdateDifficulty();
+        auto draw = std::make_shared<Vantrel::DrawMove>(PlayerId::Two, DrawType::Discard, board->DiscardPile()->GetLastCard());
+        EXPECT_EQ(player.ScoreDrawMove(draw), test.expected);
+    }
+}
+
 TEST_F(ComputerPlayerTest, EqualDeckAndDiscardScoresAreBothChosen) {
     // Contract round 1: the 9S pairs with the 9H (10) and connects to no spade, like a
     // deck draw (10).
@@ -256,6 +387,52 @@ TEST_F(ComputerPlayerTest, KeepsConnectedCardsAndValuesThemByTheCardsStillToCome
     ComputerPlayer other(seen);
     other.UpdateDifficulty();
     EXPECT_EQ(other.ScoreDiscard(InHand(seen, "7S"), seen), -7);
+}
+
+struct DiscardScoreCase {
+    const char* name;
+    GameMode mode;
+    Difficulty difficulty;
+    const char* hand;
+    const char* discard;
+    std::vector<TableMeld> melds;
+    const char* card;
+    int expected;
+};
+
+TEST_F(ComputerPlayerTest, ScoresDiscards) {
+    // Seat One holds ten cards: A = 2 x V and M = 3 outside the contract.
+    const DiscardScoreCase cases[] = {
+        // Contract round 1 (a set and a run): 10 - V, raised for pairs, triples and
+        // cards near each other in one suit; the difficulty plays no part.
+        {"contract pair", GameMode::Contract, Difficulty::Hard, "5C,5D,7H,KD,2H", "", {}, "5C", 30},
+        {"contract triple", GameMode::Contract, Difficulty::Easy, "5C,5D,5H,KH,2S", "", {}, "5C", 105},
+        {"contract three near in a suit", GameMode::Contract, Difficulty::Hard, "9H,10H,QH,2S,5C", "", {}, "9H", 101},
+        {"contract two near in a suit", GameMode::Contract, Difficulty::Medium, "9H,QH,2S", "", {}, "9H", 26},
+        {"easy", GameMode::Standard, Difficulty::Easy, "5H,5S,2D", "", {}, "2D", 10},
+        // Same rank: 5 x 2 jokers to come + 12 x (5C, 5D to come).
+        {"pair", GameMode::Standard, Difficulty::Medium, "5H,5S,2D", "", {}, "5H", 10 + 3 * 34},
+        // The joker of rank 1 counts as an ace: 5 x 1 joker + 12 x (AC, AS, AD).
+        {"ace beside the joker of rank 1", GameMode::Standard, Difficulty::Medium, "AH,1J,2D", "", {}, "AH", 40 + 3 * 41},
+        // Ace and king of one suit: 10 x (QH to come).
+        {"ace beside the king", GameMode::Standard, Difficulty::Medium, "AH,KH,2S", "", {}, "KH", 20 + 3 * 10},
+        // Two below a run on the table: 9 x (5H to come).
+        {"two below a table run", GameMode::Standard, Difficulty::Medium, "4H,KC,2D", "", {{PlayerId::One, "6H,7H,8H"}},
+         "4H", 8 + 3 * 9},
+        // Top discards of the same suit count at Expert only: 14 x (8H to come).
+        {"gap to a top discard at Expert", GameMode::Standard, Difficulty::Expert, "7H,2S,KC", "5C,9H", {}, "7H", 14 + 3 * 14},
+        {"gap to a top discard at Hard", GameMode::Standard, Difficulty::Hard, "7H,2S,KC", "5C,9H", {}, "7H", 14},
+        // A top discard of the same rank: 6 x (7S, 7D and the 7C on top).
+        {"rank of a top discard at Hard", GameMode::Standard, Difficulty::Hard, "7H,2S,KC", "7C", {}, "7H", 14 + 3 * 18},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto board = Build({.mode = test.mode, .difficulty = test.difficulty, .one = TEN, .two = test.hand,
+                            .discard = test.discard, .melds = test.melds});
+        ComputerPlayer player(board);
+        player.UpdateDifficulty();
+        EXPECT_EQ(player.ScoreDiscard(InHand(board, test.card), board), test.expected);
+    }
 }
 
 TEST_F(ComputerPlayerTest, NeverDiscardsTheCardJustTakenUnlessItIsTheLastOne) {
