@@ -211,14 +211,9 @@ void App::PollEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                // Finger positions are fractions of the window; map them to logical pixels.
+                // Finger positions are fractions of the drawing area: the renderer has
+                // already taken the letterbox bars off (as it does for the mouse).
                 float x = event.tfinger.x * options_.width, y = event.tfinger.y * options_.height;
-                if (window_ && sdlRenderer_) {
-                    int ww = 0, wh = 0;
-                    SDL_GetWindowSize(window_, &ww, &wh);
-                    SDL_RenderWindowToLogical(sdlRenderer_, static_cast<int>(event.tfinger.x * ww),
-                                              static_cast<int>(event.tfinger.y * wh), &x, &y);
-                }
                 int id = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
                 Vector2 p{x, height - y};
                 if (event.type == SDL_FINGERDOWN) events_.PointerDown(id, p);

@@ -101,6 +101,8 @@ public:
     TweenManager& Tweens() { return tweens_; }
     Platform::Scheduler& Scheduler() { return tree_.Scheduler(); }
     Renderer* GetRenderer() { return renderer_.get(); }
+    /// The window of a windowed app (null when headless).
+    SDL_Window* Window() const { return window_; }
 
     // Synthetic pointer input in logical pixels, origin lower left (tests, tools).
     void PointerDown(Vector2 position, int pointerId = -1) { events_.PointerDown(pointerId, position); }

@@ -1,0 +1,144 @@
+// What the frame shows: tinted and sliced pictures, opacity groups, custom meshes,
+// text, a picture over the whole screen, and the screenshot of it all.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/canvas_group.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/mesh_graphic.h"
+#include "engine/renderer.h"
+#include "engine/text_label.h"
+#include "headless_app.h"
+#include "platform/log.h"
+
+using namespace Engine;
+
+namespace {
+
+// A picture of one colour with a centre square of another (borders of `border` pixels).
+PicturePtr FramedPicture(int side, int border, Uint32 edge, Uint32 centre) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, edge);
+    SDL_Rect inner{border, border, side - 2 * border, side - 2 * border};
+    SDL_FillRect(surface, &inner, centre);
+    PicturePtr picture = Assets::PictureFromSurface(surface, "framed");
+    SDL_FreeSurface(surface);
+    picture->borderLeft = picture->borderRight = picture->borderTop = picture->borderBottom = static_cast<float>(border);
+    return picture;
+}
+
+constexpr Uint32 kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+
+// A right triangle with its right angle at the local origin and legs of 200 units.
+class Triangle : public MeshGraphic {
+protected:
+    void OnPopulateMesh(VertexHelper& helper) override {
+        helper.AddVert({0, 0}, Color{1, 1, 0, 1});
+        helper.AddVert({200, 0}, Color{1, 1, 0, 1});
+        helper.AddVert({0, 200}, Color{1, 1, 0, 1});
+        helper.AddTriangle(0, 1, 2);
+    }
+};
+
+void ExpectColor(Color actual, Color expected, float tolerance = 0.03f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+class DrawingTest : public HeadlessAppTest {
+protected:
+    GameObject* Square(const std::string& name, Vector3 centre, Vector2 size, GameObject* parent = nullptr) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->SetLocalPosition(centre);
+        object->SetSize(size);
+        return object;
+    }
+    const Color background{0.05f, 0.2f, 0.12f, 1};
+};
+
+TEST_F(DrawingTest, TintedPicturesPlainRectanglesAndOpacityGroupsBlendAsDrawn) {
+    Square("plain", {200, 200, 0}, {100, 100})->AddComponent<Image>(nullptr, Color{1, 0, 0, 1});
+    auto* tinted = Square("tinted", {600, 200, 0}, {100, 100})->AddComponent<Image>(FramedPicture(8, 0, kWhite, kWhite));
+    tinted->SetColor(Color{0, 1, 0, 1});
+    GameObject* group = Square("group", {1000, 200, 0}, {100, 100});
+    group->AddComponent<CanvasGroup>(0.5f);
+    Square("half", {0, 0, 0}, {100, 100}, group)->AddComponent<Image>(nullptr, Color::White());
+    Frame();
+    ExpectColor(app.PixelAt(200, 200), {1, 0, 0, 1});
+    ExpectColor(app.PixelAt(600, 240), {0, 1, 0, 1});
+    // Half of white over the background.
+    ExpectColor(app.PixelAt(1000, 200), {0.525f, 0.6f, 0.56f, 1});
+    // y grows upwards: the square at y = 200 is not at the top.
+    ExpectColor(app.PixelAt(200, 1080 - 200), background);
+}
+
+TEST_F(DrawingTest, SlicedPicturesKeepTheirBordersWhereStretchedOnesScaleThem) {
+    PicturePtr framed = FramedPicture(30, 10, kRed, kBlue);
+    auto* sliced = Square("sliced", {400, 600, 0}, {300, 300})->AddComponent<Image>(framed);
+    sliced->SetSliced(true);
+    Square("stretched", {1200, 600, 0}, {300, 300})->AddComponent<Image>(framed);
+    Frame();
+    // 30 pixels in from the left edge (at x = 250 and x = 1050).
+    ExpectColor(app.PixelAt(250 + 30, 600), {0, 0, 1, 1});
+    ExpectColor(app.PixelAt(1050 + 30, 600), {1, 0, 0, 1});
+    ExpectColor(app.PixelAt(250 + 4, 600), {1, 0, 0, 1});
+}
+
+TEST_F(DrawingTest, MeshesFillTheirTrianglesOnly) {
+    GameObject* object = Square("mesh", {1000, 200, 0}, {200, 200});
+    object->AddComponent<Triangle>();
+    Frame();
+    ExpectColor(app.PixelAt(1020, 220), {1, 1, 0, 1});
+    ExpectColor(app.PixelAt(1150, 350), background);
+}
+
+TEST_F(DrawingTest, TextLabelsDrawTheirText) {
+    GameObject* object = Square("label", {960, 540, 0}, {600, 120});
+    auto* label = object->AddComponent<TextLabel>("Rummy 7♥ 10♠", 64, Color::White());
+    Frame();
+    EXPECT_GT(label->RenderedSize().x, 200);
+    int lit = 0;
+    for (int x = 660; x < 1260; x += 2) {
+        for (int y = 480; y < 600; y += 2) lit += app.PixelAt(x, y).r > 0.8f ? 1 : 0;
+    }
+    EXPECT_GT(lit, 200);
+}
+
+TEST_F(DrawingTest, AFullScreenPictureCoversEveryCornerAndTheScreenshotShowsIt) {
+    Square("small", {200, 200, 0}, {100, 100})->AddComponent<Image>(nullptr, Color{1, 0, 0, 1});
+    Frame();
+    const std::string path = ::testing::TempDir() + "rummy_screenshot.png";
+    ASSERT_TRUE(app.SaveScreenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 1920);
+    EXPECT_EQ(shot->h, 1080);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    // The file's rows run from the top: the square at y = 200 is 200 rows from the bottom.
+    Uint32 pixel = static_cast<Uint32*>(argb->pixels)[(1080 - 1 - 200) * (argb->pitch / 4) + 200];
+    EXPECT_EQ(pixel & 0xFFFFFF, 0xFF0000u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(shot);
+    std::remove(path.c_str());
+
+    PicturePtr cover = FramedPicture(4, 0, kBlue, kBlue);
+    app.AddDrawCallback([cover](Renderer& renderer) { renderer.DrawFullScreen(*cover, Color::White()); });
+    Frame();
+    for (auto [x, y] : {std::pair{0, 0}, {1919, 0}, {0, 1079}, {1919, 1079}, {200, 200}}) {
+        ExpectColor(app.PixelAt(x, y), {0, 0, 1, 1});
+    }
+}
+
+TEST_F(DrawingTest, AMissingPictureIsNullWithAnErrorNamingItsPath) {
+    Platform::LogCapture log;
+    EXPECT_EQ(Assets::LoadPicture("Themes/NoSuchPicture"), nullptr);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "\"Themes/NoSuchPicture\" not found"));
+}
+
+}  // namespace

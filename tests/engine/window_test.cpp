@@ -1,0 +1,121 @@
+// A windowed app (on SDL's dummy video driver in tests): pointer positions from the
+// mouse and from touches in a letterboxed window, and the ad placeholder.
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/desktop_ad_plugin.h"
+#include "engine/event_system.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+#include "engine/pointer_handler.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "services/ads_manager.h"
+#include "services/android_bridge.h"
+
+using namespace Engine;
+
+namespace {
+
+class PressRecorder : public Component, public PointerHandler {
+public:
+    std::vector<PointerEventData> presses;
+    void OnPointerDown(const PointerEventData& data) override { presses.push_back(data); }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenInMemory());
+        AppOptions options;
+        options.audio = false;
+        ASSERT_TRUE(app.Initialize(options));
+        ASSERT_NE(app.Window(), nullptr);
+    }
+    void TearDown() override { app.Shutdown(); }
+
+    // A 4:3 window: the 16:9 picture keeps its shape, with bars of 120 pixels above and below.
+    void MakeWindowFourByThree() {
+        SDL_SetWindowSize(app.Window(), 1280, 960);
+        app.Step(0.02);
+    }
+    PressRecorder* CoverTheScreen() {
+        GameObject* cover = GameObject::Create("cover");
+        cover->SetSize({1920, 1080});
+        cover->SetLocalPosition({960, 540, 0});
+        cover->AddComponent<HitArea>();
+        return cover->AddComponent<PressRecorder>();
+    }
+    void PushFinger(float x, float y, SDL_FingerID finger) {
+        SDL_Event event{};
+        event.type = SDL_FINGERDOWN;
+        event.tfinger.windowID = SDL_GetWindowID(app.Window());
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        SDL_PushEvent(&event);
+    }
+    void PushMouse(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.windowID = SDL_GetWindowID(app.Window());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = SDL_PRESSED;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+
+    App app;
+};
+
+TEST_F(WindowTest, MouseAndTouchAtOneWindowPointMeetAtOneLogicalPointDespiteTheBars) {
+    MakeWindowFourByThree();
+    PressRecorder* recorder = CoverTheScreen();
+    app.Step(0.02);
+    // Window point (640, 240): 120 pixels below the top bar, i.e. a sixth of the way
+    // down the 720-pixel picture, so 180 logical pixels from the top: y = 900.
+    PushMouse(640, 240);
+    PushFinger(0.5f, 0.25f, 3);
+    app.Step(0.02);
+    ASSERT_EQ(recorder->presses.size(), 2u);
+    EXPECT_EQ(recorder->presses[0].pointerId, -1);
+    EXPECT_NEAR(recorder->presses[0].position.x, 960, 2);
+    EXPECT_NEAR(recorder->presses[0].position.y, 900, 2);
+    EXPECT_EQ(recorder->presses[1].pointerId, 3);
+    EXPECT_NEAR(recorder->presses[1].position.x, 960, 2);
+    EXPECT_NEAR(recorder->presses[1].position.y, 900, 2);
+}
+
+TEST_F(WindowTest, AnInterstitialShowsAPlaceholderForAMomentThenAnswers) {
+    int answers = 0;
+    AndroidBridge::AddReceiver("ExternalMessage", &answers, [&](const std::string& method, const std::string&) {
+        if (method == "interstitialAdCallBack") ++answers;
+    });
+    AdsManager::Reset();
+    AdsManager::Instance();
+    app.Step(31);
+    Platform::LogCapture log;
+    AdsManager::Instance().OnShowInterstitial();
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Information, "ShowAdInt()"));
+    app.Step(0.02);
+    GameObject* placeholder = app.Tree().Find("AdPlaceholder");
+    ASSERT_NE(placeholder, nullptr);
+    GameObject* hit = app.Events().Raycast({960, 540});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(placeholder)) << "the placeholder takes the pointer";
+    app.Step(1.0);
+    EXPECT_EQ(answers, 0);
+    app.Step(0.6);
+    app.Step(0.02);
+    EXPECT_EQ(app.Tree().Find("AdPlaceholder"), nullptr);
+    EXPECT_EQ(answers, 1);
+    AndroidBridge::RemoveReceiver(&answers);
+    AdsManager::Reset();
+}
+
+}  // namespace
