@@ -32,7 +32,27 @@ struct Statement {
     explicit operator bool() const { return handle != nullptr; }
 };
 
+// The application id of the file and the number of its tables; false when the file
+// cannot be read as SQLite at all.
+bool ReadHeader(sqlite3* db, int& applicationId, int& tableCount) {
+    Statement idQuery(db, "PRAGMA application_id");
+    if (!idQuery || sqlite3_step(idQuery.handle) != SQLITE_ROW) return false;
+    applicationId = sqlite3_column_int(idQuery.handle, 0);
+    Statement tables(db, "SELECT count(*) FROM sqlite_master");
+    if (!tables || sqlite3_step(tables.handle) != SQLITE_ROW) return false;
+    tableCount = sqlite3_column_int(tables.handle, 0);
+    return true;
+}
+
 }  // namespace
+
+std::shared_ptr<KeyValueStore> KeyValueStore::OpenFileReadOnly(const std::string& path) {
+    std::shared_ptr<KeyValueStore> store(new KeyValueStore());
+    if (!store->OpenDatabaseForReading(path)) return nullptr;
+    store->path_ = path;
+    store->persistent_ = true;
+    return store;
+}
 
 std::shared_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::string& path) {
     std::shared_ptr<KeyValueStore> store(new KeyValueStore());
@@ -90,23 +110,11 @@ bool KeyValueStore::OpenDatabase(const std::string& location) {
     // Reading the header tells a foreign or damaged file apart before anything is written.
     int applicationId = 0;
     int tableCount = 0;
-    {
-        Statement idQuery(db_, "PRAGMA application_id");
-        if (!idQuery || sqlite3_step(idQuery.handle) != SQLITE_ROW) {
-            Log::Error("Store: " + location + " is not a readable store file: " + sqlite3_errmsg(db_));
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            return false;
-        }
-        applicationId = sqlite3_column_int(idQuery.handle, 0);
-        Statement tables(db_, "SELECT count(*) FROM sqlite_master");
-        if (!tables || sqlite3_step(tables.handle) != SQLITE_ROW) {
-            Log::Error("Store: " + location + " is not a readable store file: " + sqlite3_errmsg(db_));
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            return false;
-        }
-        tableCount = sqlite3_column_int(tables.handle, 0);
+    if (!ReadHeader(db_, applicationId, tableCount)) {
+        Log::Error("Store: " + location + " is not a readable store file: " + sqlite3_errmsg(db_));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return false;
     }
     if (applicationId != kApplicationId && (applicationId != 0 || tableCount != 0)) {
         Log::Error("Store: " + location + " belongs to another program.");
@@ -127,6 +135,28 @@ bool KeyValueStore::OpenDatabase(const std::string& location) {
         db_ = nullptr;
     }
     return ok;
+}
+
+bool KeyValueStore::OpenDatabaseForReading(const std::string& location) {
+    if (sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        Log::Error("Store: cannot open " + location + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    int applicationId = 0;
+    int tableCount = 0;
+    if (!ReadHeader(db_, applicationId, tableCount)) {
+        Log::Error("Store: " + location + " is not a readable store file: " + sqlite3_errmsg(db_));
+    } else if (applicationId != kApplicationId) {
+        Log::Error("Store: " + location + " is not a store file of this game.");
+    } else {
+        return true;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return false;
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::Read(const std::string& key) const {

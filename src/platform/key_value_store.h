@@ -18,6 +18,10 @@ class KeyValueStore {
 public:
     /// Opens (creating when absent) the store file at `path`.
     static std::shared_ptr<KeyValueStore> OpenFile(const std::string& path);
+    /// Opens an existing store file of this game for reading only (inspection tools):
+    /// nothing is created or written. nullptr, with the reason logged, when the file is
+    /// absent, unreadable or not a store of this game.
+    static std::shared_ptr<KeyValueStore> OpenFileReadOnly(const std::string& path);
     /// A store that lives in memory only (tests, tools, a fallback).
     static std::shared_ptr<KeyValueStore> OpenInMemory();
 
@@ -54,6 +58,7 @@ public:
 private:
     KeyValueStore() = default;
     bool OpenDatabase(const std::string& location);
+    bool OpenDatabaseForReading(const std::string& location);
     bool Execute(const char* sql);
 
     struct Value {
