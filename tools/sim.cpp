@@ -1,11 +1,17 @@
 // rummy-sim: plays whole games of Rummy between computer players (seat One included,
 // through the hint computation) with the real board, frame by frame and without a
 // window, and prints how they went. See --help.
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ai/computer_simulation.h"
@@ -40,6 +46,40 @@ private:
     bool drawn = false;
 };
 
+// The data folder of a run without --data-dir: a fresh temporary folder, removed again
+// when the run ends, so that the games still go through a real store on disk.
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder() {
+        std::error_code error;
+        auto base = std::filesystem::temp_directory_path(error);
+        if (error) return;
+        std::string pattern = (base / "rummy-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TemporaryDataFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+
+    /// Empty when no folder could be made.
+    std::string path;
+};
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The time this thread has run, in milliseconds: a step preempted by another process
+// does not look slow.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +90,7 @@ int main(int argc, char** argv) {
         std::cerr << program << ": " << parsed.error << "\n\n" << Vantrel::ComputerSimUsage(program);
         return 2;
     }
-    const Vantrel::ComputerSimOptions& options = parsed.options;
+    Vantrel::ComputerSimOptions options = parsed.options;
     if (options.help) {
         std::cout << Vantrel::ComputerSimUsage(program);
         return 0;
@@ -60,9 +100,22 @@ int main(int argc, char** argv) {
     // keeps only warnings and worse.
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
 
+    std::unique_ptr<TemporaryDataFolder> temporary;
+    if (options.dataDir.empty()) {
+        temporary = std::make_unique<TemporaryDataFolder>();
+        if (temporary->path.empty()) {
+            std::cerr << program << ": cannot create a temporary data folder\n";
+            return 1;
+        }
+        options.dataDir = temporary->path;
+    }
+
     ProgressBar bar(options.progress && isatty(STDERR_FILENO));
-    Vantrel::ComputerSimulationReport report =
-        Vantrel::ComputerSimulation::Run(options, [&](int done, int total) { bar.Show(done, total); });
+    Vantrel::ComputerSimulationHooks hooks;
+    hooks.progress = [&](int done, int total) { bar.Show(done, total); };
+    hooks.wallClock = WallSeconds;
+    hooks.stepClock = ThreadMilliseconds;
+    Vantrel::ComputerSimulationReport report = Vantrel::ComputerSimulation::Run(options, hooks);
     bar.Finish();
 
     if (!report.error.empty()) {

@@ -1,7 +1,5 @@
 #include "ai/computer_game_runner.h"
 
-#include <chrono>
-
 #include "ai/computer_move_check.h"
 #include "ai/computer_player.h"
 #include "platform/clock.h"
@@ -12,12 +10,6 @@
 namespace Vantrel {
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-double MillisecondsSince(SteadyClock::time_point start) {
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-}
 
 std::string FaultReport(const std::string& fault, const RummyBoard& board, const std::shared_ptr<Move>& move,
                         int moveNumber) {
@@ -30,6 +22,12 @@ std::string FaultReport(const std::string& fault, const RummyBoard& board, const
 }  // namespace
 
 ComputerGameRunner::ComputerGameRunner(ComputerGameSettings gameSettings) : settings(std::move(gameSettings)) {}
+
+Difficulty ComputerGameRunner::SeatDifficulty(const RummyBoard& board, PlayerId seat) const {
+    const auto index = static_cast<std::size_t>(seat);
+    if (index < settings.seatDifficulties.size()) return settings.seatDifficulties[index];
+    return board.Config() ? board.Config()->Difficulty() : Difficulty::Easy;
+}
 
 ComputerGameOutcome ComputerGameRunner::PlayNewGame() {
     if (GameAccessLayer::GetCurrentGame() != GameType::Single) GameAccessLayer::UpdateCurrentGame(GameType::Single);
@@ -73,15 +71,34 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
         outcome.violation = FaultReport(fault, *board, move, moves + 1);
     };
 
+    // Times one step of the running computation and remembers the slowest with its place.
+    std::string computationName;
+    int stepIndex = 0;
+    auto timedStep = [&](const auto& work) {
+        if (!settings.stepClock) {
+            work();
+            return;
+        }
+        const double start = settings.stepClock();
+        work();
+        const double elapsed = settings.stepClock() - start;
+        if (elapsed > outcome.slowestStepMilliseconds) {
+            outcome.slowestStepMilliseconds = elapsed;
+            outcome.slowestStep = "hand " + std::to_string(board->CurrentRound()) + ", " + computationName +
+                                  ", step " + std::to_string(stepIndex);
+        }
+        ++stepIndex;
+    };
+
     while (outcome.violation.empty()) {
         // A frame: the scheduler resumes the computation first, as the engine's update
         // does; what the scene does in answer happens later in the same frame.
         now += settings.frameSeconds;
         Platform::Clock::SetTimeSinceStart(now);
-        auto stepStart = SteadyClock::now();
-        scheduler.Tick(settings.frameSeconds);
         if (computing) {
-            outcome.slowestStepMilliseconds = std::max(outcome.slowestStepMilliseconds, MillisecondsSince(stepStart));
+            timedStep([&] { scheduler.Tick(settings.frameSeconds); });
+        } else {
+            scheduler.Tick(settings.frameSeconds);
         }
         ++outcome.frames;
 
@@ -142,24 +159,27 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
                 if (settings.beforeComputation) settings.beforeComputation(board, draw);
                 computing = true;
                 deliveries = 0;
-                auto stepStart = SteadyClock::now();
-                if (draw) {
-                    scheduler.Start(player.ComputeDrawMove(board,
-                                                           [&](std::shared_ptr<DrawMove> move) {
-                                                               delivered = std::move(move);
-                                                               ++deliveries;
-                                                           }),
-                                    player.Owner());
-                } else {
-                    scheduler.Start(player.ComputeMeldMove(board,
-                                                           [&](std::shared_ptr<Move> move) {
-                                                               delivered = std::move(move);
-                                                               ++deliveries;
-                                                           }),
-                                    player.Owner());
-                }
-                outcome.slowestStepMilliseconds =
-                    std::max(outcome.slowestStepMilliseconds, MillisecondsSince(stepStart));
+                stepIndex = 0;
+                computationName = std::string(draw ? "Draw" : "Meld") + " computation of " +
+                                  Enums::Name(board->CurrentPlayer()) + " (" +
+                                  Enums::Name(SeatDifficulty(*board, board->CurrentPlayer())) + ")";
+                timedStep([&] {
+                    if (draw) {
+                        scheduler.Start(player.ComputeDrawMove(board,
+                                                               [&](std::shared_ptr<DrawMove> move) {
+                                                                   delivered = std::move(move);
+                                                                   ++deliveries;
+                                                               }),
+                                        player.Owner());
+                    } else {
+                        scheduler.Start(player.ComputeMeldMove(board,
+                                                               [&](std::shared_ptr<Move> move) {
+                                                                   delivered = std::move(move);
+                                                                   ++deliveries;
+                                                               }),
+                                        player.Owner());
+                    }
+                });
                 continue;
             }
             case GameStage::HandOver:
@@ -180,10 +200,7 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
     outcome.result.moves = moves;
     outcome.result.finalScores = board->PlayerScores();
     for (int seat = 0; seat < board->PlayerCount(); ++seat) {
-        Difficulty difficulty = static_cast<std::size_t>(seat) < settings.seatDifficulties.size()
-                                    ? settings.seatDifficulties[static_cast<std::size_t>(seat)]
-                                    : board->Config()->Difficulty();
-        outcome.result.seatDifficulties.push_back(Enums::Name(difficulty));
+        outcome.result.seatDifficulties.push_back(Enums::Name(SeatDifficulty(*board, static_cast<PlayerId>(seat))));
     }
     return outcome;
 }

@@ -35,6 +35,9 @@ struct ComputerGameSettings {
     /// Called just before each computation starts, with the game's board and whether it
     /// is a draw computation (the benchmarks collect positions here).
     std::function<void(const std::shared_ptr<RummyBoard>&, bool draw)> beforeComputation;
+    /// Reads a monotonic clock in milliseconds (the caller's choice: wall or thread time);
+    /// each step of a computation is timed with it. Unset: steps are not timed.
+    std::function<double()> stepClock;
 };
 
 struct ComputerGameOutcome {
@@ -47,8 +50,10 @@ struct ComputerGameOutcome {
     std::string violation;
     std::shared_ptr<RummyBoard> board;
     int frames = 0;
-    /// The slowest single step of a computer computation, in milliseconds.
+    /// The slowest single step of a computer computation, in milliseconds (by stepClock),
+    /// and where it was: "hand 2, Meld computation of Two (Expert), step 1".
     double slowestStepMilliseconds = 0;
+    std::string slowestStep;
 };
 
 class ComputerGameRunner {
@@ -64,6 +69,9 @@ public:
     const ComputerGameSettings& Settings() const { return settings; }
 
 private:
+    /// The difficulty a seat plays at: the settings' choice, else the configured one.
+    Difficulty SeatDifficulty(const RummyBoard& board, PlayerId seat) const;
+
     ComputerGameSettings settings;
 };
 

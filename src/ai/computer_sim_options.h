@@ -18,7 +18,8 @@ struct ComputerSimOptions {
     std::vector<Difficulty> difficulties;
     /// Every game of the run follows from this seed (cards, identifiers, choices).
     std::uint64_t seed = 1;
-    /// Empty: a fresh temporary folder that is removed afterwards.
+    /// The folder of the store. Empty: a store in memory (rummy-sim gives a fresh
+    /// temporary folder instead, so that its games are saved on disk as the game's are).
     std::string dataDir;
     /// Stop the first game after this many moves, leaving its saved game; -1: never.
     int stopAfterMoves = -1;

@@ -19,7 +19,11 @@ std::string Format(const char* pattern, double a, double b = 0, double c = 0) {
     return buffer;
 }
 
-double Round(double value, double unit) { return std::round(value / unit) * unit; }
+// Rounded to `decimals` places, so that the JSON reads 0.6032 rather than 0.60320000001.
+double Round(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
 
 }  // namespace
 
@@ -72,8 +76,10 @@ void ComputerSimSummary::Add(const SimulatedGameResult& result) {
     }
 }
 
-void ComputerSimSummary::NoteStepMilliseconds(double milliseconds) {
-    slowestStepMilliseconds = std::max(slowestStepMilliseconds, milliseconds);
+void ComputerSimSummary::NoteStep(double milliseconds, const std::string& where) {
+    if (milliseconds <= slowestStepMilliseconds) return;
+    slowestStepMilliseconds = milliseconds;
+    slowestStep = where;
 }
 
 int ComputerSimSummary::Wins(int seat) const {
@@ -143,7 +149,9 @@ std::string ComputerSimSummary::ToTable() const {
     out << "Hands per game   " << Format("%.2f +- %.2f", handsPerGame.mean, handsPerGame.halfWidth) << "\n";
     out << "Moves per game   " << Format("%.1f +- %.1f", movesPerGame.mean, movesPerGame.halfWidth) << "\n";
     out << "Games per second " << Format("%.1f", GamesPerSecond()) << "\n";
-    out << "Slowest step     " << Format("%.3f ms", slowestStepMilliseconds) << "\n";
+    if (!slowestStep.empty()) {
+        out << "Slowest step     " << Format("%.3f ms", slowestStepMilliseconds) << " (" << slowestStep << ")\n";
+    }
     return out.str();
 }
 
@@ -160,11 +168,11 @@ std::string ComputerSimSummary::ToJson() const {
     for (int seat = 0; seat < SeatCount(); ++seat) {
         ProportionInterval rate = WinRate(seat);
         rates.push_back({{"seat", seatLabels[static_cast<std::size_t>(seat)]},
-                         {"rate", Round(rate.rate, 1e-4)},
-                         {"low", Round(rate.low, 1e-4)},
-                         {"high", Round(rate.high, 1e-4)}});
+                         {"rate", Round(rate.rate, 4)},
+                         {"low", Round(rate.low, 4)},
+                         {"high", Round(rate.high, 4)}});
         MeanInterval score = FinalScore(seat);
-        finalScores.push_back({{"mean", Round(score.mean, 1e-2)}, {"halfWidth", Round(score.halfWidth, 1e-2)}});
+        finalScores.push_back({{"mean", Round(score.mean, 2)}, {"halfWidth", Round(score.halfWidth, 2)}});
     }
     object["winRates"] = rates;
     nlohmann::ordered_json difficultyRecords = nlohmann::ordered_json::array();
@@ -173,20 +181,21 @@ std::string ComputerSimSummary::ToJson() const {
         difficultyRecords.push_back({{"difficulty", record.difficulty},
                                      {"seatGames", record.seatGames},
                                      {"wins", record.wins},
-                                     {"rate", Round(rate.rate, 1e-4)},
-                                     {"low", Round(rate.low, 1e-4)},
-                                     {"high", Round(rate.high, 1e-4)}});
+                                     {"rate", Round(rate.rate, 4)},
+                                     {"low", Round(rate.low, 4)},
+                                     {"high", Round(rate.high, 4)}});
     }
     object["byDifficulty"] = difficultyRecords;
     MeanInterval handsPerGame = HandsPerGame();
     MeanInterval movesPerGame = MovesPerGame();
-    object["handsPerGame"] = {{"mean", Round(handsPerGame.mean, 1e-3)},
-                              {"halfWidth", Round(handsPerGame.halfWidth, 1e-3)}};
+    object["handsPerGame"] = {{"mean", Round(handsPerGame.mean, 3)},
+                              {"halfWidth", Round(handsPerGame.halfWidth, 3)}};
     object["finalScores"] = finalScores;
-    object["movesPerGame"] = {{"mean", Round(movesPerGame.mean, 1e-2)},
-                              {"halfWidth", Round(movesPerGame.halfWidth, 1e-2)}};
-    object["gamesPerSecond"] = Round(GamesPerSecond(), 1e-2);
-    object["slowestStepMs"] = Round(slowestStepMilliseconds, 1e-3);
+    object["movesPerGame"] = {{"mean", Round(movesPerGame.mean, 2)},
+                              {"halfWidth", Round(movesPerGame.halfWidth, 2)}};
+    object["gamesPerSecond"] = Round(GamesPerSecond(), 2);
+    object["slowestStepMs"] = Round(slowestStepMilliseconds, 3);
+    object["slowestStep"] = slowestStep;
     return object.dump();
 }
 

@@ -49,8 +49,8 @@ public:
     void Add(const SimulatedGameResult& result);
     /// Wall time of the whole run, for the games per second.
     void SetElapsedSeconds(double seconds) { elapsedSeconds = seconds; }
-    /// The slowest single step of a computer computation seen during the run, in milliseconds.
-    void NoteStepMilliseconds(double milliseconds);
+    /// A step of a computer computation and where it was; the slowest of the run is kept.
+    void NoteStep(double milliseconds, const std::string& where);
 
     int Games() const { return games; }
     /// Games that ended with a winner.
@@ -66,6 +66,7 @@ public:
     /// Wins by difficulty, in the order the difficulties first appeared.
     const std::vector<DifficultyRecord>& ByDifficulty() const { return byDifficulty; }
     double SlowestStepMilliseconds() const { return slowestStepMilliseconds; }
+    const std::string& SlowestStep() const { return slowestStep; }
 
     /// A plain-text table for a terminal.
     std::string ToTable() const;
@@ -97,6 +98,7 @@ private:
     std::vector<DifficultyRecord> byDifficulty;
     double elapsedSeconds = 0;
     double slowestStepMilliseconds = 0;
+    std::string slowestStep;
 };
 
 }  // namespace Vantrel

@@ -1,10 +1,5 @@
 #include "ai/computer_simulation.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
 #include "ai/computer_game_runner.h"
 #include "platform/clock.h"
 #include "platform/key_value_store.h"
@@ -18,7 +13,8 @@ namespace Vantrel {
 
 namespace {
 
-// Installs the store of a data folder for the run and puts the previous one back.
+// Installs the store of a data folder (or an in-memory one) for the run and puts the
+// previous store back.
 class StoreSession {
 public:
     StoreSession() : previous(Platform::KeyValueStore::SharedPointer()) {}
@@ -28,29 +24,18 @@ public:
         if (store) store->Flush();
         store.reset();
         Platform::KeyValueStore::SetShared(previous);
-        if (!temporaryFolder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(temporaryFolder, ignored);
-        }
     }
     StoreSession(const StoreSession&) = delete;
     StoreSession& operator=(const StoreSession&) = delete;
 
-    /// Opens the store of `folder`, or of a new temporary folder when it is empty.
+    /// Opens the store of `folder`, or an in-memory store when it is empty.
     std::string Open(const std::string& folder) {
-        std::string location = folder;
-        if (location.empty()) {
-            std::error_code error;
-            auto base = std::filesystem::temp_directory_path(error);
-            if (error) return "no temporary folder: " + error.message();
-            std::string pattern = (base / "rummy-sim-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) return "cannot create a temporary folder under " + base.string();
-            location = temporaryFolder = pattern;
+        if (folder.empty()) {
+            store = Platform::KeyValueStore::OpenInMemory();
+        } else {
+            store = Platform::KeyValueStore::OpenFile(Platform::StoreFileInFolder(folder));
+            if (!store || !store->IsPersistent()) return "cannot open the store in the data folder " + folder;
         }
-        std::string file = Platform::StoreFileInFolder(location);
-        if (file.empty()) return "cannot use the data folder " + location;
-        store = Platform::KeyValueStore::OpenFile(file);
-        if (!store || !store->IsPersistent()) return "cannot open the store in " + location;
         Platform::KeyValueStore::SetShared(store);
         StorageManager::Shutdown();
         GameAccessLayer::Reset();
@@ -62,7 +47,6 @@ public:
 private:
     std::shared_ptr<Platform::KeyValueStore> previous;
     std::shared_ptr<Platform::KeyValueStore> store;
-    std::string temporaryFolder;
 };
 
 // Seeds the shared random source for the run and unseeds it again if it was not seeded.
@@ -93,7 +77,7 @@ std::vector<std::string> ComputerSimulation::SeatLabels(const ComputerSimOptions
     return labels;
 }
 
-ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& options, const Progress& progress) {
+ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& options, const ComputerSimulationHooks& hooks) {
     ComputerSimulationReport report;
     StoreSession storeSession;
     report.error = storeSession.Open(options.dataDir);
@@ -124,30 +108,31 @@ ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& optio
     for (Difficulty difficulty : options.difficulties) difficultyNames.push_back(Enums::Name(difficulty));
     summary.SetRunInfo(Enums::Name(mode), difficultyNames, options.seed);
 
-    auto start = std::chrono::steady_clock::now();
+    const double start = hooks.wallClock ? hooks.wallClock() : 0;
     for (int game = 0; game < options.games; ++game) {
         ComputerGameSettings settings;
         settings.mode = mode;
         settings.seatDifficulties = SeatDifficultiesForGame(effective, playerCount, game);
         settings.check = options.check;
         settings.stopAfterMoves = options.stopAfterMoves;
+        settings.stepClock = hooks.stepClock;
         ComputerGameRunner runner(settings);
         ComputerGameOutcome outcome =
             game == 0 && resumed ? runner.PlayOn(resumed) : runner.PlayNewGame();
-        summary.NoteStepMilliseconds(outcome.slowestStepMilliseconds);
+        summary.NoteStep(outcome.slowestStepMilliseconds, "game " + std::to_string(game + 1) + ", " + outcome.slowestStep);
         if (!outcome.violation.empty()) {
             report.violation = "game " + std::to_string(game + 1) + ": " + outcome.violation;
             break;
         }
         report.games.push_back(outcome.result);
         summary.Add(outcome.result);
-        if (progress) progress(game + 1, options.games);
+        if (hooks.progress) hooks.progress(game + 1, options.games);
         if (outcome.stopped) {
             report.stoppedInGame = true;
             break;
         }
     }
-    summary.SetElapsedSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (hooks.wallClock) summary.SetElapsedSeconds(hooks.wallClock() - start);
     report.summary = summary;
     return report;
 }

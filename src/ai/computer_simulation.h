@@ -1,8 +1,9 @@
 #pragma once
 // ComputerSimulation: a run of the game simulator as a library call: installs the store
-// of the data folder (a fresh temporary one by default), seeds the random sources, plays
-// or resumes the games with ComputerGameRunner and tallies them. The rummy-sim program,
-// its tests and the benchmarks share it.
+// of the data folder (an in-memory store when none is given), seeds the random sources,
+// plays or resumes the games with ComputerGameRunner and tallies them. The rummy-sim
+// program, its tests and the benchmarks share it. It reads no clock of its own: the
+// caller hands in the clocks that time the run and its steps.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,14 +25,22 @@ struct ComputerSimulationReport {
     bool Ok() const { return error.empty() && violation.empty(); }
 };
 
+/// What the caller lends a run besides its options; every member may stay unset.
+struct ComputerSimulationHooks {
+    /// Called after every game with the number of games done and the number asked for.
+    std::function<void(int done, int total)> progress;
+    /// A monotonic clock in seconds, for the games per second.
+    std::function<double()> wallClock;
+    /// A monotonic clock in milliseconds that times each step of a computation (thread
+    /// time keeps the time the process was not running out of the slowest step).
+    std::function<double()> stepClock;
+};
+
 class ComputerSimulation {
 public:
-    /// Called after every game with the number of games done and the number asked for.
-    using Progress = std::function<void(int done, int total)>;
-
     /// Plays the run the options describe. The previously shared store and the random
     /// source's seeding are put back afterwards.
-    static ComputerSimulationReport Run(const ComputerSimOptions& options, const Progress& progress = nullptr);
+    static ComputerSimulationReport Run(const ComputerSimOptions& options, const ComputerSimulationHooks& hooks = {});
 
     /// The names of the seats of a game: "One (Expert)", or "One" when seats alternate.
     static std::vector<std::string> SeatLabels(const ComputerSimOptions& options, int playerCount);
