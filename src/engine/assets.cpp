@@ -110,6 +110,14 @@ PicturePtr Assets::PictureFromSurface(SDL_Surface* surface, const std::string& n
     return Picture::Whole(std::make_shared<Texture>(texture, surface->w, surface->h), name);
 }
 
+void Assets::RegisterPicture(const std::string& resourcePath, PicturePtr picture) {
+    if (picture) {
+        State().pictures[resourcePath] = std::move(picture);
+    } else {
+        State().pictures.erase(resourcePath);
+    }
+}
+
 PicturePtr Assets::LoadPicture(const std::string& resourcePath) {
     auto& cache = State().pictures;
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;

@@ -61,6 +61,9 @@ public:
 
     /// A picture made from a surface (the surface is not freed).
     static PicturePtr PictureFromSurface(SDL_Surface* surface, const std::string& name);
+    /// Serves a picture drawn by code under a resource path: later loads of that path
+    /// answer it (until Clear). A null picture withdraws it.
+    static void RegisterPicture(const std::string& resourcePath, PicturePtr picture);
     /// Drops every cached resource (the app does this before closing SDL).
     static void Clear();
 };

@@ -1,0 +1,109 @@
+#include "table/card_art.h"
+
+#include <string>
+
+#include "table/card_face_painter.h"
+#include "table/joker_painter.h"
+#include "table/pixel_canvas.h"
+
+using CardLibrary::PlayingCardSuit;
+using Engine::Color;
+using Engine::PicturePtr;
+
+namespace {
+
+constexpr float W = CardArt::CARD_WIDTH;
+constexpr float H = CardArt::CARD_HEIGHT;
+
+bool IsFourSuits(PlayingCardSuit suit) {
+    return suit == PlayingCardSuit::Clubs || suit == PlayingCardSuit::Diamonds || suit == PlayingCardSuit::Spades ||
+           suit == PlayingCardSuit::Hearts;
+}
+
+/// A soft shadow of the card's outline in `tint`, on a picture SHADOW_MARGIN larger on
+/// each side.
+PicturePtr PaintShadow(Color tint, const std::string& name) {
+    constexpr int M = CardArt::SHADOW_MARGIN;
+    PixelCanvas canvas(CardArt::CARD_WIDTH + 2 * M, CardArt::CARD_HEIGHT + 2 * M);
+    canvas.FillRoundedRect(M, M, W, H, CardArt::CORNER_RADIUS, tint);
+    canvas.Blur(M / 3);
+    return canvas.ToPicture(name);
+}
+
+// Seat colours of the group markers: the local player, then the opponents.
+const Color GROUP_COLORS[CardArt::GROUP_COUNT] = {{0.16f, 0.45f, 0.85f}, {0.9f, 0.42f, 0.1f}, {0.2f, 0.62f, 0.3f}};
+
+}  // namespace
+
+CardArt::CardArt(bool fourColourDeck) : fourColourDeck(fourColourDeck) {}
+
+Color CardArt::SuitColor(PlayingCardSuit suit, bool fourColourDeck) {
+    const Color red{0.8f, 0.08f, 0.12f};
+    const Color black{0.08f, 0.08f, 0.1f};
+    switch (suit) {
+        case PlayingCardSuit::Hearts: return red;
+        case PlayingCardSuit::Diamonds: return fourColourDeck ? Color{0.1f, 0.3f, 0.8f} : red;
+        case PlayingCardSuit::Clubs: return fourColourDeck ? Color{0.05f, 0.5f, 0.2f} : black;
+        default: return black;
+    }
+}
+
+PicturePtr CardArt::Face(PlayingCardSuit suit, int rank) {
+    bool joker = suit == PlayingCardSuit::Jokers && rank >= 0 && rank < JOKER_RANKS;
+    bool regular = IsFourSuits(suit) && rank >= 1 && rank <= 13;
+    if (!joker && !regular) return nullptr;
+    auto key = std::make_pair(static_cast<int>(suit), rank);
+    if (auto it = faces.find(key); it != faces.end()) return it->second;
+    PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+    if (joker) {
+        JokerPainter::Paint(canvas, rank);
+    } else {
+        CardFacePainter::PaintSuitFace(canvas, suit, rank, SuitColor(suit, fourColourDeck));
+    }
+    PicturePtr picture = canvas.ToPicture("CardFace/" + std::to_string(static_cast<int>(suit)) + "/" + std::to_string(rank));
+    if (picture) faces[key] = picture;
+    return picture;
+}
+
+PicturePtr CardArt::Front() {
+    if (front) return front;
+    PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+    canvas.FillRoundedRect(0, 0, W, H, CORNER_RADIUS, Color{0.55f, 0.55f, 0.58f});
+    canvas.FillRoundedRect(1.2f, 1.2f, W - 2.4f, H - 2.4f, CORNER_RADIUS - 1, Color::White());
+    front = canvas.ToPicture("CardFront");
+    return front;
+}
+
+PicturePtr CardArt::SuitShadow(PlayingCardSuit suit) {
+    if (!IsFourSuits(suit)) return nullptr;
+    int key = static_cast<int>(suit);
+    if (auto it = suitShadows.find(key); it != suitShadows.end()) return it->second;
+    // A dark shadow with a hint of the suit's colour.
+    Color ink = SuitColor(suit, fourColourDeck);
+    Color tint{ink.r * 0.35f, ink.g * 0.35f, ink.b * 0.35f, 0.55f};
+    PicturePtr picture = PaintShadow(tint, "CardShadow/" + std::to_string(key));
+    if (picture) suitShadows[key] = picture;
+    return picture;
+}
+
+PicturePtr CardArt::JokerShadow(int jokerRank) {
+    if (jokerRank < 0 || jokerRank >= JOKER_RANKS) return nullptr;
+    if (auto it = jokerShadows.find(jokerRank); it != jokerShadows.end()) return it->second;
+    Color tint = jokerRank == 2 ? Color{0.3f, 0.1f, 0.4f, 0.6f} : Color{0.12f, 0.1f, 0.05f, 0.55f};
+    PicturePtr picture = PaintShadow(tint, "JokerShadow/" + std::to_string(jokerRank));
+    if (picture) jokerShadows[jokerRank] = picture;
+    return picture;
+}
+
+PicturePtr CardArt::GroupMarker(int group) {
+    if (group < 1 || group > GROUP_COUNT) return nullptr;
+    if (auto it = groupMarkers.find(group); it != groupMarkers.end()) return it->second;
+    // A coloured band just inside the card's edge, and a tab on the upper edge.
+    PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+    Color color = GROUP_COLORS[group - 1];
+    canvas.StrokeRoundedRect(1.5f, 1.5f, W - 3, H - 3, CORNER_RADIUS - 1, 4.5f, color);
+    canvas.FillRoundedRect(W / 2 - 18, 1.5f, 36, 7, 3, color);
+    PicturePtr picture = canvas.ToPicture("CardGroup/" + std::to_string(group));
+    if (picture) groupMarkers[group] = picture;
+    return picture;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// CardArt: the card pictures that the game draws itself at run time, each made on
+// first use and kept: faces (corner index, pips, court portraits, jokers), the white
+// front, the shadows under a face (one per suit, one per joker), the group markers that
+// tell whose meld a card belongs to. Card backs come from the theme (ThemeCardBack).
+// Pictures are made for the current renderer: an art object lives no longer than the
+// app it was made in (the card factory owns one).
+#include <map>
+#include <utility>
+
+#include "cards/card_enums.h"
+#include "engine/math_types.h"
+#include "engine/picture.h"
+
+class CardArt {
+public:
+    /// The natural size of every card picture, in pixels (and the card's size in play-
+    /// area units at scale 1).
+    static constexpr int CARD_WIDTH = 160;
+    static constexpr int CARD_HEIGHT = 224;
+    static constexpr float CORNER_RADIUS = 12;
+    /// The soft edge of a shadow picture around the card on each side.
+    static constexpr int SHADOW_MARGIN = 14;
+    /// Group markers exist for groups 1 to this (one per seat at the table).
+    static constexpr int GROUP_COUNT = 3;
+    /// The jokers' ranks: the deck's two jokers and the powerup joker.
+    static constexpr int JOKER_RANKS = 3;
+
+    /// fourColourDeck: diamonds blue and clubs green instead of red and black.
+    explicit CardArt(bool fourColourDeck = false);
+
+    bool FourColourDeck() const { return fourColourDeck; }
+    /// The ink colour of a suit's pips and index.
+    static Engine::Color SuitColor(CardLibrary::PlayingCardSuit suit, bool fourColourDeck);
+
+    /// The face of rank 1..13 in one of the four suits, or of a joker (rank 0..2); null
+    /// for anything else.
+    Engine::PicturePtr Face(CardLibrary::PlayingCardSuit suit, int rank);
+    /// The white front under every face.
+    Engine::PicturePtr Front();
+    /// The shadow under a face of one of the four suits; null for other suits.
+    Engine::PicturePtr SuitShadow(CardLibrary::PlayingCardSuit suit);
+    /// The shadow under a joker's face (rank 0..2); null for other ranks.
+    Engine::PicturePtr JokerShadow(int jokerRank);
+    /// The marker frame of group 1..GROUP_COUNT; null for other groups.
+    Engine::PicturePtr GroupMarker(int group);
+
+private:
+    bool fourColourDeck;
+    std::map<std::pair<int, int>, Engine::PicturePtr> faces;
+    Engine::PicturePtr front;
+    std::map<int, Engine::PicturePtr> suitShadows;
+    std::map<int, Engine::PicturePtr> jokerShadows;
+    std::map<int, Engine::PicturePtr> groupMarkers;
+};

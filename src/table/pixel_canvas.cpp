@@ -1,0 +1,285 @@
+#include "table/pixel_canvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets.h"
+
+using Engine::Color;
+using Engine::Vector2;
+
+namespace {
+
+float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+/// Signed distance from (px, py) to a rounded rectangle (negative inside).
+float RoundedRectDistance(float px, float py, float x, float y, float w, float h, float radius) {
+    radius = std::min(radius, std::min(w, h) / 2);
+    float cx = x + w / 2, cy = y + h / 2;
+    float qx = std::abs(px - cx) - (w / 2 - radius);
+    float qy = std::abs(py - cy) - (h / 2 - radius);
+    float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+    float inside = std::min(std::max(qx, qy), 0.f);
+    return outside + inside - radius;
+}
+
+/// Coverage of a pixel (centre at +0.5) by a shape at signed distance d.
+float Coverage(float d) { return Clamp01(0.5f - d); }
+
+bool InsidePolygon(const std::vector<Vector2>& points, float px, float py) {
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vector2& a = points[i];
+        const Vector2& b = points[j];
+        if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+struct Ink {
+    SDL_Surface* surface = nullptr;  // RGBA32, white text: alpha is the coverage
+    int left = 0, top = 0, right = -1, bottom = -1;
+    ~Ink() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    bool Empty() const { return right < left; }
+    std::uint8_t Alpha(int x, int y) const {
+        auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return row[x * 4 + 3];
+    }
+};
+
+/// Renders text in white and finds its inked bounds.
+bool RenderInk(const std::string& text, const std::string& font, int pixelSize, Ink& ink) {
+    TTF_Font* face = Engine::Assets::LoadFont(font, pixelSize);
+    if (!face || text.empty()) return false;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return false;
+    ink.surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!ink.surface) return false;
+    ink.left = ink.surface->w;
+    ink.top = ink.surface->h;
+    for (int y = 0; y < ink.surface->h; ++y) {
+        for (int x = 0; x < ink.surface->w; ++x) {
+            if (ink.Alpha(x, y) == 0) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return !ink.Empty();
+}
+
+}  // namespace
+
+PixelCanvas::PixelCanvas(int width, int height)
+    : width(std::max(width, 1)), height(std::max(height, 1)), pixels(this->width * this->height, Color::Clear()) {}
+
+void PixelCanvas::Blend(int x, int y, Color color, float coverage) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    float sa = color.a * Clamp01(coverage);
+    if (sa <= 0) return;
+    Color& d = pixels[y * width + x];
+    float outA = sa + d.a * (1 - sa);
+    if (outA <= 0) return;
+    d.r = (color.r * sa + d.r * d.a * (1 - sa)) / outA;
+    d.g = (color.g * sa + d.g * d.a * (1 - sa)) / outA;
+    d.b = (color.b * sa + d.b * d.a * (1 - sa)) / outA;
+    d.a = outA;
+}
+
+Color PixelCanvas::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    return pixels[y * width + x];
+}
+
+void PixelCanvas::Fill(Color color) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) Blend(x, y, color, 1);
+    }
+}
+
+void PixelCanvas::FillRoundedRect(float x, float y, float w, float h, float radius, Color color) {
+    int x0 = std::max(0, static_cast<int>(std::floor(x)) - 1), x1 = std::min(width, static_cast<int>(std::ceil(x + w)) + 1);
+    int y0 = std::max(0, static_cast<int>(std::floor(y)) - 1), y1 = std::min(height, static_cast<int>(std::ceil(y + h)) + 1);
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            Blend(px, py, color, Coverage(RoundedRectDistance(px + 0.5f, py + 0.5f, x, y, w, h, radius)));
+        }
+    }
+}
+
+void PixelCanvas::StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color color) {
+    int x0 = std::max(0, static_cast<int>(std::floor(x)) - 1), x1 = std::min(width, static_cast<int>(std::ceil(x + w)) + 1);
+    int y0 = std::max(0, static_cast<int>(std::floor(y)) - 1), y1 = std::min(height, static_cast<int>(std::ceil(y + h)) + 1);
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            float d = RoundedRectDistance(px + 0.5f, py + 0.5f, x, y, w, h, radius);
+            // Inside the outer edge and outside the inner one.
+            float coverage = std::min(Coverage(d), Coverage(-d - thickness));
+            Blend(px, py, color, coverage);
+        }
+    }
+}
+
+void PixelCanvas::FillEllipse(float cx, float cy, float rx, float ry, Color color) {
+    if (rx <= 0 || ry <= 0) return;
+    int x0 = std::max(0, static_cast<int>(cx - rx) - 1), x1 = std::min(width, static_cast<int>(cx + rx) + 2);
+    int y0 = std::max(0, static_cast<int>(cy - ry) - 1), y1 = std::min(height, static_cast<int>(cy + ry) + 2);
+    float scale = std::min(rx, ry);
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            float nx = (px + 0.5f - cx) / rx, ny = (py + 0.5f - cy) / ry;
+            Blend(px, py, color, Coverage((std::hypot(nx, ny) - 1) * scale));
+        }
+    }
+}
+
+void PixelCanvas::StrokeCircle(float cx, float cy, float r, float thickness, Color color) {
+    int x0 = std::max(0, static_cast<int>(cx - r - thickness) - 1);
+    int x1 = std::min(width, static_cast<int>(cx + r + thickness) + 2);
+    int y0 = std::max(0, static_cast<int>(cy - r - thickness) - 1);
+    int y1 = std::min(height, static_cast<int>(cy + r + thickness) + 2);
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            float d = std::abs(std::hypot(px + 0.5f - cx, py + 0.5f - cy) - r) - thickness / 2;
+            Blend(px, py, color, Coverage(d));
+        }
+    }
+}
+
+void PixelCanvas::FillPolygon(const std::vector<Vector2>& points, Color color) {
+    if (points.size() < 3) return;
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const auto& p : points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(width, static_cast<int>(std::ceil(maxX)) + 1);
+    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(height, static_cast<int>(std::ceil(maxY)) + 1);
+    constexpr int kSamples = 4;  // 4 x 4 samples per pixel
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    if (InsidePolygon(points, px + (sx + 0.5f) / kSamples, py + (sy + 0.5f) / kSamples)) ++hits;
+                }
+            }
+            Blend(px, py, color, static_cast<float>(hits) / (kSamples * kSamples));
+        }
+    }
+}
+
+void PixelCanvas::DrawLine(Vector2 from, Vector2 to, float thickness, Color color) {
+    float r = thickness / 2;
+    int x0 = std::max(0, static_cast<int>(std::min(from.x, to.x) - r) - 1);
+    int x1 = std::min(width, static_cast<int>(std::max(from.x, to.x) + r) + 2);
+    int y0 = std::max(0, static_cast<int>(std::min(from.y, to.y) - r) - 1);
+    int y1 = std::min(height, static_cast<int>(std::max(from.y, to.y) + r) + 2);
+    Vector2 ab = to - from;
+    float lengthSquared = ab.x * ab.x + ab.y * ab.y;
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            Vector2 p{px + 0.5f, py + 0.5f};
+            Vector2 ap = p - from;
+            float t = lengthSquared > 0 ? Clamp01((ap.x * ab.x + ap.y * ab.y) / lengthSquared) : 0;
+            float d = Vector2::Distance(p, from + ab * t) - r;
+            Blend(px, py, color, Coverage(d));
+        }
+    }
+}
+
+bool PixelCanvas::DrawText(const std::string& text, const std::string& font, int pixelSize, Color color, float cx,
+                           float cy, bool upsideDown) {
+    Ink ink;
+    if (!RenderInk(text, font, pixelSize, ink)) return false;
+    int inkWidth = ink.right - ink.left + 1, inkHeight = ink.bottom - ink.top + 1;
+    int originX = static_cast<int>(std::lround(cx - inkWidth / 2.f));
+    int originY = static_cast<int>(std::lround(cy - inkHeight / 2.f));
+    for (int y = 0; y < inkHeight; ++y) {
+        for (int x = 0; x < inkWidth; ++x) {
+            int sx = upsideDown ? ink.right - x : ink.left + x;
+            int sy = upsideDown ? ink.bottom - y : ink.top + y;
+            std::uint8_t alpha = ink.Alpha(sx, sy);
+            if (alpha) Blend(originX + x, originY + y, color, alpha / 255.f);
+        }
+    }
+    return true;
+}
+
+Vector2 PixelCanvas::MeasureText(const std::string& text, const std::string& font, int pixelSize) {
+    Ink ink;
+    if (!RenderInk(text, font, pixelSize, ink)) return {0, 0};
+    return {static_cast<float>(ink.right - ink.left + 1), static_cast<float>(ink.bottom - ink.top + 1)};
+}
+
+void PixelCanvas::Blur(int radius) {
+    if (radius <= 0) return;
+    // Blur premultiplied values so that transparent pixels do not darken the edges.
+    std::vector<Color> premultiplied(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const Color& c = pixels[i];
+        premultiplied[i] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    }
+    std::vector<Color> scratch(pixels.size());
+    auto pass = [&](bool horizontal) {
+        int lines = horizontal ? height : width;
+        int length = horizontal ? width : height;
+        for (int line = 0; line < lines; ++line) {
+            auto at = [&](int i) -> Color& {
+                return premultiplied[horizontal ? line * width + i : i * width + line];
+            };
+            for (int i = 0; i < length; ++i) {
+                Color sum{0, 0, 0, 0};
+                for (int k = -radius; k <= radius; ++k) {
+                    int j = i + k;
+                    if (j < 0 || j >= length) continue;
+                    const Color& c = at(j);
+                    sum.r += c.r, sum.g += c.g, sum.b += c.b, sum.a += c.a;
+                }
+                scratch[horizontal ? line * width + i : i * width + line] = sum * (1.f / (2 * radius + 1));
+            }
+        }
+        premultiplied.swap(scratch);
+    };
+    for (int round = 0; round < 3; ++round) {
+        pass(true);
+        pass(false);
+    }
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const Color& c = premultiplied[i];
+        pixels[i] = c.a > 0 ? Color{c.r / c.a, c.g / c.a, c.b / c.a, c.a} : Color::Clear();
+    }
+}
+
+void PixelCanvas::ClipToRoundedRect(float x, float y, float w, float h, float radius) {
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            pixels[py * width + px].a *= Coverage(RoundedRectDistance(px + 0.5f, py + 0.5f, x, y, w, h, radius));
+        }
+    }
+}
+
+Engine::PicturePtr PixelCanvas::ToPicture(const std::string& name) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            const Color& c = pixels[y * width + x];
+            row[x * 4 + 0] = static_cast<std::uint8_t>(std::lround(Clamp01(c.r) * 255));
+            row[x * 4 + 1] = static_cast<std::uint8_t>(std::lround(Clamp01(c.g) * 255));
+            row[x * 4 + 2] = static_cast<std::uint8_t>(std::lround(Clamp01(c.b) * 255));
+            row[x * 4 + 3] = static_cast<std::uint8_t>(std::lround(Clamp01(c.a) * 255));
+        }
+    }
+    Engine::PicturePtr picture = Engine::Assets::PictureFromSurface(surface, name);
+    SDL_FreeSurface(surface);
+    return picture;
+}
