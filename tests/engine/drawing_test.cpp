@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -133,6 +134,28 @@ TEST_F(DrawingTest, AFullScreenPictureCoversEveryCornerAndTheScreenshotShowsIt) 
     for (auto [x, y] : {std::pair{0, 0}, {1919, 0}, {0, 1079}, {1919, 1079}, {200, 200}}) {
         ExpectColor(app.PixelAt(x, y), {0, 0, 1, 1});
     }
+}
+
+TEST_F(DrawingTest, LaterSiblingsDrawOnTopAndHigherCanvasesAboveLowerOnes) {
+    GameObject* parent = Square("parent", {300, 300, 0}, {0, 0});
+    GameObject* red = Square("red", {0, 0, 0}, {100, 100}, parent);
+    red->AddComponent<Image>(nullptr, Color{1, 0, 0, 1});
+    Square("green", {0, 0, 0}, {100, 100}, parent)->AddComponent<Image>(nullptr, Color{0, 1, 0, 1});
+    Frame();
+    ExpectColor(app.PixelAt(300, 300), {0, 1, 0, 1});
+    red->SetAsLastSibling();
+    Frame();
+    ExpectColor(app.PixelAt(300, 300), {1, 0, 0, 1});
+
+    // A canvas made first but sorted higher covers one made later.
+    GameObject* top = GameObject::Create("top");
+    top->AddComponent<Canvas>(5);
+    Square("blue", {0, 0, 0}, {100, 100}, top)->AddComponent<Image>(nullptr, Color{0, 0, 1, 1});
+    GameObject* low = GameObject::Create("low");
+    low->AddComponent<Canvas>(0);
+    Square("white", {0, 0, 0}, {100, 100}, low)->AddComponent<Image>(nullptr, Color::White());
+    Frame();
+    ExpectColor(app.PixelAt(960, 540), {0, 0, 1, 1});
 }
 
 TEST_F(DrawingTest, AMissingPictureIsNullWithAnErrorNamingItsPath) {

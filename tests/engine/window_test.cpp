@@ -11,6 +11,7 @@
 #include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
+#include "engine/input.h"
 #include "engine/pointer_handler.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
@@ -89,6 +90,30 @@ TEST_F(WindowTest, MouseAndTouchAtOneWindowPointMeetAtOneLogicalPointDespiteTheB
     EXPECT_EQ(recorder->presses[1].pointerId, 3);
     EXPECT_NEAR(recorder->presses[1].position.x, 960, 2);
     EXPECT_NEAR(recorder->presses[1].position.y, 900, 2);
+}
+
+TEST_F(WindowTest, EscapeAndTheAndroidBackKeyAreTheBackKeyButRepeatsAndOtherKeysAreNot) {
+    struct Case {
+        SDL_Keycode key;
+        Uint8 repeat;
+        bool back;
+    };
+    for (Case c : {Case{SDLK_ESCAPE, 0, true}, Case{SDLK_AC_BACK, 0, true}, Case{SDLK_ESCAPE, 1, false},
+                   Case{SDLK_BACKSPACE, 0, false}}) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = SDL_GetWindowID(app.Window());
+        event.key.state = SDL_PRESSED;
+        event.key.repeat = c.repeat;
+        event.key.keysym.sym = c.key;
+        SDL_PushEvent(&event);
+        app.Step(0.02);
+        EXPECT_EQ(Input::BackKeyPressed(), c.back);
+        app.Step(0.02);
+        EXPECT_FALSE(Input::BackKeyPressed()) << "for one frame only";
+    }
+    EXPECT_EQ(Input::Acceleration(), Vector3()) << "no tilt without a sensor";
 }
 
 TEST_F(WindowTest, AnInterstitialShowsAPlaceholderForAMomentThenAnswers) {
