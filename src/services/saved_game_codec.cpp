@@ -50,9 +50,19 @@ const std::string kMapping = "CardLibrary.WildCardMapping";
 std::string Tag(const std::string& qualifiedName) { return JsonTags::ClassTag(qualifiedName); }
 std::string ListOf(const std::string& qualifiedName) { return JsonTags::ListTag(Tag(qualifiedName)); }
 
-Json NewObject(const std::string& qualifiedName) {
+// The tags written most often (a saved game holds a few hundred cards), made once.
+const std::string kCardTag = Tag(kCard);
+const std::string kCardListTag = ListOf(kCard);
+
+// The most members any persisted class has (the board has 22 and is written once).
+constexpr std::size_t kMembersPerObject = 11;
+
+// An object of a persisted class: its type tag first, room for its members.
+Json NewObject(const std::string& tag) {
     Json object = Json::object();
-    object[JsonTags::TYPE_MEMBER] = Tag(qualifiedName);
+    // Members are appended in order; room for all of them saves the regrowth.
+    object.get_ref<Json::object_t&>().reserve(kMembersPerObject);
+    object[JsonTags::TYPE_MEMBER] = tag;
     return object;
 }
 
@@ -77,7 +87,7 @@ Json WriteBoolArray(const std::vector<bool>& values) {
 
 Json WriteCard(const std::shared_ptr<PlayingCard>& card) {
     if (!card) return nullptr;
-    Json object = NewObject(kCard);
+    Json object = NewObject(kCardTag);
     object["type"] = Value(card->Type());
     object["rank"] = card->Rank();
     object["suit"] = Value(card->Suit());
@@ -95,12 +105,12 @@ Json WriteCard(const std::shared_ptr<PlayingCard>& card) {
 Json WriteCardList(const CardCollection::CardList& cards) {
     Json values = Json::array();
     for (const auto& card : cards) values.push_back(WriteCard(card));
-    return JsonTags::Wrap(ListOf(kCard), std::move(values));
+    return JsonTags::Wrap(kCardListTag, std::move(values));
 }
 
 Json WriteCollection(const std::shared_ptr<CardCollection>& collection) {
     if (!collection) return nullptr;
-    Json object = NewObject(kCollection);
+    Json object = NewObject(Tag(kCollection));
     object["cards"] = WriteCardList(collection->Cards());
     return object;
 }
@@ -113,14 +123,14 @@ Json WriteCollectionArray(const std::vector<std::shared_ptr<CardCollection>>& co
 
 Json WriteHand(const std::shared_ptr<Vantrel::RummyHand>& hand) {
     if (!hand) return nullptr;
-    Json object = NewObject(kHand);
+    Json object = NewObject(Tag(kHand));
     object["cards"] = WriteCardList(hand->Cards());
     return object;
 }
 
 Json WriteMapping(const std::shared_ptr<WildCardMapping>& mapping) {
     if (!mapping) return nullptr;
-    Json object = NewObject(kMapping);
+    Json object = NewObject(Tag(kMapping));
     object["card"] = WriteCard(mapping->Card());
     object["rank"] = mapping->Rank();
     object["suit"] = Value(mapping->Suit());
@@ -130,7 +140,7 @@ Json WriteMapping(const std::shared_ptr<WildCardMapping>& mapping) {
 
 Json WriteMeld(const std::shared_ptr<Vantrel::RummyMeld>& meld) {
     if (!meld) return nullptr;
-    Json object = NewObject(kMeld);
+    Json object = NewObject(Tag(kMeld));
     object["uniqueId"] = meld->UniqueId();
     object["variant"] = Value(meld->Variant());
     object["type"] = Value(meld->Type());
@@ -148,7 +158,7 @@ Json WriteMeld(const std::shared_ptr<Vantrel::RummyMeld>& meld) {
 
 Json WritePlayer(const std::shared_ptr<Vantrel::Player>& player) {
     if (!player) return nullptr;
-    Json object = NewObject(kPlayer);
+    Json object = NewObject(Tag(kPlayer));
     object["playerId"] = Value(player->PlayerId());
     object["type"] = Value(player->Type());
     object["name"] = player->Name();
@@ -157,7 +167,7 @@ Json WritePlayer(const std::shared_ptr<Vantrel::Player>& player) {
 
 Json WriteConfiguration(const std::shared_ptr<Vantrel::RummyConfiguration>& config) {
     if (!config) return nullptr;
-    Json object = NewObject(kConfiguration);
+    Json object = NewObject(Tag(kConfiguration));
     object["type"] = Value(config->Type());
     object["variant"] = Value(config->Variant());
     object["difficulty"] = Value(config->Difficulty());
@@ -168,7 +178,7 @@ Json WriteConfiguration(const std::shared_ptr<Vantrel::RummyConfiguration>& conf
 
 Json WriteHandScore(const std::shared_ptr<Vantrel::HandScore>& score) {
     if (!score) return nullptr;
-    Json object = NewObject(kHandScore);
+    Json object = NewObject(Tag(kHandScore));
     object["meldPoints"] = WriteIntArray(score->MeldPoints());
     object["handPoints"] = WriteIntArray(score->HandPoints());
     object["bonusPoints"] = WriteIntArray(score->BonusPoints());
@@ -177,7 +187,7 @@ Json WriteHandScore(const std::shared_ptr<Vantrel::HandScore>& score) {
 
 Json WriteScoreCard(const std::shared_ptr<Vantrel::ScoreCard>& card) {
     if (!card) return nullptr;
-    Json object = NewObject(kScoreCard);
+    Json object = NewObject(Tag(kScoreCard));
     object["playerScores"] = WriteIntArray(card->PlayerScores());
     Json scores = Json::array();
     for (const auto& score : card->HandScores()) scores.push_back(WriteHandScore(score));
@@ -191,7 +201,7 @@ Json WriteScoreCard(const std::shared_ptr<Vantrel::ScoreCard>& card) {
 
 Json WriteKnownCards(const std::shared_ptr<Vantrel::KnownCards>& known) {
     if (!known) return nullptr;
-    Json object = NewObject(kKnownCards);
+    Json object = NewObject(Tag(kKnownCards));
     object["cardsLeft"] = WriteCollection(known->CardsLeft());
     object["discardPile"] = WriteCollection(known->DiscardPile());
     object["playerHands"] = WriteCollectionArray(known->PlayerHands());
@@ -201,7 +211,7 @@ Json WriteKnownCards(const std::shared_ptr<Vantrel::KnownCards>& known) {
 
 Json WriteDrawMove(const std::shared_ptr<Vantrel::DrawMove>& move) {
     if (!move) return nullptr;
-    Json object = NewObject(kDrawMove);
+    Json object = NewObject(Tag(kDrawMove));
     object["drawType"] = Value(move->DrawType());
     object["card"] = WriteCard(move->Card());
     object["handCards"] = WriteCollection(move->HandCards());
@@ -705,7 +715,7 @@ public:
 }  // namespace
 
 Json SavedGameCodec::ToJson(const Vantrel::RummyBoard& board) {
-    Json object = NewObject(kBoard);
+    Json object = NewObject(Tag(kBoard));
     Json players = Json::array();
     for (const auto& player : board.Players()) players.push_back(WritePlayer(player));
     object["players"] = JsonTags::Wrap(JsonTags::ArrayTag(kPlayer), std::move(players));
