@@ -20,31 +20,57 @@ double Wave(Waveform waveform, double phase) {
     }
     return 0;
 }
+// Walks an envelope sample by sample: a linear rise, then a decay by a constant factor
+// per sample (one exp per voice instead of one per sample), and the tail fade.
+class EnvelopeWalk {
+public:
+    EnvelopeWalk(Envelope envelope, double length)
+        : attackSamples(std::max(1.0, envelope.attack * SoundSynthesizer::SAMPLE_RATE)),
+          decayFactor(std::exp(-1.0 / (envelope.decay * SoundSynthesizer::SAMPLE_RATE))),
+          samplesLeft(length * SoundSynthesizer::SAMPLE_RATE),
+          tailSamples(kTailFade * SoundSynthesizer::SAMPLE_RATE) {}
+
+    double Next() {
+        double value = sample < attackSamples ? sample / attackSamples : decayed;
+        if (sample >= attackSamples) decayed *= decayFactor;
+        if (samplesLeft < tailSamples) value *= std::max(0.0, samplesLeft / tailSamples);
+        ++sample;
+        --samplesLeft;
+        return value;
+    }
+
+private:
+    double attackSamples;
+    double decayFactor;
+    double samplesLeft;
+    double tailSamples;
+    double sample = 0;
+    double decayed = 1;
+};
+
 }  // namespace
 
 SoundSynthesizer::SoundSynthesizer(double seconds, std::uint64_t seed)
     : mix_(static_cast<std::size_t>(std::max(0.0, seconds) * SAMPLE_RATE), 0.0), noise_(seed) {}
 
-double SoundSynthesizer::Shape(Envelope envelope, double t, double length) {
-    double level = t < envelope.attack ? t / envelope.attack : std::exp(-(t - envelope.attack) / envelope.decay);
-    const double left = length - t;
-    if (left < kTailFade) level *= std::max(0.0, left / kTailFade);
-    return level;
-}
-
 void SoundSynthesizer::Tone(double start, double length, double fromHz, double toHz, double amplitude,
                             Envelope envelope, Waveform waveform) {
     const auto first = static_cast<std::ptrdiff_t>(start * SAMPLE_RATE);
     const auto count = static_cast<std::ptrdiff_t>(length * SAMPLE_RATE);
-    const double ratio = toHz / fromHz;
+    if (count <= 0) return;
+    // The glide is exponential: the frequency grows by the same factor every sample.
+    const double stepFactor = std::pow(toHz / fromHz, 1.0 / static_cast<double>(count));
+    double hz = fromHz;
     double phase = 0;
+    EnvelopeWalk level(envelope, length);
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const std::ptrdiff_t at = first + i;
-        const double t = static_cast<double>(i) / SAMPLE_RATE;
         // Integrating the frequency keeps a glide free of phase jumps.
-        phase += fromHz * std::pow(ratio, t / length) / SAMPLE_RATE;
+        phase += hz / SAMPLE_RATE;
+        hz *= stepFactor;
+        const double gain = level.Next();
         if (at < 0 || at >= static_cast<std::ptrdiff_t>(mix_.size())) continue;
-        mix_[at] += amplitude * Shape(envelope, t, length) * Wave(waveform, phase);
+        mix_[at] += amplitude * gain * Wave(waveform, phase);
     }
 }
 
@@ -60,13 +86,14 @@ void SoundSynthesizer::Noise(double start, double length, double amplitude, doub
     const auto count = static_cast<std::ptrdiff_t>(length * SAMPLE_RATE);
     const double coefficient = std::clamp(brightness, 0.001, 1.0);
     double filtered = 0;
+    EnvelopeWalk level(envelope, length);
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const std::ptrdiff_t at = first + i;
         const double white = noise_.NextDouble() * 2 - 1;
         filtered += coefficient * (white - filtered);
+        const double gain = level.Next();
         if (at < 0 || at >= static_cast<std::ptrdiff_t>(mix_.size())) continue;
-        const double t = static_cast<double>(i) / SAMPLE_RATE;
-        mix_[at] += amplitude * Shape(envelope, t, length) * filtered;
+        mix_[at] += amplitude * gain * filtered;
     }
 }
 

@@ -42,8 +42,6 @@ public:
     double Seconds() const { return static_cast<double>(mix_.size()) / SAMPLE_RATE; }
 
 private:
-    static double Shape(Envelope envelope, double t, double length);
-
     std::vector<double> mix_;
     Platform::RandomGenerator noise_;
 };

@@ -159,4 +159,30 @@ TEST_F(SoundServiceOnTheEngine, PlayersLiveOnOnePersistentObjectAndFollowTheSett
     EXPECT_FALSE(players[1]->IsPlaying());
 }
 
+TEST_F(SoundServiceOnTheEngine, EveryPlayerStillSoundsAfterTheAppReopensAgainAndAgain) {
+    // Each opening makes fifteen new players while the mixer starts over with its
+    // default channel count; none may be left on a channel the mixer does not have.
+    // The first opening also has a screen with players of its own.
+    for (int opening = 0; opening < 4; ++opening) {
+        SCOPED_TRACE(opening);
+        if (opening > 0) {
+            app.Shutdown();
+            Engine::AppOptions options;
+            options.headless = true;
+            ASSERT_TRUE(app.Initialize(options));
+        }
+        SoundManager::Initialize();
+        if (opening == 0) {
+            Engine::GameObject* screen = Engine::GameObject::Create("screen");
+            for (int i = 0; i < 18; ++i) screen->AddComponent<Engine::AudioSource>();
+        }
+        Engine::GameObject* effects = app.Tree().Find(SoundManager::SOUND_EFFECTS_OBJECT);
+        ASSERT_NE(effects, nullptr);
+        for (Sounds sound : SoundManager::LoadOrder()) SoundManager::PlaySound(sound);
+        for (auto* player : effects->GetComponents<Engine::AudioSource>()) {
+            EXPECT_TRUE(player->IsPlaying()) << player->Clip()->Name() << " on channel " << player->Channel();
+        }
+    }
+}
+
 }  // namespace
