@@ -32,6 +32,13 @@ TEST_F(ThemeTableTest, TheGamesTableHoldsAFreeWesternThemeWithACardBack) {
         EXPECT_TRUE(theme.GetImagePath("cardBack").has_value()) << theme.Id();
         EXPECT_TRUE(theme.GetImagePath("icon").has_value()) << theme.Id();
         EXPECT_FALSE(theme.Name().empty()) << theme.Id();
+        // Every picture and decoration the table names is there to load.
+        for (const auto& [name, file] : theme.images) {
+            EXPECT_FALSE(Platform::Resources::Locate(*theme.GetImagePath(name)).empty()) << theme.Id() << " " << file;
+        }
+        for (const auto& prefab : theme.Prefabs()) {
+            EXPECT_FALSE(Platform::Resources::Locate(theme.GetPrefabPath(prefab)).empty()) << prefab.file;
+        }
     }
     EXPECT_EQ(ThemeTable::GetConfigurationForTheme("NoSuchTheme"), nullptr);
 }
