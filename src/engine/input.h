@@ -10,7 +10,10 @@ class Input {
 public:
     /// Whether the back key went down during the current frame.
     static bool BackKeyPressed();
-    /// The device's acceleration (x right, y up, z out of the screen), zero without a sensor.
+    /// The device's acceleration in g, zero without a sensor. Axes are the device's in
+    /// its natural orientation (x right, y up, z out of the screen) and do not turn with
+    /// the screen; gravity counts as an acceleration away from the ground, so a device
+    /// held upright and still reads (0, 1, 0) and one lying face up reads (0, 0, 1).
     static Vector3 Acceleration();
 
     // Written by the app loop (and by tests).

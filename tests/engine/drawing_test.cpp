@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/assets.h"
@@ -16,6 +17,7 @@
 #include "engine/text_label.h"
 #include "headless_app.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 
 using namespace Engine;
 
@@ -156,6 +158,30 @@ TEST_F(DrawingTest, LaterSiblingsDrawOnTopAndHigherCanvasesAboveLowerOnes) {
     Square("white", {0, 0, 0}, {100, 100}, low)->AddComponent<Image>(nullptr, Color::White());
     Frame();
     ExpectColor(app.PixelAt(960, 540), {0, 0, 1, 1});
+}
+
+TEST_F(DrawingTest, PicturesLoadByPathWithoutTheirExtensionOnceAndDrawTheirPixels) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "rummy_pictures";
+    std::filesystem::create_directories(root / "Themes");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, kBlue);
+    ASSERT_EQ(IMG_SavePNG(surface, (root / "Themes" / "Probe.png").c_str()), 0);
+    SDL_FreeSurface(surface);
+    const std::string previousRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(root.string());
+
+    PicturePtr picture = Assets::LoadPicture("Themes/Probe");
+    Platform::Resources::SetRoot(previousRoot);
+    std::filesystem::remove_all(root);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, 40);
+    EXPECT_EQ(picture->height, 20);
+    EXPECT_EQ(Assets::LoadPicture("Themes/Probe"), picture) << "loaded once, then shared";
+    auto* image = Square("probe", {500, 500, 0}, {0, 0})->AddComponent<Image>(picture);
+    image->SetNativeSize();
+    Frame();
+    ExpectColor(app.PixelAt(500, 500), {0, 0, 1, 1});
+    ExpectColor(app.PixelAt(500, 520), background);  // natural size: 20 pixels high
 }
 
 TEST_F(DrawingTest, AMissingPictureIsNullWithAnErrorNamingItsPath) {
