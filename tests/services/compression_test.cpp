@@ -86,6 +86,17 @@ TEST(CompressionTest, RefusesDamagedStreamsWithoutRetrying) {
     }
 }
 
+TEST(CompressionTest, RefusesAStreamThatWouldDecompressBeyondTheLimit) {
+    // 'a', then back references of 264 bytes each from one byte back: a few hundred
+    // kilobytes that claim more than MAX_OUTPUT bytes of output.
+    Bytes stream = {0x00, 'a'};
+    const std::size_t references = Compression::MAX_OUTPUT / 264 + 1;
+    for (std::size_t i = 0; i < references; ++i) stream.insert(stream.end(), {0xE0, 0xFF, 0x00});
+    Platform::LogCapture capture;
+    EXPECT_FALSE(Compression::Decompress(stream).has_value());
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "decompresses beyond"));
+}
+
 TEST(Base64Test, RefusesAnythingButCompleteStandardBase64) {
     const char* bad[] = {"AGE", "AG=E", "AGE=AGE", "AGE?", "A-_=", "AG E="};
     for (const char* text : bad) EXPECT_FALSE(Base64::Decode(text).has_value()) << text;

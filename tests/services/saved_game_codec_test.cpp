@@ -228,6 +228,20 @@ TEST_P(DamagedSavedGame, IsTurnedAwayLoggedAndLeftInTheStore) {
     EXPECT_EQ(Vantrel::GameAccessLayer::GetCurrentGame(), Vantrel::GameType::None);
 }
 
+TEST(DeeplyNestedSavedGame, IsTurnedAwayWithoutExhaustingTheStack) {
+    ServicesTest::FreshStore(3);
+    const std::size_t depth = 200000;
+    const std::string arrays = std::string(depth, '[') + std::string(depth, ']');
+    std::string objects;
+    for (std::size_t i = 0; i < depth; ++i) objects += R"({"$type":"Vantrel.RummyBoard, Rummy","deck":)";
+    objects += "null" + std::string(depth, '}');
+    for (const std::string& text : {arrays, objects}) {
+        std::string error;
+        EXPECT_EQ(SavedGameCodec::Decode(StorageManager::Zip(text), error), nullptr);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedSavedGame, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return std::string(info.param.name); });
 
