@@ -71,8 +71,8 @@ public:
     /// Turns the card over in 0.75 s: its state toggles at once, the object turns
     /// edge-on, the shown side changes, and it turns on to its new side.
     void Flip();
-    /// Hops 60 units up and back (0.1 s delay, 0.3 s up, 0.3 s pause, 0.3 s down, 0.3 s
-    /// pause). Ignored while a bounce runs.
+    /// Hops 60 units up and back: after 0.1 s it rises for 0.3 s and comes down for
+    /// 0.3 s. Ignored while a bounce runs.
     void BounceUp();
     /// Face down at once (writes the model card's state) unless it already is.
     void HideCard();

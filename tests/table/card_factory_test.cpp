@@ -1,0 +1,182 @@
+// The card factory: faces, shadows and group markers by card, the theme's card back
+// served as "Theme/CardBack", and card pictures really drawn (red and black inks, the
+// four-colour deck, court portraits, theme colours on the back).
+#include "engine/assets.h"
+#include "engine/image.h"
+#include "services/settings_access_layer.h"
+#include "table/card_art.h"
+#include "table/theme_card_back.h"
+#include "table_test_support.h"
+
+using CardLibrary::PlayingCard;
+using Engine::Color;
+using Engine::Image;
+
+namespace {
+
+struct InkCount {
+    int red = 0, black = 0, blue = 0, green = 0, gold = 0, white = 0, total = 0;
+};
+
+/// Counts the inks of the screen pixels of a card drawn at (cx, cy) at scale 1.
+InkCount CountInks(Engine::App& app, int cx, int cy) {
+    InkCount count;
+    for (int y = cy - CardArt::CARD_HEIGHT / 2 + 2; y < cy + CardArt::CARD_HEIGHT / 2 - 2; ++y) {
+        for (int x = cx - CardArt::CARD_WIDTH / 2 + 2; x < cx + CardArt::CARD_WIDTH / 2 - 2; ++x) {
+            Color c = app.PixelAt(x, y);
+            ++count.total;
+            if (c.r > 0.6f && c.g < 0.3f && c.b < 0.3f) ++count.red;
+            if (c.r < 0.25f && c.g < 0.25f && c.b < 0.25f) ++count.black;
+            if (c.b > 0.6f && c.r < 0.3f && c.g < 0.45f) ++count.blue;
+            if (c.g > 0.4f && c.r < 0.2f && c.b < 0.35f) ++count.green;
+            if (c.r > 0.75f && c.g > 0.55f && c.g < 0.8f && c.b < 0.35f) ++count.gold;
+            if (c.r > 0.95f && c.g > 0.95f && c.b > 0.95f) ++count.white;
+        }
+    }
+    return count;
+}
+
+std::string FaceName(CardController* card) {
+    auto* image = card->cardFace ? card->cardFace->GetComponentInChildren<Image>(true) : nullptr;
+    return image && image->GetPicture() ? image->GetPicture()->name : "";
+}
+
+}  // namespace
+
+class CardFactoryTest : public CardTableTest {};
+
+TEST_F(CardFactoryTest, EveryCardOfTheDeckGetsItsFaceAndSuitShadow) {
+    struct Case {
+        const char* card;
+        std::string face;
+        int shadow;  // index into cardShadows (hearts, diamonds, spades, clubs); -1: joker shadows
+    };
+    const Case cases[] = {{"AC", "CardFace/0/1", 3}, {"10D", "CardFace/1/10", 1}, {"QS", "CardFace/2/12", 2},
+                          {"KH", "CardFace/3/13", 0}, {"0J", "CardFace/4/0", -1}, {"1J", "CardFace/4/1", -1},
+                          {"2J", "CardFace/4/2", -1}};
+    for (const Case& c : cases) {
+        CardController* card = MakeCard(c.card);
+        EXPECT_EQ(FaceName(card), c.face) << c.card;
+        auto expected = c.shadow >= 0 ? factory->cardShadows[c.shadow] : factory->jokerShadows[card->Card()->Rank()];
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(card->cardFaceShadow->GetPicture(), expected) << c.card;
+        EXPECT_EQ(card->cardBack->GetPicture(), factory->spriteForCardBack());
+        EXPECT_EQ(card->Object()->Size(), Engine::Vector2(CardArt::CARD_WIDTH, CardArt::CARD_HEIGHT));
+    }
+    // The jokers' shadows differ from each other where their faces do.
+    EXPECT_NE(factory->jokerShadows[0], factory->jokerShadows[2]);
+    EXPECT_EQ(factory->cardShadows.size(), 4u);
+    EXPECT_EQ(factory->cardGroupFronts.size(), static_cast<std::size_t>(CardArt::GROUP_COUNT));
+}
+
+TEST_F(CardFactoryTest, CardsOutsideTheDeckHaveNoFaceAndNothingWithoutAFactory) {
+    auto strange = std::make_shared<PlayingCard>(5, CardLibrary::PlayingCardSuit::None);
+    strange->SetCurrentState(CardLibrary::CardState::FaceUp);
+    CardController* card = CardFactory::controllerForCard(strange, playArea);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->cardFace, nullptr);
+    EXPECT_EQ(factory->shadowForCard(strange), nullptr);
+    EXPECT_FALSE(card->cardFaceShadow->Enabled());  // no plain rectangle in its place
+    EXPECT_EQ(factory->spriteForCard(std::make_shared<PlayingCard>(14, CardLibrary::PlayingCardSuit::Hearts)), nullptr);
+    EXPECT_EQ(factory->spriteForCard(std::make_shared<PlayingCard>(3, CardLibrary::PlayingCardSuit::Jokers)), nullptr);
+    EXPECT_EQ(CardFactory::controllerForCard(nullptr), nullptr);
+
+    Engine::GameObject::Destroy(factory->Object());
+    EXPECT_EQ(CardFactory::Shared(), nullptr);
+    EXPECT_EQ(CardFactory::controllerForCard(PlayingCard::FromString("5H")), nullptr);
+    EXPECT_EQ(CardFactory::spriteForPlayingCard(PlayingCard::FromString("5H")), nullptr);
+}
+
+TEST_F(CardFactoryTest, GroupMarkersFollowTheCardsGroup) {
+    auto card = PlayingCard::FromString("8D");
+    EXPECT_EQ(factory->spriteForCardGroup(card), nullptr);
+    card->SetGroup(2);
+    EXPECT_EQ(factory->spriteForCardGroup(card), factory->cardGroupFronts[1]);
+    card->SetGroup(CardArt::GROUP_COUNT + 1);
+    EXPECT_EQ(factory->spriteForCardGroup(card), nullptr);
+    // A card made for a card already in a meld shows its marker at once.
+    card->SetGroup(1);
+    card->SetCurrentState(CardLibrary::CardState::FaceUp);
+    CardController* controller = CardFactory::controllerForCard(card, playArea);
+    EXPECT_TRUE(controller->groupShadow->Enabled());
+}
+
+TEST_F(CardFactoryTest, TheBackIsTheCurrentThemesServedAsThemeCardBack) {
+    auto served = Engine::Assets::LoadPicture(ThemeCardBack::RESOURCE);
+    ASSERT_NE(served, nullptr);
+    ASSERT_NE(factory->spriteForCardBack(), nullptr);
+    EXPECT_EQ(factory->spriteForCardBack()->texture, served->texture);
+    EXPECT_EQ(ThemeCardBack::ServedTheme(), Vantrel::SettingsAccessLayer::DEFAULT_THEME);
+
+    CardController* card = MakeCard("6C");
+    int updates = 0;
+    auto token = CardFactory::CardBackUpdated().Add([&](const Engine::PicturePtr&) { ++updates; });
+    Vantrel::SettingsAccessLayer::UpdateTheme("Ocean");
+    factory->UpdateCurrentTheme();
+    CardFactory::CardBackUpdated().Remove(token);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(ThemeCardBack::ServedTheme(), "Ocean");
+    EXPECT_NE(factory->spriteForCardBack()->texture, served->texture);
+    EXPECT_EQ(Engine::Assets::LoadPicture(ThemeCardBack::RESOURCE)->texture, factory->spriteForCardBack()->texture);
+    // Cards already on the table take the new back.
+    EXPECT_EQ(card->cardBack->GetPicture(), factory->spriteForCardBack());
+}
+
+TEST_F(CardFactoryTest, RedAndBlackCardsAreReallyDrawn) {
+    MakeCard("7H", {300, 500, 0});
+    MakeCard("7S", {600, 500, 0});
+    MakeCard("KH", {900, 500, 0});
+    Frame();
+    InkCount hearts = CountInks(app, 300, 500);
+    InkCount spades = CountInks(app, 600, 500);
+    InkCount king = CountInks(app, 900, 500);
+    // Mostly the white front, with enough ink for an index and seven pips.
+    EXPECT_GT(hearts.white, hearts.total / 2);
+    EXPECT_GT(hearts.red, 1500);
+    EXPECT_LT(hearts.black, 50);
+    EXPECT_GT(spades.black, 1500);
+    EXPECT_EQ(spades.red, 0);
+    // A court card: a red robe and gold trim in its portrait.
+    EXPECT_GT(king.red, 1500);
+    EXPECT_GT(king.gold, 200);
+}
+
+TEST_F(CardFactoryTest, TheFourColourDeckInksDiamondsBlueAndClubsGreen) {
+    factory->SetFourColourDeck(true);
+    EXPECT_TRUE(factory->FourColourDeck());
+    MakeCard("9D", {300, 500, 0});
+    MakeCard("9C", {600, 500, 0});
+    Frame();
+    InkCount diamonds = CountInks(app, 300, 500);
+    InkCount clubs = CountInks(app, 600, 500);
+    EXPECT_GT(diamonds.blue, 1500);
+    EXPECT_EQ(diamonds.red, 0);
+    EXPECT_GT(clubs.green, 1500);
+    EXPECT_LT(clubs.black, 50);
+}
+
+TEST_F(CardFactoryTest, EachThemeColoursItsBack) {
+    struct Case {
+        const char* theme;
+        bool blue;  // Ocean's back is blue, Western's brown
+    };
+    for (const Case& c : {Case{"Western", false}, Case{"Ocean", true}}) {
+        Vantrel::SettingsAccessLayer::UpdateTheme(c.theme);
+        factory->UpdateCurrentTheme();
+        CardController* card = MakeCard("2C", {300, 500, 0});
+        card->HideCard();
+        Frame();
+        int bluish = 0, warm = 0;
+        for (int y = 460; y < 540; ++y) {
+            for (int x = 240; x < 360; ++x) {
+                Color p = app.PixelAt(x, y);
+                if (p.b > p.r + 0.1f) ++bluish;
+                if (p.r > p.b + 0.1f) ++warm;
+            }
+        }
+        EXPECT_GT(c.blue ? bluish : warm, 5000) << c.theme;
+        EXPECT_LT(c.blue ? warm : bluish, 1500) << c.theme;
+        card->Destroy();
+        Frame();
+    }
+}
