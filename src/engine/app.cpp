@@ -45,7 +45,14 @@ bool App::Initialize(const AppOptions& options) {
     if (initialized_) return true;
     options_ = options;
     targetFrameRate_ = options.targetFrameRate;
+    // A reopened app starts a fresh run.
+    now_ = 0;
+    frame_ = 0;
+    fixedAccumulator_ = 0;
+    quit_ = false;
     Time::Reset();
+    // The game reads engine time through the platform clock: it starts at 0 with the app.
+    Platform::Clock::SetTimeSinceStart(0);
     Time::SetFixedDeltaTime(options.fixedDeltaTime);
     Screen::SetSize(options.width, options.height);
 
@@ -141,6 +148,7 @@ void App::Shutdown() {
     if (CurrentApp() == this) CurrentApp() = nullptr;
     SceneTree::SetCurrent(nullptr);
     TweenManager::SetCurrent(nullptr);
+    if (initialized_) Platform::Clock::UseRealTimeSinceStart();
     initialized_ = false;
 }
 

@@ -101,4 +101,20 @@ TEST_F(AppLoopTest, TheTargetFrameRateAndTheEngineClockAreWhatTheGameSet) {
     EXPECT_DOUBLE_EQ(Time::TimeSinceStart(), 1.5);
 }
 
+TEST_F(AppLoopTest, AReopenedAppStartsItsClockAndFramesAfresh) {
+    app.RunFrames(5, 0.5);
+    app.Shutdown();
+    AppOptions options;
+    options.headless = true;
+    ASSERT_TRUE(app.Initialize(options));
+    EXPECT_EQ(app.Now(), 0);
+    EXPECT_EQ(app.FrameCount(), 0u);
+    EXPECT_EQ(Platform::Clock::TimeSinceStart(), 0) << "the services read engine time from the clock";
+    int steps = 0;
+    app.AddFixedStepCallback([&] { ++steps; });
+    Frame();
+    EXPECT_EQ(steps, 1);
+    EXPECT_DOUBLE_EQ(Platform::Clock::TimeSinceStart(), 0.02);
+}
+
 }  // namespace
