@@ -1,0 +1,132 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace {
+
+// The largest frame count accepted: a bit over an hour at 60 frames per second.
+constexpr int kMaxFrames = 250000;
+
+std::optional<int> ParseFrameCount(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end || value <= 0 || value > kMaxFrames) return std::nullopt;
+    return value;
+}
+
+// Checks combinations that each option alone cannot see.
+std::string CheckCombination(const CommandLineOptions& options) {
+    if (options.verify && options.screenshotPath.empty()) return "--verify needs --screenshot FILE";
+    if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir)) {
+        return "--resources: \"" + options.resourcesDir + "\" is not a folder";
+    }
+    if (!options.screenshotPath.empty()) {
+        auto folder = std::filesystem::path(options.screenshotPath).parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+            return "--screenshot: the folder \"" + folder.string() + "\" does not exist";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineResult result;
+    CommandLineOptions& options = result.options;
+    bool framesGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // Options with a value take it from the next argument or after "=".
+        std::string name = argument;
+        std::optional<std::string> inlineValue;
+        if (auto equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
+        }
+        auto takeValue = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < arguments.size()) return arguments[++i];
+            return std::nullopt;
+        };
+        auto needsValue = [&](const std::string& what) {
+            result.error = name + " needs " + what;
+            return result;
+        };
+        bool isFlag = name == "--help" || name == "-h" || name == "--gallery" || name == "--headless" ||
+                      name == "--verify" || name == "--measure";
+        if (isFlag && inlineValue) {
+            result.error = name + " takes no value";
+            return result;
+        }
+        if (name == "--help" || name == "-h") {
+            options.showHelp = true;
+        } else if (name == "--gallery") {
+            options.gallery = true;
+        } else if (name == "--headless") {
+            options.headless = true;
+        } else if (name == "--verify") {
+            options.verify = true;
+        } else if (name == "--measure") {
+            options.measure = true;
+        } else if (name == "--frames") {
+            auto value = takeValue();
+            if (!value) return needsValue("a number of frames");
+            auto frames = ParseFrameCount(*value);
+            if (!frames) {
+                result.error = "--frames: \"" + *value + "\" is not a whole number from 1 to " +
+                               std::to_string(kMaxFrames);
+                return result;
+            }
+            options.frames = *frames;
+            framesGiven = true;
+        } else if (name == "--screenshot") {
+            auto value = takeValue();
+            if (!value || value->empty()) return needsValue("a file name");
+            options.screenshotPath = *value;
+        } else if (name == "--data-dir") {
+            auto value = takeValue();
+            if (!value || value->empty()) return needsValue("a folder");
+            options.dataDir = *value;
+        } else if (name == "--resources") {
+            auto value = takeValue();
+            if (!value || value->empty()) return needsValue("a folder");
+            options.resourcesDir = *value;
+        } else {
+            result.error = "unknown argument \"" + argument + "\"";
+            return result;
+        }
+    }
+    if (options.showHelp) return result;
+    if (options.headless && !framesGiven) options.frames = CommandLineOptions::kDefaultHeadlessFrames;
+    result.error = CheckCombination(options);
+    return result;
+}
+
+std::string UsageText() {
+    return "Usage: rummy [options]\n"
+           "\n"
+           "Opens the game's gallery of card views and effects in a window (the game table\n"
+           "is not playable yet, so the gallery is also what opens without options).\n"
+           "\n"
+           "Options:\n"
+           "  --gallery            open the gallery (the default)\n"
+           "  --headless           draw without a window or sound, with a clock that advances\n"
+           "                       1/60 s per frame\n"
+           "  --frames N           stop after N frames (headless default: 120)\n"
+           "  --screenshot FILE    write the last frame as a PNG file\n"
+           "  --verify             read the screenshot back and fail unless it shows the\n"
+           "                       gallery (needs --screenshot)\n"
+           "  --measure            print frame times (mean, worst), start-up time and peak\n"
+           "                       memory after the run\n"
+           "  --data-dir DIR       keep the game's store in DIR (else RUMMY_DATA_DIR,\n"
+           "                       $XDG_DATA_HOME/rummy or ~/.local/share/rummy)\n"
+           "  --resources DIR      load pictures, sounds and data from DIR (else\n"
+           "                       RUMMY_RESOURCES or the build's resources folder)\n"
+           "  -h, --help           print this text\n"
+           "\n"
+           "Exit status: 0 on success, 1 when the program or a check fails, 2 for a wrong\n"
+           "command line.\n";
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of `rummy`: which scene to open, whether to run in a window or
+// headless with the hand-driven clock, how many frames to run, where to write a
+// screenshot, whether to check it or report timings, and the data and resource
+// folders. Parsing never exits the process: it answers an error text instead.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLineOptions {
+    /// The gallery of card views and effects (also what opens without arguments).
+    bool gallery = true;
+    bool headless = false;
+    /// Frames to run before stopping; 0 runs until the window is closed. Headless
+    /// runs take kDefaultHeadlessFrames when none are given.
+    int frames = 0;
+    std::string screenshotPath;
+    /// Read the screenshot back and check that it shows the gallery.
+    bool verify = false;
+    /// Print frame times, start-up time and peak memory after the run.
+    bool measure = false;
+    std::string dataDir;
+    std::string resourcesDir;
+    bool showHelp = false;
+
+    static constexpr int kDefaultHeadlessFrames = 120;
+};
+
+struct CommandLineResult {
+    CommandLineOptions options;
+    /// Empty when the command line is sound; else what is wrong with it.
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+/// Reads the arguments after the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+/// The text `rummy --help` prints.
+std::string UsageText();

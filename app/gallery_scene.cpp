@@ -1,0 +1,25 @@
+#include "gallery_scene.h"
+
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "gallery_layout.h"
+#include "gallery_pictures.h"
+#include "gallery_sections.h"
+#include "gallery_widgets.h"
+
+void GalleryScene::Register(Engine::SceneManager& scenes) { scenes.RegisterScene(kSceneName, [] { Build(); }); }
+
+void GalleryScene::Build() {
+    using namespace GalleryLayout;
+    Engine::GameObject* canvas = Engine::GameObject::Create("Gallery");
+    canvas->AddComponent<Engine::Canvas>();
+    GallerySections::Context context{canvas, GalleryPictures::MakeSpark()};
+    // Shadows go first, so that everything that casts one is drawn above it.
+    GallerySections::BuildShadows(context);
+    GalleryWidgets::MakeLabel("Title", canvas, "Rummy: cards and effects", 44, kTitle);
+    GallerySections::BuildSoundButtons(context);
+    GallerySections::BuildPieChart(context);
+    GallerySections::BuildParty(context);
+    GallerySections::BuildCardFan(context);
+    GallerySections::BuildDialogAndNotice(context);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The sections of the gallery, each built onto the gallery's canvas by its own
+// function (each in a file of its own name).
+#include "engine/game_object.h"
+#include "engine/picture.h"
+
+class ShadowLight;
+
+namespace GallerySections {
+
+/// What every section builds with.
+struct Context {
+    Engine::GameObject* canvas = nullptr;
+    Engine::PicturePtr spark;    // soft round particle
+    Engine::GameObject* shadowBox = nullptr;  // set by BuildShadows
+    ShadowLight* light = nullptr;              // set by BuildShadows
+};
+
+/// The shadow box (drawn under everything) and the light the shadows fall from.
+void BuildShadows(Context& context);
+/// Gives a rounded panel a drop shadow in the shadow box.
+void AddShadow(const Context& context, Engine::GameObject* caster);
+
+/// A row of buttons, each playing one of the game's sounds.
+void BuildSoundButtons(const Context& context);
+/// A panel with a pie chart of three shares.
+void BuildPieChart(const Context& context);
+/// A panel with a particle effect.
+void BuildParty(const Context& context);
+/// A fan of cards of every suit and the jokers; cards can be dragged and dropped.
+void BuildCardFan(const Context& context);
+/// A dialog that enters and leaves with Pop, a notice that bumps across, and the
+/// buttons that bring them back.
+void BuildDialogAndNotice(const Context& context);
+
+}  // namespace GallerySections

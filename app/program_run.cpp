@@ -1,0 +1,121 @@
+#include "program_run.h"
+
+#include <cstdio>
+
+#include "engine/app.h"
+#include "gallery_scene.h"
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "run_measurement.h"
+#include "screenshot_check.h"
+
+namespace {
+
+// The hand-driven clock of headless runs.
+constexpr double kHeadlessFrameSeconds = 1.0 / 60;
+
+// The game's store: the data folder's file. A headless run without --data-dir keeps
+// its store in memory, so that checks and tools never touch the player's data.
+bool OpenStore(const CommandLineOptions& options) {
+    if (options.headless && options.dataDir.empty()) {
+        Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenInMemory());
+        return true;
+    }
+    std::string folder = Platform::ResolveDataFolder(options.dataDir);
+    std::string file = folder.empty() ? "" : Platform::StoreFileInFolder(folder);
+    if (file.empty()) {
+        Platform::Log::Error("The data folder \"" + folder + "\" cannot be used");
+        return false;
+    }
+    Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenFile(file));
+    return true;
+}
+
+// Watches the frames of a run: the moment the first one is on screen, and the frame
+// statistics from the second frame on (the first loads fonts and pictures).
+class FrameWatch {
+public:
+    FrameWatch(Engine::App& app, std::chrono::steady_clock::time_point mainEntered)
+        : app_(app), mainEntered_(mainEntered) {
+        token_ = app.AddEndOfFrameCallback([this] { OnEndOfFrame(); });
+    }
+    ~FrameWatch() { app_.RemoveCallback(token_); }
+
+    RunMeasurement Result() const {
+        RunMeasurement result = measurement_;
+        const auto& statistics = app_.Statistics();
+        if (app_.FrameCount() > 1) {
+            result.frames = statistics.frames;
+            result.meanFrameSeconds = statistics.frames ? statistics.totalSeconds / statistics.frames : 0;
+            result.worstFrameSeconds = statistics.worstSeconds;
+        }
+        result.peakResidentKilobytes = PeakResidentKilobytes();
+        return result;
+    }
+
+private:
+    void OnEndOfFrame() {
+        if (app_.FrameCount() == 1) {
+            // The frame was presented before the end-of-frame callbacks run.
+            measurement_.startupSeconds = SecondsSinceProcessStart(std::chrono::steady_clock::now(), mainEntered_);
+        } else if (app_.FrameCount() == 2) {
+            // Frame 1's work is in the statistics now; frame 2's is added after this.
+            measurement_.firstFrameSeconds = app_.Statistics().lastSeconds;
+            app_.ResetStatistics();
+        }
+    }
+
+    Engine::App& app_;
+    std::chrono::steady_clock::time_point mainEntered_;
+    RunMeasurement measurement_;
+    std::uint64_t token_ = 0;
+};
+
+void RunFrames(Engine::App& app, const CommandLineOptions& options) {
+    if (options.headless) {
+        for (int frame = 0; frame < options.frames && !app.QuitRequested(); ++frame) app.Step(kHeadlessFrameSeconds);
+        return;
+    }
+    std::uint64_t stopToken = 0;
+    if (options.frames > 0) {
+        stopToken = app.AddEndOfFrameCallback([&app, &options] {
+            if (app.FrameCount() >= static_cast<std::uint64_t>(options.frames)) app.Quit();
+        });
+    }
+    app.Run();
+    if (stopToken) app.RemoveCallback(stopToken);
+}
+
+// Writes the screenshot and, when asked, checks it; false when either fails.
+bool WriteScreenshot(Engine::App& app, const CommandLineOptions& options) {
+    if (options.screenshotPath.empty()) return true;
+    if (!app.SaveScreenshot(options.screenshotPath)) return false;
+    if (!options.verify) return true;
+    auto missing = CheckGalleryScreenshot(options.screenshotPath);
+    for (const auto& what : missing) std::fprintf(stderr, "rummy: the screenshot lacks %s\n", what.c_str());
+    if (missing.empty()) std::printf("The screenshot %s shows the gallery.\n", options.screenshotPath.c_str());
+    return missing.empty();
+}
+
+}  // namespace
+
+int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::time_point mainEntered) {
+    if (!options.resourcesDir.empty()) Platform::Resources::SetRoot(options.resourcesDir);
+    if (!OpenStore(options)) return 1;
+
+    Engine::App app;
+    Engine::AppOptions appOptions;
+    appOptions.headless = options.headless;
+    appOptions.title = "Rummy";
+    if (!app.Initialize(appOptions)) return 1;
+    GalleryScene::Register(app.Scenes());
+    app.Scenes().LoadScene(GalleryScene::kSceneName);
+
+    FrameWatch watch(app, mainEntered);
+    RunFrames(app, options);
+    bool ok = WriteScreenshot(app, options);
+    if (options.measure) std::fputs(watch.Result().Format().c_str(), stdout);
+    Platform::KeyValueStore::Shared().Flush();
+    return ok ? 0 : 1;
+}
