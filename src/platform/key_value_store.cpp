@@ -48,7 +48,7 @@ bool ReadHeader(sqlite3* db, int& applicationId, int& tableCount) {
 
 std::shared_ptr<KeyValueStore> KeyValueStore::OpenFileReadOnly(const std::string& path) {
     std::shared_ptr<KeyValueStore> store(new KeyValueStore());
-    if (!store->OpenDatabaseForReading(path)) return nullptr;
+    if (!store->OpenDatabase(path, true)) return nullptr;
     store->path_ = path;
     store->persistent_ = true;
     return store;
@@ -97,9 +97,9 @@ bool KeyValueStore::Execute(const char* sql) {
     return true;
 }
 
-bool KeyValueStore::OpenDatabase(const std::string& location) {
-    if (sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+bool KeyValueStore::OpenDatabase(const std::string& location, bool readOnly) {
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(location.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         Log::Error("Store: cannot open " + location + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -116,12 +116,17 @@ bool KeyValueStore::OpenDatabase(const std::string& location) {
         db_ = nullptr;
         return false;
     }
-    if (applicationId != kApplicationId && (applicationId != 0 || tableCount != 0)) {
-        Log::Error("Store: " + location + " belongs to another program.");
+    // An empty file may become a store; a read-only open only inspects one that is ours.
+    const bool ours = applicationId == kApplicationId;
+    const bool empty = applicationId == 0 && tableCount == 0;
+    if (!ours && (readOnly || !empty)) {
+        Log::Error("Store: " + location +
+                   (readOnly ? " is not a store file of this game." : " belongs to another program."));
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return false;
     }
+    if (readOnly) return true;
 
     bool ok = true;
     if (location != ":memory:") {
@@ -135,28 +140,6 @@ bool KeyValueStore::OpenDatabase(const std::string& location) {
         db_ = nullptr;
     }
     return ok;
-}
-
-bool KeyValueStore::OpenDatabaseForReading(const std::string& location) {
-    if (sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        Log::Error("Store: cannot open " + location + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    int applicationId = 0;
-    int tableCount = 0;
-    if (!ReadHeader(db_, applicationId, tableCount)) {
-        Log::Error("Store: " + location + " is not a readable store file: " + sqlite3_errmsg(db_));
-    } else if (applicationId != kApplicationId) {
-        Log::Error("Store: " + location + " is not a store file of this game.");
-    } else {
-        return true;
-    }
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-    return false;
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::Read(const std::string& key) const {

@@ -57,8 +57,8 @@ public:
 
 private:
     KeyValueStore() = default;
-    bool OpenDatabase(const std::string& location);
-    bool OpenDatabaseForReading(const std::string& location);
+    /// Opens `location`; read-only opens never create or write and accept only our files.
+    bool OpenDatabase(const std::string& location, bool readOnly = false);
     bool Execute(const char* sql);
 
     struct Value {

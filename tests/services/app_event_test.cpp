@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "services/game_event.h"
 #include "services/session_event.h"
+#include "utc_moment.h"
 
 namespace {
 
@@ -16,16 +17,7 @@ using Vantrel::GameMode;
 using Vantrel::StatisticType;
 
 // 2026-12-23 14:05:09 UTC.
-Platform::Clock::TimePoint Afternoon() {
-    std::tm calendar{};
-    calendar.tm_year = 126;
-    calendar.tm_mon = 11;
-    calendar.tm_mday = 23;
-    calendar.tm_hour = 14;
-    calendar.tm_min = 5;
-    calendar.tm_sec = 9;
-    return Platform::Clock::FromUtcCalendar(calendar);
-}
+Platform::Clock::TimePoint Afternoon() { return ServicesTest::UtcMoment(2026, 12, 23, 14, 5, 9); }
 
 TEST(AppEventTest, AGameEventKeepsEnumerationValuesAndExportsTheNamedKey) {
     const GameEvent event(GameMode::ThreePlayers, Difficulty::Expert, StatisticType::Loss, 4);

@@ -13,6 +13,7 @@
 #include "services/player_manager.h"
 #include "services/statistics_access_layer.h"
 #include "services/storage_manager.h"
+#include "utc_moment.h"
 
 namespace {
 
@@ -195,14 +196,7 @@ TEST_F(ProgressTest, InitializeRunsOnceAndCallsTheHandlerEveryTime) {
 }
 
 TEST_F(ProgressTest, WeeklyResetMomentIsTheComingSundayMidnightAndStoredOncePerWeek) {
-    // Wednesday 2026-12-23, 14:30 UTC.
-    std::tm calendar{};
-    calendar.tm_year = 126;
-    calendar.tm_mon = 11;
-    calendar.tm_mday = 23;
-    calendar.tm_hour = 14;
-    calendar.tm_min = 30;
-    const auto wednesday = Platform::Clock::FromUtcCalendar(calendar);
+    const auto wednesday = ServicesTest::UtcMoment(2026, 12, 23, 14, 30);
     Platform::Clock::SetUtcNow(wednesday);
     StatisticsAccessLayer::CheckWeeklyReset();
     const auto stored = StorageManager::LocalValue(StatisticsAccessLayer::WEEKLY_RESET_TIME_KEY);

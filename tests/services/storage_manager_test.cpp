@@ -13,6 +13,7 @@
 #include "services/notification_manager.h"
 #include "services/saved_game_codec.h"
 #include "services/session_event.h"
+#include "utc_moment.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ using Platform::KeyValueStore;
 using Platform::LogCapture;
 using Platform::LogLevel;
 using Vantrel::GameStage;
-
-// 2026-12-23 14:30:00 UTC.
-Platform::Clock::TimePoint SomeMoment() {
-    std::tm calendar{};
-    calendar.tm_year = 126;
-    calendar.tm_mon = 11;
-    calendar.tm_mday = 23;
-    calendar.tm_hour = 14;
-    calendar.tm_min = 30;
-    return Platform::Clock::FromUtcCalendar(calendar);
-}
 
 class StorageManagerTest : public ::testing::Test {
 protected:
@@ -161,7 +151,7 @@ TEST_F(StorageManagerTest, ABoardSavedByReferenceIsReadBackWhenAskedFor) {
 }
 
 TEST_F(StorageManagerTest, EventQueuesComeBackWithTheirClassesAfterARestart) {
-    const auto moment = SomeMoment();
+    const auto moment = ServicesTest::UtcMoment(2026, 12, 23, 14, 30);
     StorageManager::AddAppEvent(std::make_shared<GameEvent>(Vantrel::GameMode::Contract, Vantrel::Difficulty::Hard,
                                                             Vantrel::StatisticType::Victory));
     StorageManager::AddAppEvent(std::make_shared<SessionEvent>(3, moment));
