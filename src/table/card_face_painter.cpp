@@ -23,7 +23,7 @@ constexpr float INDEX_SUIT_Y = 47;
 constexpr int INDEX_RANK_SIZE = 27;
 constexpr int INDEX_SUIT_SIZE = 22;
 
-constexpr int PIP_SIZE = 38;
+constexpr int PIP_SIZE = 36;
 constexpr int ACE_SIZE = 112;
 
 struct Pip {
@@ -33,7 +33,7 @@ struct Pip {
 // The classic pip layouts: three columns, rows from 0.19 to 0.81 of the height.
 // Pips below the middle are drawn upside down, as on printed cards.
 std::vector<Pip> PipLayout(int rank) {
-    constexpr float L = 0.31f, C = 0.5f, R = 0.69f;
+    constexpr float L = 0.32f, C = 0.5f, R = 0.68f;
     constexpr float TOP = 0.2f, BOTTOM = 0.8f, MID = 0.5f;
     constexpr float Q1 = 0.4f, Q3 = 0.6f;  // inner rows of the nine and ten
     switch (rank) {

@@ -81,8 +81,8 @@ void PaintHeadgear(HalfBrush& brush, int rank, float fx, Color ink) {
 void PaintFigure(HalfBrush& brush, int rank, float fx, float half, const Look& look, Color ink) {
     // What the figure holds: a sceptre for the king, a flower for the queen, a staff for the jack.
     if (rank == 13) {
-        brush.Line({fx + 31, half}, {fx + 31, 50}, 3, GOLD);
-        brush.Ellipse(fx + 31, 48, 4.5f, 4.5f, GOLD);
+        brush.Line({fx + 30, half}, {fx + 30, 50}, 3, GOLD);
+        brush.Ellipse(fx + 30, 48, 4.5f, 4.5f, GOLD);
     } else if (rank == 12) {
         brush.Line({fx - 27, 86}, {fx - 27, 66}, 1.8f, Color{0.2f, 0.55f, 0.25f});
         for (int petal = 0; petal < 5; ++petal) {
@@ -101,12 +101,12 @@ void PaintFigure(HalfBrush& brush, int rank, float fx, float half, const Look& l
         brush.Ellipse(fx + 12, 52, 6, 15, look.hair);
     }
     // Robe with a gold-trimmed neckline.
-    brush.Polygon({{fx - 40, half}, {fx - 35, 70}, {fx - 17, 61}, {fx + 17, 61}, {fx + 35, 70}, {fx + 40, half}}, look.robe);
-    brush.Polygon({{fx - 30, half}, {fx - 27, 74}, {fx - 12, 66}, {fx, 84}, {fx + 12, 66}, {fx + 27, 74}, {fx + 30, half}},
+    brush.Polygon({{fx - 36, half}, {fx - 32, 70}, {fx - 17, 61}, {fx + 17, 61}, {fx + 32, 70}, {fx + 36, half}}, look.robe);
+    brush.Polygon({{fx - 27, half}, {fx - 25, 74}, {fx - 12, 66}, {fx, 84}, {fx + 12, 66}, {fx + 25, 74}, {fx + 27, half}},
                   look.lining);
     brush.Polygon({{fx - 17, 61}, {fx, 83}, {fx + 17, 61}}, GOLD);
     brush.Polygon({{fx - 10, 61}, {fx, 75}, {fx + 10, 61}}, CREAM);
-    if (rank == 13) brush.Line({fx - 32, 73}, {fx + 22, half}, 3.5f, GOLD);
+    if (rank == 13) brush.Line({fx - 29, 73}, {fx + 20, half}, 3.5f, GOLD);
 
     // Head.
     brush.Polygon({{fx - 5, 52}, {fx + 5, 52}, {fx + 5, 62}, {fx - 5, 62}}, SKIN);
@@ -139,7 +139,7 @@ void Paint(PixelCanvas& canvas, PlayingCardSuit suit, int rank, Color ink, float
     const char* letter = rank == 13 ? "K" : (rank == 12 ? "Q" : "J");
     const char* symbol = CardFacePainter::SuitSymbol(suit);
     float half = h / 2;
-    float figureX = w * 0.57f;  // leaves the large letter its place on the left
+    float figureX = w * 0.55f;  // leaves the large letter its place on the left
     for (bool turned : {false, true}) {
         HalfBrush brush(canvas, x, y, w, h, turned);
         PaintFigure(brush, rank, figureX, half, look, ink);
