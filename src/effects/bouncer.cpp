@@ -13,17 +13,6 @@ constexpr float kScalePerAmplitude = 0.05f;
 constexpr float kRestAmplitude = 0.5f;  // a swing this small ends the bounce
 }  // namespace
 
-void Bouncer::OnEnable() { StartSequence(StartAtEndOfFrame()); }
-void Bouncer::OnDisable() { initialized = false; }
-
-Platform::Sequence Bouncer::StartAtEndOfFrame() {
-    co_await Platform::EndOfFrame();
-    if (!initialized) {
-        initialized = true;
-        KickStart();
-    }
-}
-
 void Bouncer::KickStart() {
     if (!StoredUserSettings) {
         StoredUserSettings = true;

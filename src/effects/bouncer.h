@@ -3,12 +3,14 @@
 // amplitude is multiplied by -0.75 until it is 0.5 or shorter; then the bounce rests
 // for its restart delay and starts again, or (as a burst) stops and raises
 // StoppedMoving.
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/event.h"
 #include "engine/math_types.h"
 
-class Bouncer : public Engine::Component {
+class Bouncer : public EffectBehavior {
 public:
+    Bouncer() : EffectBehavior(Wait::EndOfFrame, Restart::OnEachActivation) {}
+
     Engine::Vector3 BounceMax;
     float BounceSpeed = 0;         // seconds per swing
     float BounceRestartDelay = 0;  // seconds
@@ -24,13 +26,10 @@ public:
     int SwingSteps() const { return BounceSpeedSet; }
     int RestartDelaySteps() const { return BounceRestartDelaySet; }
 
-    void OnEnable() override;
-    void OnDisable() override;
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartAtEndOfFrame();
-    void KickStart();
+    void KickStart() override;
     void Restart();
 
     bool StoredUserSettings = false;
@@ -45,5 +44,4 @@ private:
     int delayCounter = 0;
     bool bouncing = false;
     bool active = false;
-    bool initialized = false;
 };

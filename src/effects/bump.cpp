@@ -7,20 +7,9 @@
 
 using namespace Engine;
 
-void Bump::OnEnable() { StartSequence(StartAtEndOfFrame()); }
-
 void Bump::OnDisable() {
-    initialized = false;
+    EffectBehavior::OnDisable();
     kickedOff = false;
-}
-
-Platform::Sequence Bump::StartAtEndOfFrame() {
-    co_await Platform::EndOfFrame();
-    if (!initialized) {
-        initialized = true;
-        Reset();
-        KickStart();
-    }
 }
 
 void Bump::Reset() {
@@ -50,6 +39,7 @@ float EdgeComponent(float offset, float rest, float halfArea, float halfObject) 
 }  // namespace
 
 void Bump::KickStart() {
+    Reset();
     GameObject* object = Object();
     if (!StoreCurrentPosition) {
         CurrentPosition = object->LocalPosition();

@@ -4,12 +4,14 @@
 // then moves out and fades out, either by itself or when TriggerBumpOut() is called.
 // Raises BumpInComplete and BumpOutComplete; can destroy its object at the end.
 #include "engine/canvas_group.h"
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/event.h"
 #include "engine/game_object.h"
 
-class Bump : public Engine::Component {
+class Bump : public EffectBehavior {
 public:
+    Bump() : EffectBehavior(Wait::EndOfFrame, Restart::OnEachActivation) {}
+
     /// The template settings of a Bump.
     struct clsBump {
         Engine::GameObject* SourceScene = nullptr;
@@ -43,19 +45,16 @@ public:
     void TriggerBumpOut();
     void DeleteThisObject();
 
-    bool Initialized() const { return initialized; }
     Engine::Vector3 RestPosition() const { return CurrentPosition; }
     /// Whether the exit still waits for TriggerBumpOut().
     bool WaitingForTrigger() const { return waitingForTrigger; }
 
-    void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartAtEndOfFrame();
+    void KickStart() override;
     void Reset();
-    void KickStart();
     bool MoveTowards(Engine::Vector3 target);
 
     Engine::GameObject* SourceSceneSet = nullptr;
@@ -74,7 +73,6 @@ private:
     Engine::Vector3 startPos;
     float currentLerpTime = 0;
     Engine::CanvasGroup* group = nullptr;
-    bool initialized = false;
     // An entry or exit that has begun and not yet been reported.
     bool entryPending = false;
     bool exitPending = false;

@@ -13,18 +13,6 @@ namespace {
 float PerStep(float seconds) { return seconds > 0 ? 1 / (seconds * EffectSupport::StepsPerSecond()) : 2; }
 }  // namespace
 
-void Fader::OnEnable() {
-    if (!initialized) StartSequence(StartAtEndOfFrame());
-}
-
-Platform::Sequence Fader::StartAtEndOfFrame() {
-    co_await Platform::EndOfFrame();
-    if (!initialized) {
-        initialized = true;
-        KickStart();
-    }
-}
-
 void Fader::KickStart() {
     if (FadeIn == 0 && FadeOut == 0) return;
     storedFadeIn = FadeIn;

@@ -3,7 +3,7 @@
 // after a loop delay, starts again (once with BurstFader). Starts once per object.
 #include <string>
 
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/math_types.h"
 #include "engine/picture.h"
 
@@ -11,8 +11,10 @@ namespace Engine {
 class Image;
 }
 
-class Fader : public Engine::Component {
+class Fader : public EffectBehavior {
 public:
+    Fader() : EffectBehavior(Wait::EndOfFrame, Restart::Once) {}
+
     float FadeIn = 0;         // seconds
     float FadeDelay = 0;      // seconds at full opacity
     float FadeOut = 0;        // seconds
@@ -32,12 +34,10 @@ public:
     /// Destroys the component's object.
     void DeleteThisObject();
 
-    void OnEnable() override;
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartAtEndOfFrame();
-    void KickStart();
+    void KickStart() override;
     void Reset();
 
     Engine::GameObject* obj = nullptr;
@@ -50,5 +50,4 @@ private:
     int storedFadeDelay = 0, storedLoopDelay = 0;
     bool fadingIn = false;
     bool active = false;
-    bool initialized = false;
 };

@@ -9,18 +9,6 @@
 
 using namespace Engine;
 
-void Framer::OnEnable() {
-    if (!initialized) StartSequence(StartNextFrame());
-}
-
-Platform::Sequence Framer::StartNextFrame() {
-    co_await Platform::NextFrame();
-    if (!initialized) {
-        initialized = true;
-        KickStart();
-    }
-}
-
 void Framer::KickStart() {
     if (SpriteImage.size() < 2) return;
     GameObject* owner = Object();

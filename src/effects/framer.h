@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/math_types.h"
 #include "engine/picture.h"
 
@@ -13,8 +13,10 @@ namespace Engine {
 class Image;
 }
 
-class Framer : public Engine::Component {
+class Framer : public EffectBehavior {
 public:
+    Framer() : EffectBehavior(Wait::NextFrame, Restart::Once) {}
+
     std::vector<Engine::PicturePtr> SpriteImage;
     int AnimationFrame = 0;
     float AnimationSpeed = 0.1f;  // seconds per frame
@@ -33,12 +35,10 @@ public:
     /// Destroys the component's object.
     void DeleteThisObject();
 
-    void OnEnable() override;
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartNextFrame();
-    void KickStart();
+    void KickStart() override;
     void Show();
     void Stop();
 
@@ -50,5 +50,4 @@ private:
     Engine::GameObject* obj = nullptr;
     Engine::Image* Img = nullptr;
     bool active = false;
-    bool initialized = false;
 };

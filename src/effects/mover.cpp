@@ -18,17 +18,6 @@ constexpr float kScalePerAmplitude = 0.05f;
 constexpr float kRotationPerAmplitude = 0.025f;
 }  // namespace
 
-void Mover::OnEnable() { StartSequence(StartAtEndOfFrame()); }
-void Mover::OnDisable() { initialized = false; }
-
-Platform::Sequence Mover::StartAtEndOfFrame() {
-    co_await Platform::EndOfFrame();
-    if (!initialized) {
-        initialized = true;
-        KickStart();
-    }
-}
-
 void Mover::KickStart() {
     JiggleOffsetSet = JiggleOffset;
     JiggleSpeedSet = JiggleSpeed > 0 ? 1 / (JiggleSpeed * EffectSupport::StepsPerSecond()) : 1;
@@ -42,10 +31,10 @@ void Mover::KickStart() {
     RotateSpeedSet = RotateSpeed;
     Origin = Object()->LocalPosition();
     ResetJiggle();
-    ResetBounce();
-    ResetWiggle();
+    ResetSwing(bounce, BounceSettings());
+    ResetSwing(wiggle, WiggleSettings());
     rotating = rotatingActive = RotateSpeedSet != 0;
-    active = jiggling || bouncing || wiggling || rotating;
+    active = jiggling || bounce.running || wiggle.running || rotating;
 }
 
 void Mover::ResetJiggle() {
@@ -55,21 +44,23 @@ void Mover::ResetJiggle() {
     jiggleDelay = JiggleRestartDelaySet;
 }
 
-void Mover::ResetBounce() {
-    bounceAmplitude = BounceMaxSet;
-    bounceCounter = BounceSpeedSet;
-    bouncing = bouncingActive = !NearlyZero(BounceMaxSet);
-    bounceDelay = BounceRestartDelaySet;
+Mover::SwingSettings Mover::BounceSettings() const {
+    // The bounce restarts when its counters were below 0, the wiggle below 1.
+    return {BounceMaxSet, BounceSpeedSet, BounceRestartDelaySet, RandomBounceDelay, BurstBounce, 0};
 }
 
-void Mover::ResetWiggle() {
-    wiggleAmplitude = WiggleMaxSet;
-    wiggleCounter = WiggleSpeedSet;
-    wiggling = wigglingActive = !NearlyZero(WiggleMaxSet);
-    wiggleDelay = WiggleRestartDelaySet;
+Mover::SwingSettings Mover::WiggleSettings() const {
+    return {WiggleMaxSet, WiggleSpeedSet, WiggleRestartDelaySet, RandomWiggleDelay, BurstWiggle, 1};
 }
 
-int Mover::NextDelay(int configured, bool random) const {
+void Mover::ResetSwing(Swing& swing, const SwingSettings& settings) {
+    swing.amplitude = settings.amount;
+    swing.counter = settings.swingSteps;
+    swing.running = swing.moving = !NearlyZero(settings.amount);
+    swing.delay = settings.restartDelay;
+}
+
+int Mover::NextDelay(int configured, bool random) {
     if (!random) return configured;
     return static_cast<int>(EffectSupport::Spread(static_cast<float>(configured)));
 }
@@ -125,67 +116,51 @@ void Mover::StepJiggle() {
     }
 }
 
-void Mover::StepBounce() {
-    GameObject* object = Object();
-    if (!bouncingActive) {
-        int before = bounceDelay--;
-        if (before < 0) {
-            bounceAmplitude = BounceMaxSet;
-            bounceCounter = BounceSpeedSet;
-            bouncingActive = true;
-            bounceDelay = NextDelay(BounceRestartDelaySet, RandomBounceDelay);
+Mover::SwingStep Mover::StepSwing(Swing& swing, const SwingSettings& settings) {
+    if (!swing.moving) {
+        int before = swing.delay--;
+        if (before < settings.threshold) {
+            swing.amplitude = settings.amount;
+            swing.counter = settings.swingSteps;
+            swing.moving = true;
+            swing.delay = NextDelay(settings.restartDelay, settings.randomDelay);
         }
-        return;
+        return SwingStep::Waiting;
     }
-    int before = bounceCounter--;
-    if (before >= 0) return;
-    bounceCounter = BounceSpeedSet;
-    bounceAmplitude = bounceAmplitude * kDecay;
-    if (NearlyZero(bounceAmplitude)) {
-        object->SetLocalScale({1, 1, 1});
-        bouncingActive = false;
-        if (BurstBounce) bouncing = false;
-        return;
-    }
-    object->SetLocalScale({1 + kScalePerAmplitude * bounceAmplitude.x, 1 + kScalePerAmplitude * bounceAmplitude.y,
-                           1 + kScalePerAmplitude * bounceAmplitude.z});
-}
-
-void Mover::StepWiggle() {
-    GameObject* object = Object();
-    if (!wigglingActive) {
-        int before = wiggleDelay--;
-        if (before < 1) {
-            wiggleAmplitude = WiggleMaxSet;
-            wiggleCounter = WiggleSpeedSet;
-            wigglingActive = true;
-            wiggleDelay = NextDelay(WiggleRestartDelaySet, RandomWiggleDelay);
-        }
-        return;
-    }
-    int before = wiggleCounter--;
-    if (before >= 1) return;
-    wiggleCounter = WiggleSpeedSet;
-    wiggleAmplitude = wiggleAmplitude * kDecay;
-    if (NearlyZero(wiggleAmplitude)) {
-        object->SetLocalRotation(Quaternion::Identity());
-        wigglingActive = false;
-        if (BurstWiggle) wiggling = false;
-        return;
-    }
-    object->SetLocalRotation({kRotationPerAmplitude * wiggleAmplitude.x, kRotationPerAmplitude * wiggleAmplitude.y,
-                              kRotationPerAmplitude * wiggleAmplitude.z, 1});
+    int before = swing.counter--;
+    if (before >= settings.threshold) return SwingStep::Waiting;
+    swing.counter = settings.swingSteps;
+    swing.amplitude = swing.amplitude * kDecay;
+    if (!NearlyZero(swing.amplitude)) return SwingStep::Swung;
+    swing.moving = false;
+    if (settings.burst) swing.running = false;
+    return SwingStep::Rested;
 }
 
 void Mover::FixedUpdate() {
     if (!active) return;
     if (jiggling) StepJiggle();
-    if (bouncing) StepBounce();
-    if (wiggling) StepWiggle();
-    if (rotating) {
-        Object()->SetLocalRotation(Object()->LocalRotation() * Quaternion::AngleAxis(RotateSpeedSet, {0, 0, 1}));
+    GameObject* object = Object();
+    if (bounce.running) {
+        switch (StepSwing(bounce, BounceSettings())) {
+            case SwingStep::Swung: object->SetLocalScale(Vector3::One() + bounce.amplitude * kScalePerAmplitude); break;
+            case SwingStep::Rested: object->SetLocalScale(Vector3::One()); break;
+            case SwingStep::Waiting: break;
+        }
     }
-    if (!jiggling && !bouncing && !wiggling && !rotating) {
+    if (wiggle.running) {
+        switch (StepSwing(wiggle, WiggleSettings())) {
+            case SwingStep::Swung: {
+                const Vector3 now = wiggle.amplitude * kRotationPerAmplitude;
+                object->SetLocalRotation({now.x, now.y, now.z, 1});
+                break;
+            }
+            case SwingStep::Rested: object->SetLocalRotation(Quaternion::Identity()); break;
+            case SwingStep::Waiting: break;
+        }
+    }
+    if (rotating) object->SetLocalRotation(object->LocalRotation() * Quaternion::AngleAxis(RotateSpeedSet, {0, 0, 1}));
+    if (!jiggling && !bounce.running && !wiggle.running && !rotating) {
         active = false;
         StoppedMoving.Invoke();
     }

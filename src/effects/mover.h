@@ -3,12 +3,14 @@
 // offsets around its origin, a decaying scale bounce, a decaying rotation wiggle and
 // a steady spin, each with an optional restart delay (randomised on request) or as a
 // single burst. Raises StoppedMoving when no effect is left.
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/event.h"
 #include "engine/math_types.h"
 
-class Mover : public Engine::Component {
+class Mover : public EffectBehavior {
 public:
+    Mover() : EffectBehavior(Wait::EndOfFrame, Restart::OnEachActivation) {}
+
     // Jiggle.
     Engine::Vector3 JiggleOffset;
     float JiggleSpeed = 0;          // seconds of one leg
@@ -37,25 +39,39 @@ public:
     void DeleteThisObject();
     bool Active() const { return active; }
     bool Jiggling() const { return jiggling; }
-    bool Bouncing() const { return bouncing; }
-    bool Wiggling() const { return wiggling; }
+    bool Bouncing() const { return bounce.running; }
+    bool Wiggling() const { return wiggle.running; }
     bool Rotating() const { return rotating; }
     int JiggleState() const { return jiggleState; }
 
-    void OnEnable() override;
-    void OnDisable() override;
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartAtEndOfFrame();
-    void KickStart();
+    void KickStart() override;
     void ResetJiggle();
-    void ResetBounce();
-    void ResetWiggle();
     void StepJiggle();
-    void StepBounce();
-    void StepWiggle();
-    int NextDelay(int configured, bool random) const;
+    /// A decaying swing (the bounce's scale, the wiggle's rotation) and its restart delay.
+    struct Swing {
+        Engine::Vector3 amplitude;
+        int counter = 0;  // steps until the next swing
+        int delay = 0;    // steps until a rested swing starts again
+        bool running = false;  // not ended for good (Bouncing, Wiggling)
+        bool moving = false;   // between a start and its rest (BouncingActive, WigglingActive)
+    };
+    struct SwingSettings {
+        Engine::Vector3 amount;
+        int swingSteps;
+        int restartDelay;
+        bool randomDelay;
+        bool burst;
+        int threshold;  // the counters fire when they were below this before the step
+    };
+    enum class SwingStep { Waiting, Swung, Rested };
+    static void ResetSwing(Swing& swing, const SwingSettings& settings);
+    static SwingStep StepSwing(Swing& swing, const SwingSettings& settings);
+    SwingSettings BounceSettings() const;
+    SwingSettings WiggleSettings() const;
+    static int NextDelay(int configured, bool random);
 
     // Working copies.
     Engine::Vector3 JiggleOffsetSet;
@@ -71,13 +87,10 @@ private:
 
     int jiggleState = 0;
     bool jiggling = false, jigglingActive = false;
-    bool bouncing = false, bouncingActive = false;
-    bool wiggling = false, wigglingActive = false;
+    Swing bounce, wiggle;
     bool rotating = false, rotatingActive = false;
     Engine::Vector3 Origin;  // where the jiggle swings around
-    Engine::Vector3 jiggleOffsetNow, bounceAmplitude, wiggleAmplitude;
-    int jiggleDelay = 0, bounceDelay = 0, wiggleDelay = 0;
-    int bounceCounter = 0, wiggleCounter = 0;
+    Engine::Vector3 jiggleOffsetNow;
+    int jiggleDelay = 0;
     bool active = false;
-    bool initialized = false;
 };

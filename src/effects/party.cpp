@@ -35,20 +35,10 @@ int Party::LiveCount() const {
     return static_cast<int>(std::count_if(party.begin(), party.end(), [](const cParticle& p) { return p.Active; }));
 }
 
-void Party::OnEnable() { StartSequence(StartNextFrame()); }
-
 void Party::OnDisable() {
+    EffectBehavior::OnDisable();
     DestroyAll();
-    initialized = false;
     PartyDown = false;
-}
-
-Platform::Sequence Party::StartNextFrame() {
-    co_await Platform::NextFrame();
-    if (!initialized) {
-        initialized = true;
-        KickStart();
-    }
 }
 
 void Party::KickStart() {

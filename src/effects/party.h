@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/math_types.h"
 #include "engine/object_template.h"
 #include "engine/picture.h"
@@ -24,8 +24,10 @@ class Image;
 class GameObject;
 }  // namespace Engine
 
-class Party : public Engine::Component {
+class Party : public EffectBehavior {
 public:
+    Party() : EffectBehavior(Wait::NextFrame, Restart::OnEachActivation) {}
+
     /// The random spread: a value v becomes uniform in [rndlo v, rndhi v].
     static constexpr float rndlo = 0.5f;
     static constexpr float rndhi = 1.5f;
@@ -177,19 +179,16 @@ public:
     int LiveCount() const;
     /// Where particles are placed.
     Engine::GameObject* ParticleParent() const { return Parent; }
-    bool Initialized() const { return initialized; }
     bool InBurstMode() const { return Spawner.Burst; }
     /// The 360-point circle of radius 30 that swirls follow.
     const std::vector<Engine::Vector2>& CircleTable() const { return Orb; }
     Engine::Vector2 ViewSize() const { return View; }
 
-    void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartNextFrame();
-    void KickStart();
+    void KickStart() override;
     void StoreOrRestoreSettings();
     static void ConvertFader(cFader& fader, float stepsPerSecond);
     void ConvertTimers();
@@ -228,7 +227,6 @@ private:
     int popPopSteps = 0;
     int popPopCountdown = 0;
     bool PartyDown = false;
-    bool initialized = false;
 
     // The pulsar colours as the first start left them (spawns overwrite the
     // unconfigured ones), restored at each later start.

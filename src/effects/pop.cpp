@@ -19,7 +19,7 @@ void Pop::OnEnable() {
         if (auto* group = bumpTransform->GetComponent<CanvasGroup>()) group->SetAlpha(0);
         if (auto* group = FadeGroup()) group->SetAlpha(0);
     }
-    StartSequence(StartAtEndOfFrame());
+    EffectBehavior::OnEnable();
 }
 
 void Pop::OnDisable() {
@@ -28,16 +28,10 @@ void Pop::OnDisable() {
     if (busy && initialized && bumpTransform) bumpTransform->SetLocalPosition(posMid);
     busy = false;
     bumpInActive = bumpOutActive = fadeInActive = fadeOutActive = false;
-    initialized = false;
-}
-
-Platform::Sequence Pop::StartAtEndOfFrame() {
-    co_await Platform::EndOfFrame();
-    if (!initialized) KickStart();
+    EffectBehavior::OnDisable();
 }
 
 void Pop::KickStart() {
-    initialized = true;
     GameObject* moving = bumpTransform ? bumpTransform : Object();
     GameObject* parent = moving->Parent();
     Vector2 parentSize = parent ? parent->Size() : Vector2{};

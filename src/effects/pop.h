@@ -5,12 +5,14 @@
 // fading out, puts it back at its rest position and raises bumpOutComplete. Works at
 // the fixed step; both movement and fade take 0.35 s.
 #include "engine/canvas_group.h"
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/event.h"
 #include "engine/game_object.h"
 
-class Pop : public Engine::Component {
+class Pop : public EffectBehavior {
 public:
+    Pop() : EffectBehavior(Wait::EndOfFrame, Restart::OnEachActivation) {}
+
     enum class ScrollDirections { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
     static constexpr float bumpSpeed = 0.35f;
@@ -31,7 +33,6 @@ public:
     void BumpOut();
 
     bool Busy() const { return busy; }
-    bool Initialized() const { return initialized; }
     Engine::Vector3 RestPosition() const { return posMid; }
     Engine::Vector3 StartPosition() const { return posStart; }
     Engine::Vector3 EndPosition() const { return posEnd; }
@@ -41,8 +42,7 @@ public:
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartAtEndOfFrame();
-    void KickStart();
+    void KickStart() override;
     Engine::CanvasGroup* FadeGroup() const;
 
     Engine::Vector3 posStart, posMid, posEnd, posTarget;
@@ -53,5 +53,4 @@ private:
     bool fadeInActive = false;
     bool fadeOutActive = false;
     bool busy = false;
-    bool initialized = false;
 };

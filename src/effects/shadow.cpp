@@ -15,24 +15,15 @@ constexpr float kFadeScale = 0.0001f;
 
 GameObject* Shadow::ShadowObject() const { return shadow.lock().get(); }
 
-void Shadow::OnEnable() { StartSequence(StartAtEndOfFrame()); }
-
 void Shadow::OnDisable() {
     // The controller removes the shadow of an inactive caster; a reactivated caster
     // makes a new one.
-    initialized = false;
+    EffectBehavior::OnDisable();
     active = false;
 }
 
-Platform::Sequence Shadow::StartAtEndOfFrame() {
-    co_await Platform::EndOfFrame();
-    if (!initialized) {
-        initialized = true;
-        if (!active) KickStart();
-    }
-}
-
 void Shadow::KickStart() {
+    if (active) return;
     GameObject* caster = Object();
     Image* casterImage = caster->GetComponent<Image>();
     PicturePtr picture = ShadowSprite ? ShadowSprite : (casterImage ? casterImage->GetPicture() : nullptr);

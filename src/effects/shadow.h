@@ -4,14 +4,16 @@
 // shared settings or its own. The shadow follows the caster from then on.
 #include <memory>
 
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/math_types.h"
 #include "engine/picture.h"
 
 class ShadowLight;
 
-class Shadow : public Engine::Component {
+class Shadow : public EffectBehavior {
 public:
+    Shadow() : EffectBehavior(Wait::EndOfFrame, Restart::OnEachActivation) {}
+
     bool UseShadowManager = false;
     Engine::Vector2 Offset{6, -6};
     int MaxLength = 20;
@@ -29,14 +31,11 @@ public:
     Engine::GameObject* ShadowObject() const;
     void DeleteThisObject();
 
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
-    Platform::Sequence StartAtEndOfFrame();
-    void KickStart();
+    void KickStart() override;
 
     bool active = false;
-    bool initialized = false;
     std::weak_ptr<Engine::GameObject> shadow;
 };

@@ -15,10 +15,7 @@ namespace {
 constexpr float kLightOffsetFactor = 0.125f;
 }  // namespace
 
-void ShadowController::OnEnable() { StartSequence(StartNextFrame()); }
-
-Platform::Sequence ShadowController::StartNextFrame() {
-    co_await Platform::NextFrame();
+void ShadowController::KickStart() {
     active = true;
     color = colorset;
     if (auto caster = parent.lock()) {

@@ -5,7 +5,7 @@
 // when the caster is gone or inactive.
 #include <memory>
 
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/math_types.h"
 
 namespace Engine {
@@ -15,8 +15,10 @@ class GameObject;
 }  // namespace Engine
 class ShadowLight;
 
-class ShadowController : public Engine::Component {
+class ShadowController : public EffectBehavior {
 public:
+    ShadowController() : EffectBehavior(Wait::NextFrame, Restart::OnEachActivation) {}
+
     bool active = false;
     std::weak_ptr<Engine::GameObject> parent;  // the caster
     Engine::Vector2 offset;
@@ -32,10 +34,9 @@ public:
     Engine::Color color;
     float alpha = 0;
 
-    void OnEnable() override;
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartNextFrame();
+    void KickStart() override;
     Engine::Vector2 currentOffset;
 };

@@ -10,10 +10,7 @@ namespace {
 constexpr float kTiltFactor = 1.5f;
 }  // namespace
 
-void ShadowLight::OnEnable() { StartSequence(StartNextFrame()); }
-
-Platform::Sequence ShadowLight::StartNextFrame() {
-    co_await Platform::NextFrame();
+void ShadowLight::KickStart() {
     active = true;
     calibratey = Input::Acceleration().z * kTiltFactor;
     if (Object()->Parent()) rect = Object()->Parent()->Rect();

@@ -1,12 +1,14 @@
 #pragma once
 // ShadowLight: a light point for drop shadows. It can follow the device's tilt (kept
 // inside its parent's rectangle) or another object's local position.
-#include "engine/component.h"
+#include "effects/effect_behavior.h"
 #include "engine/game_object.h"
 #include "engine/math_types.h"
 
-class ShadowLight : public Engine::Component {
+class ShadowLight : public EffectBehavior {
 public:
+    ShadowLight() : EffectBehavior(Wait::NextFrame, Restart::OnEachActivation) {}
+
     float LightSpeed = 10;
     bool DeviceControlsLight = false;
     bool HideLight = true;
@@ -16,11 +18,10 @@ public:
 
     bool Active() const { return active; }
 
-    void OnEnable() override;
     void FixedUpdate() override;
 
 private:
-    Platform::Sequence StartNextFrame();
+    void KickStart() override;
 
     bool active = false;
     float calibratey = 0;
