@@ -58,11 +58,11 @@ TEST_F(BumpTest, AFadeInWithoutOffsetReportsTheEntryAndWaitsForTheTrigger) {
     EXPECT_NEAR(group->Alpha(), 0, 1e-5);
     EXPECT_GT(notice->LocalPosition().x, 50);
     EXPECT_EQ(exits, 0);
+    std::weak_ptr<GameObject> handle = notice->Handle();
     Frame(6);
-    EXPECT_EQ(notice->LocalPosition(), Vector3(100, 0, 0));
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(entries, 1);
-    EXPECT_TRUE(notice->IsDestroyed());
+    EXPECT_TRUE(handle.expired());  // DeleteMe: removed once everything has finished
 }
 
 TEST_F(BumpTest, ASourceAreaPutsTheStartAndEndJustBeyondItsEdges) {

@@ -337,3 +337,60 @@ TEST_F(PartyTest, GridOriginsLieOnCellCentres) {
         EXPECT_LT(std::fabs(at.y), 175);  // ceil(300 / 50 / 2) = 3 cells each side
     }
 }
+
+TEST_F(PartyTest, ATemplateObjectStandsInForThePictureAndCornersHoldTheSpawns) {
+    Party* party = MakeParty(12);
+    Engine::TemplateNode star;
+    star.name = "star";
+    star.size = {16, 16};
+    star.components.push_back([](GameObject& o) { o.AddComponent<Image>(); });
+    party->Creator.AlternateSprite = ObjectTemplate(star);
+    party->Spawner.TopLeft = 30;
+    party->Spawner.BottomRight = 30;
+    Frame();
+    for (const auto& p : party->Particles()) {
+        EXPECT_EQ(p.Obj->Name(), "star");
+        EXPECT_EQ(p.Obj->Size(), Vector2(16, 16));
+        Vector3 at = p.Obj->LocalPosition();
+        const bool topLeft = at.x >= -200 && at.x < -170 && at.y <= 150 && at.y > 120;
+        const bool bottomRight = at.x <= 200 && at.x > 170 && at.y >= -150 && at.y < -120;
+        EXPECT_TRUE(topLeft || bottomRight) << at.x << ", " << at.y;
+        EXPECT_EQ(at.x, std::round(at.x));  // whole offsets from the corner
+    }
+}
+
+TEST_F(PartyTest, ChannelsAreMixedUnlessLockedOrZeroedAndRandomAlphaSetsTheTarget) {
+    Party* party = MakeParty(20);
+    party->Mixer.Colour = {0.5f, 0.5f, 0.5f, 1};
+    party->Mixer.Mixer = true;
+    party->Mixer.LockRed = true;
+    party->Mixer.NoBlue = true;
+    party->Mixer.RandomAlpha = true;
+    party->Mixer.PulsarColour = {Color::White(), Color::White()};  // configured: not overwritten
+    Frame();
+    std::set<float> greens, targets;
+    for (const auto& p : party->Particles()) {
+        EXPECT_EQ(p.Colour.r, 0.5f);
+        EXPECT_EQ(p.Colour.b, 0);
+        greens.insert(p.Colour.g);
+        targets.insert(p.FadeInAlpha);
+        EXPECT_GE(p.FadeInAlpha, 0);
+        EXPECT_LE(p.FadeInAlpha, 1);
+    }
+    EXPECT_GT(greens.size(), 10u);
+    EXPECT_GT(targets.size(), 10u);
+    Frame();
+    for (const auto& p : party->Particles()) EXPECT_FLOAT_EQ(Alpha(p), p.FadeInAlpha);
+}
+
+TEST_F(PartyTest, ANewRectangleSizeChangesTheViewAtTheNextSpawn) {
+    Party* party = MakeParty(2);
+    party->Fader.Life = 0.04f;
+    party->Spawner.Border = {20, 10};
+    Frame();
+    EXPECT_EQ(party->ViewSize(), Vector2(420, 310));
+    effect->SetSize({100, 100});
+    Frame(3);  // the particles die and are made again
+    EXPECT_EQ(party->ViewSize(), Vector2(120, 110));
+    for (const auto& p : party->Particles()) EXPECT_LE(std::fabs(p.Obj->LocalPosition().x), 60);
+}
