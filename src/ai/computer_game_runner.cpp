@@ -142,7 +142,10 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
             case GameStage::Deal: {
                 if (board->ScoreCard()->HandCount() - firstHand >= settings.maxHands) break;
                 auto deal = board->StartNewHand();
-                if (settings.check && deal) check.StartHand(*board, *deal);
+                if (settings.check) {
+                    std::string fault = deal ? check.StartHand(*board, *deal) : "the board dealt no hand";
+                    if (!fault.empty()) fail(fault + " (after the deal)", deal);
+                }
                 continue;
             }
             case GameStage::UpTurn: {

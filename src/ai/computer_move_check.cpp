@@ -35,13 +35,26 @@ void ForEachPlace(const RummyBoard& board, Visit visit) {
 
 }  // namespace
 
-void ComputerMoveCheck::StartHand(const RummyBoard& board, const DealMove& deal) {
+std::string ComputerMoveCheck::StartHand(const RummyBoard& board, const DealMove& deal) {
     cardsOfHand.clear();
     if (deal.Deck()) {
         for (const auto& card : *deal.Deck()) cardsOfHand[card->UniqueId()] = card->ToShortString();
     }
     knowsHand = true;
     sizesBefore = HandSizes(board);
+
+    constexpr std::size_t kDeckSize = 54;
+    if (cardsOfHand.size() != kDeckSize) {
+        return "the deal's deck holds " + std::to_string(cardsOfHand.size()) + " different cards, not 54";
+    }
+    const int dealt = board.PlayerCount() == 3 ? 7 : 10;
+    for (std::size_t seat = 0; seat < sizesBefore.size(); ++seat) {
+        if (sizesBefore[seat] != dealt) {
+            return "the deal gave " + std::to_string(sizesBefore[seat]) + " cards to " +
+                   SeatName(static_cast<PlayerId>(seat)) + " where " + std::to_string(dealt) + " were expected";
+        }
+    }
+    return CheckConservation(board);
 }
 
 void ComputerMoveCheck::StartFromBoard(const RummyBoard& board) {

@@ -17,8 +17,10 @@ class RummyBoard;
 
 class ComputerMoveCheck {
 public:
-    /// Learns the cards of a new hand from its deal and the hand sizes after it.
-    void StartHand(const RummyBoard& board, const DealMove& deal);
+    /// Learns the cards of a new hand from its deal and the hand sizes after it, and
+    /// tells whether the deal was whole: one 54-card deck, every card in one place, 10
+    /// cards per hand with two players and 7 with three.
+    std::string StartHand(const RummyBoard& board, const DealMove& deal);
     /// Forgets the hand (a resumed game); the next AfterMove takes the board as it is.
     void StartFromBoard(const RummyBoard& board);
 

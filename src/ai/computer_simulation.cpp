@@ -92,6 +92,7 @@ ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& optio
             report.error = "there is no saved game in " + options.dataDir + " to resume";
             return report;
         }
+        resumed->ResumeGame();
         mode = resumed->Config()->Variant();
     }
     const int playerCount = RummyConfiguration::PlayerCountForMode(mode);

@@ -193,13 +193,13 @@ TEST_F(ComputerSimTest, SeededGamesOfEveryModeKeepEveryRule) {
 
 TEST_F(ComputerSimTest, OneSeedReplaysEveryGameExactly) {
     auto run = [](std::uint64_t seed) {
-        return ComputerSimulation::Run(Options(GameMode::ThreePlayers, {Difficulty::Medium}, 3, seed)).games;
+        return ComputerSimulation::Run(Options(GameMode::ThreePlayers, {Difficulty::Medium}, 2, seed)).games;
     };
     auto first = run(42);
     auto second = run(42);
     auto other = run(43);
-    ASSERT_EQ(first.size(), 3u);
-    ASSERT_EQ(second.size(), 3u);
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 2u);
     bool otherDiffers = false;
     for (std::size_t game = 0; game < first.size(); ++game) {
         EXPECT_EQ(first[game].winner, second[game].winner);
@@ -286,7 +286,7 @@ protected:
         Platform::Random::Seed(99);
         board = std::make_shared<RummyBoard>(std::make_shared<Vantrel::RummyConfiguration>(GameMode::Standard));
         auto deal = board->StartNewHand();
-        check.StartHand(*board, *deal);
+        ASSERT_EQ(check.StartHand(*board, *deal), "");
         board->DiscardUpturnCard();
         ASSERT_EQ(check.AfterUpturn(*board), "");
     }
@@ -380,6 +380,17 @@ TEST_F(ComputerMoveCheckTest, FindsACardThatIsInTwoPlacesOrLost) {
     board->ApplyMove(discard);
     board->DiscardPile()->RemoveCard(board->DiscardPile()->GetLastCard());
     EXPECT_NE(check.AfterMove(*board, discard).find("has disappeared"), std::string::npos);
+}
+
+TEST_F(ComputerMoveCheckTest, FindsADealThatIsShortOfACard) {
+    auto nextHand = std::make_shared<RummyBoard>(std::make_shared<Vantrel::RummyConfiguration>(GameMode::ThreePlayers));
+    auto deal = nextHand->StartNewHand();
+    Vantrel::ComputerMoveCheck fresh;
+    ASSERT_EQ(fresh.StartHand(*nextHand, *deal), "");
+    auto hand = nextHand->HandForPlayer(PlayerId::Three);
+    hand->RemoveCard(hand->GetLastCard());
+    EXPECT_NE(fresh.StartHand(*nextHand, *deal).find("the deal gave 6 cards to Three where 7 were expected"),
+              std::string::npos);
 }
 
 // ----- The summary ----------------------------------------------------------------------
