@@ -1,6 +1,6 @@
 #pragma once
 // Helpers shared by the effects toolkit: the random spread of a setting, whole
-// fixed-step counts from seconds, and Unity-style "practically zero" vectors.
+// fixed-step counts from seconds, and the test for vectors that have decayed to zero.
 #include "engine/math_types.h"
 
 namespace EffectSupport {

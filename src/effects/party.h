@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "effects/effect_behavior.h"
+#include "effects/effect_support.h"
 #include "engine/math_types.h"
 #include "engine/object_template.h"
 #include "engine/picture.h"
@@ -29,8 +30,8 @@ public:
     Party() : EffectBehavior(Wait::NextFrame, Restart::OnEachActivation) {}
 
     /// The random spread: a value v becomes uniform in [rndlo v, rndhi v].
-    static constexpr float rndlo = 0.5f;
-    static constexpr float rndhi = 1.5f;
+    static constexpr float rndlo = EffectSupport::rndlo;
+    static constexpr float rndhi = EffectSupport::rndhi;
 
     /// What the particles are made of and where they live.
     struct cCreator {
