@@ -4,6 +4,7 @@
 
 #include "effect_test.h"
 #include "engine/canvas_group.h"
+#include "platform/log.h"
 
 using namespace Engine;
 
@@ -141,4 +142,17 @@ TEST_F(PopTest, FadesTheNamedObjectAndMovesTheNamedObject) {
     Frame(18);
     EXPECT_EQ(shadeGroup->Alpha(), 1);
     EXPECT_EQ(panel->LocalPosition(), Vector3(0, 0, 0));
+}
+
+TEST_F(PopTest, WithoutAnOpacityGroupTheSlideAloneEndsTheEntryAndAWarningSaysWhy) {
+    Platform::LogCapture log;
+    GameObject* screen = MakeObject("screen", {1000, 1000});
+    dialog = MakeObject("bare", {300, 400}, screen);
+    Pop* pop = dialog->AddComponent<Pop>();
+    pop->scrollInDirection = Pop::ScrollDirections::Left;
+    pop->bumpInComplete.Add([this] { ++entries; });
+    Frame(19);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(dialog->LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "no opacity group on bare"));
 }
