@@ -20,22 +20,31 @@ bool IsFourSuits(PlayingCardSuit suit) {
            suit == PlayingCardSuit::Hearts;
 }
 
-/// A soft shadow of the card's outline in `tint`, on a picture SHADOW_MARGIN larger on
-/// each side.
-PicturePtr PaintShadow(Color tint, const std::string& name) {
-    constexpr int M = CardArt::SHADOW_MARGIN;
-    PixelCanvas canvas(CardArt::CARD_WIDTH + 2 * M, CardArt::CARD_HEIGHT + 2 * M);
-    canvas.FillRoundedRect(M, M, W, H, CardArt::CORNER_RADIUS, tint);
-    canvas.Blur(M / 3);
-    return canvas.ToPicture(name);
-}
-
 // Seat colours of the group markers: the local player, then the opponents.
 const Color GROUP_COLORS[CardArt::GROUP_COUNT] = {{0.16f, 0.45f, 0.85f}, {0.9f, 0.42f, 0.1f}, {0.2f, 0.62f, 0.3f}};
 
 }  // namespace
 
 CardArt::CardArt(bool fourColourDeck) : fourColourDeck(fourColourDeck) {}
+CardArt::~CardArt() = default;
+
+PicturePtr CardArt::Shadow(Color tint, const std::string& name) {
+    if (!shadowMask) {
+        // A soft copy of the card's outline on a picture SHADOW_MARGIN larger on each side.
+        constexpr int M = SHADOW_MARGIN;
+        shadowMask = std::make_unique<PixelCanvas>(CARD_WIDTH + 2 * M, CARD_HEIGHT + 2 * M);
+        shadowMask->FillRoundedRect(M, M, W, H, CORNER_RADIUS, Color::White());
+        shadowMask->Blur(M / 3);
+        // The middle lies under the card: leaving it transparent spares the renderer
+        // the blending of pixels nobody sees.
+        constexpr int HIDDEN_INSET = 12;
+        shadowMask->ClearRect(M + HIDDEN_INSET, M + HIDDEN_INSET, CARD_WIDTH - 2 * HIDDEN_INSET,
+                              CARD_HEIGHT - 2 * HIDDEN_INSET);
+    }
+    PixelCanvas shadow = *shadowMask;
+    shadow.Recolor(tint);
+    return shadow.ToPicture(name);
+}
 
 Color CardArt::SuitColor(PlayingCardSuit suit, bool fourColourDeck) {
     const Color red{0.8f, 0.08f, 0.12f};
@@ -81,7 +90,7 @@ PicturePtr CardArt::SuitShadow(PlayingCardSuit suit) {
     // A dark shadow with a hint of the suit's colour.
     Color ink = SuitColor(suit, fourColourDeck);
     Color tint{ink.r * 0.35f, ink.g * 0.35f, ink.b * 0.35f, 0.55f};
-    PicturePtr picture = PaintShadow(tint, "CardShadow/" + std::to_string(key));
+    PicturePtr picture = Shadow(tint, "CardShadow/" + std::to_string(key));
     if (picture) suitShadows[key] = picture;
     return picture;
 }
@@ -90,7 +99,7 @@ PicturePtr CardArt::JokerShadow(int jokerRank) {
     if (jokerRank < 0 || jokerRank >= JOKER_RANKS) return nullptr;
     if (auto it = jokerShadows.find(jokerRank); it != jokerShadows.end()) return it->second;
     Color tint = jokerRank == 2 ? Color{0.3f, 0.1f, 0.4f, 0.6f} : Color{0.12f, 0.1f, 0.05f, 0.55f};
-    PicturePtr picture = PaintShadow(tint, "JokerShadow/" + std::to_string(jokerRank));
+    PicturePtr picture = Shadow(tint, "JokerShadow/" + std::to_string(jokerRank));
     if (picture) jokerShadows[jokerRank] = picture;
     return picture;
 }

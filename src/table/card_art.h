@@ -6,11 +6,15 @@
 // Pictures are made for the current renderer: an art object lives no longer than the
 // app it was made in (the card factory owns one).
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "cards/card_enums.h"
 #include "engine/math_types.h"
 #include "engine/picture.h"
+
+class PixelCanvas;
 
 class CardArt {
 public:
@@ -28,6 +32,7 @@ public:
 
     /// fourColourDeck: diamonds blue and clubs green instead of red and black.
     explicit CardArt(bool fourColourDeck = false);
+    ~CardArt();
 
     bool FourColourDeck() const { return fourColourDeck; }
     /// The ink colour of a suit's pips and index.
@@ -46,7 +51,11 @@ public:
     Engine::PicturePtr GroupMarker(int group);
 
 private:
+    /// A shadow picture in `tint`, from the blurred outline drawn once.
+    Engine::PicturePtr Shadow(Engine::Color tint, const std::string& name);
+
     bool fourColourDeck;
+    std::unique_ptr<PixelCanvas> shadowMask;
     std::map<std::pair<int, int>, Engine::PicturePtr> faces;
     Engine::PicturePtr front;
     std::map<int, Engine::PicturePtr> suitShadows;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/assets.h"
 
@@ -14,6 +16,7 @@ using Engine::Vector2;
 namespace {
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); }
 
 /// Signed distance from (px, py) to a rounded rectangle (negative inside).
 float RoundedRectDistance(float px, float py, float x, float y, float w, float h, float radius) {
@@ -21,7 +24,8 @@ float RoundedRectDistance(float px, float py, float x, float y, float w, float h
     float cx = x + w / 2, cy = y + h / 2;
     float qx = std::abs(px - cx) - (w / 2 - radius);
     float qy = std::abs(py - cy) - (h / 2 - radius);
-    float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+    float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+    float outside = std::sqrt(ox * ox + oy * oy);
     float inside = std::min(std::max(qx, qy), 0.f);
     return outside + inside - radius;
 }
@@ -39,40 +43,56 @@ bool InsidePolygon(const std::vector<Vector2>& points, float px, float py) {
     return inside;
 }
 
+/// The inked part of a text rendered in white: its coverage, cropped to the ink.
 struct Ink {
-    SDL_Surface* surface = nullptr;  // RGBA32, white text: alpha is the coverage
-    int left = 0, top = 0, right = -1, bottom = -1;
-    ~Ink() {
-        if (surface) SDL_FreeSurface(surface);
-    }
-    bool Empty() const { return right < left; }
-    std::uint8_t Alpha(int x, int y) const {
-        auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        return row[x * 4 + 3];
-    }
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;
+    std::uint8_t Alpha(int x, int y) const { return alpha[y * width + x]; }
 };
 
-/// Renders text in white and finds its inked bounds.
-bool RenderInk(const std::string& text, const std::string& font, int pixelSize, Ink& ink) {
+Ink Render(const std::string& text, const std::string& font, int pixelSize) {
+    Ink ink;
     TTF_Font* face = Engine::Assets::LoadFont(font, pixelSize);
-    if (!face || text.empty()) return false;
+    if (!face || text.empty()) return ink;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return false;
-    ink.surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rendered) return ink;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
-    if (!ink.surface) return false;
-    ink.left = ink.surface->w;
-    ink.top = ink.surface->h;
-    for (int y = 0; y < ink.surface->h; ++y) {
-        for (int x = 0; x < ink.surface->w; ++x) {
-            if (ink.Alpha(x, y) == 0) continue;
-            ink.left = std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ink.top = std::min(ink.top, y);
-            ink.bottom = std::max(ink.bottom, y);
+    if (!surface) return ink;
+    auto at = [&](int x, int y) { return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3]; };
+    int left = surface->w, top = surface->h, right = -1, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (at(x, y) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
         }
     }
-    return !ink.Empty();
+    if (right >= left) {
+        ink.width = right - left + 1;
+        ink.height = bottom - top + 1;
+        ink.alpha.resize(ink.width * ink.height);
+        for (int y = 0; y < ink.height; ++y) {
+            for (int x = 0; x < ink.width; ++x) ink.alpha[y * ink.width + x] = at(left + x, top + y);
+        }
+    }
+    SDL_FreeSurface(surface);
+    return ink;
+}
+
+/// The ink of a text, rendered once per text, font and size (a card face repeats its
+/// pips); null when nothing could be rendered.
+const Ink* InkFor(const std::string& text, const std::string& font, int pixelSize) {
+    static std::map<std::tuple<std::string, std::string, int>, Ink> cache;
+    auto key = std::make_tuple(text, font, pixelSize);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        Ink ink = Render(text, font, pixelSize);
+        // A font that is missing now may be found later: only keep real ink.
+        if (ink.alpha.empty()) return nullptr;
+        it = cache.emplace(key, std::move(ink)).first;
+    }
+    return &it->second;
 }
 
 }  // namespace
@@ -85,6 +105,10 @@ void PixelCanvas::Blend(int x, int y, Color color, float coverage) {
     float sa = color.a * Clamp01(coverage);
     if (sa <= 0) return;
     Color& d = pixels[y * width + x];
+    if (sa >= 1) {
+        d = color;
+        return;
+    }
     float outA = sa + d.a * (1 - sa);
     if (outA <= 0) return;
     d.r = (color.r * sa + d.r * d.a * (1 - sa)) / outA;
@@ -135,7 +159,7 @@ void PixelCanvas::FillEllipse(float cx, float cy, float rx, float ry, Color colo
     for (int py = y0; py < y1; ++py) {
         for (int px = x0; px < x1; ++px) {
             float nx = (px + 0.5f - cx) / rx, ny = (py + 0.5f - cy) / ry;
-            Blend(px, py, color, Coverage((std::hypot(nx, ny) - 1) * scale));
+            Blend(px, py, color, Coverage((std::sqrt(nx * nx + ny * ny) - 1) * scale));
         }
     }
 }
@@ -147,7 +171,8 @@ void PixelCanvas::StrokeCircle(float cx, float cy, float r, float thickness, Col
     int y1 = std::min(height, static_cast<int>(cy + r + thickness) + 2);
     for (int py = y0; py < y1; ++py) {
         for (int px = x0; px < x1; ++px) {
-            float d = std::abs(std::hypot(px + 0.5f - cx, py + 0.5f - cy) - r) - thickness / 2;
+            float dx = px + 0.5f - cx, dy = py + 0.5f - cy;
+            float d = std::abs(std::sqrt(dx * dx + dy * dy) - r) - thickness / 2;
             Blend(px, py, color, Coverage(d));
         }
     }
@@ -197,16 +222,15 @@ void PixelCanvas::DrawLine(Vector2 from, Vector2 to, float thickness, Color colo
 
 bool PixelCanvas::DrawText(const std::string& text, const std::string& font, int pixelSize, Color color, float cx,
                            float cy, bool upsideDown) {
-    Ink ink;
-    if (!RenderInk(text, font, pixelSize, ink)) return false;
-    int inkWidth = ink.right - ink.left + 1, inkHeight = ink.bottom - ink.top + 1;
-    int originX = static_cast<int>(std::lround(cx - inkWidth / 2.f));
-    int originY = static_cast<int>(std::lround(cy - inkHeight / 2.f));
-    for (int y = 0; y < inkHeight; ++y) {
-        for (int x = 0; x < inkWidth; ++x) {
-            int sx = upsideDown ? ink.right - x : ink.left + x;
-            int sy = upsideDown ? ink.bottom - y : ink.top + y;
-            std::uint8_t alpha = ink.Alpha(sx, sy);
+    const Ink* ink = InkFor(text, font, pixelSize);
+    if (!ink) return false;
+    int originX = static_cast<int>(std::lround(cx - ink->width / 2.f));
+    int originY = static_cast<int>(std::lround(cy - ink->height / 2.f));
+    for (int y = 0; y < ink->height; ++y) {
+        for (int x = 0; x < ink->width; ++x) {
+            int sx = upsideDown ? ink->width - 1 - x : x;
+            int sy = upsideDown ? ink->height - 1 - y : y;
+            std::uint8_t alpha = ink->Alpha(sx, sy);
             if (alpha) Blend(originX + x, originY + y, color, alpha / 255.f);
         }
     }
@@ -214,9 +238,9 @@ bool PixelCanvas::DrawText(const std::string& text, const std::string& font, int
 }
 
 Vector2 PixelCanvas::MeasureText(const std::string& text, const std::string& font, int pixelSize) {
-    Ink ink;
-    if (!RenderInk(text, font, pixelSize, ink)) return {0, 0};
-    return {static_cast<float>(ink.right - ink.left + 1), static_cast<float>(ink.bottom - ink.top + 1)};
+    const Ink* ink = InkFor(text, font, pixelSize);
+    if (!ink) return {0, 0};
+    return {static_cast<float>(ink->width), static_cast<float>(ink->height)};
 }
 
 void PixelCanvas::Blur(int radius) {
@@ -228,22 +252,24 @@ void PixelCanvas::Blur(int radius) {
         premultiplied[i] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
     }
     std::vector<Color> scratch(pixels.size());
+    const float norm = 1.f / (2 * radius + 1);
+    // A running sum along each line: the cost per pixel does not grow with the radius.
     auto pass = [&](bool horizontal) {
         int lines = horizontal ? height : width;
         int length = horizontal ? width : height;
+        auto index = [&](int line, int i) { return horizontal ? line * width + i : i * width + line; };
         for (int line = 0; line < lines; ++line) {
-            auto at = [&](int i) -> Color& {
-                return premultiplied[horizontal ? line * width + i : i * width + line];
+            Color sum{0, 0, 0, 0};
+            auto add = [&](int i, float sign) {
+                if (i < 0 || i >= length) return;
+                const Color& c = premultiplied[index(line, i)];
+                sum.r += sign * c.r, sum.g += sign * c.g, sum.b += sign * c.b, sum.a += sign * c.a;
             };
+            for (int k = -radius; k <= radius; ++k) add(k, 1);
             for (int i = 0; i < length; ++i) {
-                Color sum{0, 0, 0, 0};
-                for (int k = -radius; k <= radius; ++k) {
-                    int j = i + k;
-                    if (j < 0 || j >= length) continue;
-                    const Color& c = at(j);
-                    sum.r += c.r, sum.g += c.g, sum.b += c.b, sum.a += c.a;
-                }
-                scratch[horizontal ? line * width + i : i * width + line] = sum * (1.f / (2 * radius + 1));
+                scratch[index(line, i)] = sum * norm;
+                add(i + radius + 1, 1);
+                add(i - radius, -1);
             }
         }
         premultiplied.swap(scratch);
@@ -266,6 +292,16 @@ void PixelCanvas::ClipToRoundedRect(float x, float y, float w, float h, float ra
     }
 }
 
+void PixelCanvas::Recolor(Color tint) {
+    for (Color& pixel : pixels) pixel = {tint.r, tint.g, tint.b, pixel.a * tint.a};
+}
+
+void PixelCanvas::ClearRect(int x, int y, int w, int h) {
+    for (int py = std::max(0, y); py < std::min(height, y + h); ++py) {
+        for (int px = std::max(0, x); px < std::min(width, x + w); ++px) pixels[py * width + px] = Color::Clear();
+    }
+}
+
 Engine::PicturePtr PixelCanvas::ToPicture(const std::string& name) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
@@ -273,10 +309,10 @@ Engine::PicturePtr PixelCanvas::ToPicture(const std::string& name) const {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < width; ++x) {
             const Color& c = pixels[y * width + x];
-            row[x * 4 + 0] = static_cast<std::uint8_t>(std::lround(Clamp01(c.r) * 255));
-            row[x * 4 + 1] = static_cast<std::uint8_t>(std::lround(Clamp01(c.g) * 255));
-            row[x * 4 + 2] = static_cast<std::uint8_t>(std::lround(Clamp01(c.b) * 255));
-            row[x * 4 + 3] = static_cast<std::uint8_t>(std::lround(Clamp01(c.a) * 255));
+            row[x * 4 + 0] = ToByte(c.r);
+            row[x * 4 + 1] = ToByte(c.g);
+            row[x * 4 + 2] = ToByte(c.b);
+            row[x * 4 + 3] = ToByte(c.a);
         }
     }
     Engine::PicturePtr picture = Engine::Assets::PictureFromSurface(surface, name);

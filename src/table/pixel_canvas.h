@@ -44,6 +44,11 @@ public:
     /// only what lies inside the card's outline.
     void ClipToRoundedRect(float x, float y, float w, float h, float radius);
 
+    /// Paints every pixel in `tint`, its opacity multiplied by the tint's: a coloured
+    /// copy of a shape drawn once as a mask.
+    void Recolor(Engine::Color tint);
+    /// Makes a rectangle of whole pixels fully transparent.
+    void ClearRect(int x, int y, int w, int h);
     /// The colour of a pixel (transparent outside the canvas).
     Engine::Color PixelAt(int x, int y) const;
     /// Blends `color` over one pixel with the given coverage (0..1).
