@@ -48,6 +48,10 @@ void PrepareProcess() {
     });
 }
 
+double MicrosecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
 const std::vector<Position>& PositionsOfMode(GameMode mode) {
     static std::map<GameMode, std::vector<Position>> collected;
     auto found = collected.find(mode);

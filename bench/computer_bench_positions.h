@@ -3,6 +3,7 @@
 // (an in-memory store, a seeded random source, quiet logging), and positions taken from
 // simulated games, each a full copy of the board at the moment the scene driver started
 // a computation of the computer player.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ namespace ComputerBench {
 /// Installs an in-memory store, seeds the random source and keeps only warnings in the
 /// log. Safe to call from every benchmark; the work is done once.
 void PrepareProcess();
+
+/// Microseconds from `start` to now on the steady clock.
+double MicrosecondsSince(std::chrono::steady_clock::time_point start);
 
 /// One position of a simulated game: the board (read back from its saved form, so that
 /// card tracking and contracts are those of the game) and the computation it was at.

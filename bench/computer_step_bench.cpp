@@ -29,15 +29,12 @@ namespace {
 using Vantrel::ComputerPlayer;
 using Vantrel::Difficulty;
 using Vantrel::GameMode;
+using ComputerBench::MicrosecondsSince;
 using SteadyClock = std::chrono::steady_clock;
 
 // One frame's work should stay well under this.
 constexpr double kBudgetMicroseconds = 2000;
 constexpr int kMaxSteps = 4;
-
-double MicrosecondsSince(SteadyClock::time_point start) {
-    return std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count();
-}
 
 // Runs one computation at `position` with `difficulty` on every seat, frame by frame as
 // the scene driver does, and writes the time of each step into `steps`.

@@ -21,14 +21,11 @@ namespace {
 
 using CardLibrary::CardCollection;
 using CardLibrary::PlayingCardSuit;
+using ComputerBench::MicrosecondsSince;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kHandsPerPool = 256;
 constexpr int kHandSize = 11;
-
-double MicrosecondsSince(SteadyClock::time_point start) {
-    return std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count();
-}
 
 // Random 11-card hands from shuffled joker decks, holding exactly `jokers` jokers.
 std::vector<Vantrel::RummyHand> HandPool(int jokers) {

@@ -93,6 +93,7 @@ ComputerSimArguments ParseComputerSimArguments(const std::vector<std::string>& a
                 return result;
             }
             options.mode = *mode;
+            options.modeGiven = true;
         } else if (name == "--difficulty") {
             if (!needValue()) return result;
             options.difficulties.clear();
@@ -156,8 +157,9 @@ ComputerSimArguments ParseComputerSimArguments(const std::vector<std::string>& a
     }
 
     if (options.help) return result;
+    // A resumed game brings its own mode: its seats are counted when it is read.
     int seats = options.mode == GameMode::ThreePlayers ? 3 : 2;
-    if (options.difficulties.size() > 1 && static_cast<int>(options.difficulties.size()) != seats) {
+    if (!options.resume && options.difficulties.size() > 1 && static_cast<int>(options.difficulties.size()) != seats) {
         result.error = "--difficulty names " + std::to_string(options.difficulties.size()) +
                        " seats but a game of mode " + CardLibrary::EnumName(options.mode) + " has " +
                        std::to_string(seats);

@@ -13,6 +13,8 @@ namespace Vantrel {
 struct ComputerSimOptions {
     int games = 100;
     GameMode mode = GameMode::Standard;
+    /// --mode was given (a resumed game must then be of that mode).
+    bool modeGiven = false;
     /// One difficulty per seat in seat order; empty plays every seat at the stored
     /// difficulty. A single value stands for every seat.
     std::vector<Difficulty> difficulties;

@@ -94,6 +94,11 @@ ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& optio
         }
         resumed->ResumeGame();
         mode = resumed->Config()->Variant();
+        if (options.modeGiven && options.mode != mode) {
+            report.error = "the saved game in " + options.dataDir + " is a game of mode " + Enums::Name(mode) +
+                           ", not " + Enums::Name(options.mode);
+            return report;
+        }
     }
     const int playerCount = RummyConfiguration::PlayerCountForMode(mode);
     ComputerSimOptions effective = options;

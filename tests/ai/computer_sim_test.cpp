@@ -238,6 +238,21 @@ TEST_F(ComputerSimTest, StoppedGameStaysSavedAndResumesToItsEndWithStatistics) {
                   0);
     }
 
+    // A resume that does not fit the saved game is turned away and leaves it in place.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> misfits = {
+        {{"--mode", "Standard"}, "is a game of mode Contract, not Standard"},
+        {{"--difficulty", "Easy,Hard,Expert"}, "the saved game has 2 seats but --difficulty names 3"},
+    };
+    for (const auto& [extra, reason] : misfits) {
+        std::vector<std::string> misfit = {"--data-dir", folder.path, "--resume", "--no-progress"};
+        misfit.insert(misfit.end(), extra.begin(), extra.end());
+        auto parsed = ParseComputerSimArguments(misfit);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        ComputerSimulationReport refused = ComputerSimulation::Run(parsed.options);
+        EXPECT_NE(refused.error.find(reason), std::string::npos) << refused.error;
+        EXPECT_TRUE(refused.games.empty());
+    }
+
     // The saved game names the mode: --resume needs neither --mode nor --games.
     auto arguments = ParseComputerSimArguments({"--data-dir", folder.path, "--resume", "--check",
                                                 "--difficulty", "Hard,Easy", "--no-progress"});
