@@ -17,23 +17,21 @@ constexpr float kNoticeTravel = 1300;
 constexpr float kNoticeSeconds = 0.6f;
 constexpr float kNoticeFadeSeconds = 0.4f;
 constexpr float kNoticeRestSeconds = 2;
-// A notice shows by itself this long after the gallery opens, and again every so often.
+// The notice shows by itself this long after the gallery opens, and again every so often.
 constexpr double kFirstNoticeSeconds = 0.2;
 constexpr double kNoticeEverySeconds = 7;
 
 GameObject* BuildDialog(const Context& context) {
     using namespace GalleryLayout;
-    GameObject* dialog = GalleryWidgets::MakePanel("Dialog", context.canvas,
-                                                   {kDialogPanel.centerX, kDialogPanel.centerY, kDialogPanel.width,
-                                                    kDialogPanel.height},
-                                                   kDialogColor);
+    GameObject* dialog =
+        GalleryWidgets::MakePanel("Dialog", context.canvas, kDialogPanel, kDialogColor, *context.pictures);
     dialog->AddComponent<Engine::CanvasGroup>();
     auto* pop = dialog->AddComponent<Pop>();
     pop->scrollInDirection = Pop::ScrollDirections::Down;
     pop->scrollOutDirection = Pop::ScrollDirections::Up;
     // Once it has left, the dialog waits out of sight until it is asked for again.
     pop->bumpOutComplete.Add([dialog] { dialog->SetActive(false); });
-    AddShadow(context, dialog);
+    AddShadow(context, dialog, CasterFades::Yes);
 
     GalleryWidgets::MakeLabel("Title", dialog, "Pop", 36, {0, 140, kDialogPanel.width, 50});
     auto* text = GalleryWidgets::MakeLabel("Text", dialog,
@@ -41,15 +39,17 @@ GameObject* BuildDialog(const Context& context) {
                                            "\"Dialog\" brings it back.",
                                            26, {0, 30, kDialogPanel.width - 80, 130});
     text->SetWrap(true);
-    GalleryWidgets::MakeButton("Close", dialog, {0, -130}, [pop] {
+    GalleryWidgets::MakeButton("Close", dialog, {0, -130}, *context.pictures, [pop] {
         if (!pop->Busy()) pop->BumpOut();
     });
     return dialog;
 }
 
-void ShowNotice(const Context& context) {
+// The notice is made once; each showing activates it, which starts its Bump afresh,
+// and the end of its exit puts it away again.
+GameObject* BuildNotice(const Context& context) {
     using namespace GalleryLayout;
-    GameObject* notice = GalleryWidgets::MakePanel("Notice", context.canvas, kNotice, kNoticeColor);
+    GameObject* notice = GalleryWidgets::MakePanel("Notice", context.canvas, kNotice, kNoticeColor, *context.pictures);
     // Hidden until Bump has placed it at its starting point.
     notice->AddComponent<Engine::CanvasGroup>(0.f);
     GalleryWidgets::MakeLabel("Text", notice, "Bump: a notice passes by", 30, {0, 0, kNotice.width, kNotice.height});
@@ -60,24 +60,32 @@ void ShowNotice(const Context& context) {
     bump->bump.FadeIn = kNoticeFadeSeconds;
     bump->bump.FadeOut = kNoticeFadeSeconds;
     bump->bump.BumpPause = kNoticeRestSeconds;
-    bump->bump.DeleteMe = true;
+    bump->bump.BumpOutComplete.Add([notice] { notice->SetActive(false); });
+    notice->SetActive(false);
+    return notice;
 }
 
-// Brings a notice by itself now and then, so that the gallery shows Bump without a tap.
+void ShowNotice(GameObject* notice) {
+    // A notice on its way finishes first.
+    if (!notice->ActiveSelf()) notice->SetActive(true);
+}
+
+// Brings the notice by itself now and then, so that the gallery shows Bump without a tap.
 class NoticeTimer : public Engine::Component {
 public:
-    explicit NoticeTimer(const Context& context) : context(context) {}
+    explicit NoticeTimer(GameObject* notice) : notice(notice->Handle()) {}
     void Start() override { StartSequence(Repeat()); }
 
 private:
     Platform::Sequence Repeat() {
         co_await Platform::WaitForSeconds(kFirstNoticeSeconds);
-        while (true) {
-            ShowNotice(context);
+        while (auto shown = notice.lock()) {
+            ShowNotice(shown.get());
+            shown.reset();
             co_await Platform::WaitForSeconds(kNoticeEverySeconds);
         }
     }
-    Context context;
+    std::weak_ptr<GameObject> notice;
 };
 
 }  // namespace
@@ -85,13 +93,14 @@ private:
 void BuildDialogAndNotice(const Context& context) {
     using namespace GalleryLayout;
     GameObject* dialog = BuildDialog(context);
-    GalleryWidgets::MakeButton("Dialog", context.canvas, {-800, kControlRowY}, [dialog] {
+    GameObject* notice = BuildNotice(context);
+    GalleryWidgets::MakeButton("Dialog", context.canvas, {-800, kControlRowY}, *context.pictures, [dialog] {
         // Activation starts the entry again.
         if (!dialog->ActiveSelf()) dialog->SetActive(true);
     });
-    GalleryWidgets::MakeButton("Notice", context.canvas, {-610, kControlRowY},
-                               [context] { ShowNotice(context); });
-    GameObject::Create("Notice timer", context.canvas)->AddComponent<NoticeTimer>(context);
+    GalleryWidgets::MakeButton("Notice", context.canvas, {-610, kControlRowY}, *context.pictures,
+                               [notice] { ShowNotice(notice); });
+    GameObject::Create("Notice timer", context.canvas)->AddComponent<NoticeTimer>(notice);
 }
 
 }  // namespace GallerySections

@@ -8,7 +8,7 @@ namespace GallerySections {
 
 void BuildPieChart(const Context& context) {
     using namespace GalleryLayout;
-    Engine::GameObject* panel = GalleryWidgets::MakePanel("Pie chart panel", context.canvas, kPiePanel, kPanelColor);
+    Engine::GameObject* panel = GalleryWidgets::MakePanel("Pie chart panel", context.canvas, kPiePanel, kPanelColor, *context.pictures);
     AddShadow(context, panel);
     GalleryWidgets::MakeLabel("Caption", panel, "PieChart", 28, {0, kPiePanel.height / 2 - 30, kPiePanel.width, 40});
 
@@ -18,7 +18,7 @@ void BuildPieChart(const Context& context) {
     auto* chart = pie->AddComponent<PieChart>();
     // Enough segments for a round rim; each one costs the software renderer a triangle
     // fill over its bounding box.
-    chart->resolution = 40;
+    chart->resolution = 30;
     static constexpr const char* kLegend[3] = {"Won", "Lost", "Forfeit"};
     std::vector<ChartDatum> data;
     for (int i = 0; i < 3; ++i) {

@@ -13,7 +13,8 @@ void GalleryScene::Build() {
     using namespace GalleryLayout;
     Engine::GameObject* canvas = Engine::GameObject::Create("Gallery");
     canvas->AddComponent<Engine::Canvas>();
-    GallerySections::Context context{canvas, GalleryPictures::MakeSpark()};
+    GalleryPictures::PictureCache pictures;
+    GallerySections::Context context{canvas, &pictures};
     // Shadows go first, so that everything that casts one is drawn above it.
     GallerySections::BuildShadows(context);
     GalleryWidgets::MakeLabel("Title", canvas, "Rummy: cards and effects", 44, kTitle);

@@ -2,24 +2,27 @@
 // The sections of the gallery, each built onto the gallery's canvas by its own
 // function (each in a file of its own name).
 #include "engine/game_object.h"
-#include "engine/picture.h"
+#include "gallery_pictures.h"
 
 class ShadowLight;
 
 namespace GallerySections {
 
-/// What every section builds with.
+/// What every section builds with (only while the scene is built).
 struct Context {
     Engine::GameObject* canvas = nullptr;
-    Engine::PicturePtr spark;    // soft round particle
+    GalleryPictures::PictureCache* pictures = nullptr;
     Engine::GameObject* shadowBox = nullptr;  // set by BuildShadows
     ShadowLight* light = nullptr;              // set by BuildShadows
 };
 
 /// The shadow box (drawn under everything) and the light the shadows fall from.
 void BuildShadows(Context& context);
-/// Gives a rounded panel a drop shadow in the shadow box.
-void AddShadow(const Context& context, Engine::GameObject* caster);
+/// Gives a rounded panel a drop shadow in the shadow box. The shadow of a panel that
+/// never fades is left empty where the panel covers it: the same look for a fraction
+/// of the drawing.
+enum class CasterFades { No, Yes };
+void AddShadow(const Context& context, Engine::GameObject* caster, CasterFades fades = CasterFades::No);
 
 /// A row of buttons, each playing one of the game's sounds.
 void BuildSoundButtons(const Context& context);

@@ -29,7 +29,7 @@ void BuildSoundButtons(const Context& context) {
         GalleryWidgets::MakeButton(
             kButtons[i].caption, context.canvas,
             {firstX + GalleryLayout::kSoundButtonStep * static_cast<float>(i), GalleryLayout::kSoundRowY},
-            [sound] { SoundManager::PlaySound(sound); }, false);
+            *context.pictures, [sound] { SoundManager::PlaySound(sound); }, false);
     }
 }
 

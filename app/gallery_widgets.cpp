@@ -2,18 +2,18 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
-#include "gallery_pictures.h"
 #include "services/sound_manager.h"
 
 namespace GalleryWidgets {
 
 using Engine::GameObject;
 
-GameObject* MakePanel(const std::string& name, GameObject* parent, GalleryLayout::Box box, Engine::Color color) {
+GameObject* MakePanel(const std::string& name, GameObject* parent, GalleryLayout::Box box, Engine::Color color,
+                      GalleryPictures::PictureCache& pictures) {
     GameObject* panel = GameObject::Create(name, parent);
     panel->SetLocalPosition({box.centerX, box.centerY, 0});
     panel->SetSize({box.width, box.height});
-    panel->AddComponent<Engine::Image>(GalleryPictures::MakeRoundedRectangle({box.width, box.height}, color));
+    panel->AddComponent<Engine::Image>(pictures.RoundedRectangle({box.width, box.height}, color));
     return panel;
 }
 
@@ -26,10 +26,10 @@ Engine::TextLabel* MakeLabel(const std::string& name, GameObject* parent, const 
 }
 
 GameObject* MakeButton(const std::string& caption, GameObject* parent, Engine::Vector2 centre,
-                       std::function<void()> onClick, bool tapSound) {
+                       GalleryPictures::PictureCache& pictures, std::function<void()> onClick, bool tapSound) {
     GameObject* button = MakePanel("Button " + caption, parent,
                                    {centre.x, centre.y, GalleryLayout::kButtonSize.x, GalleryLayout::kButtonSize.y},
-                                   GalleryLayout::kButtonColor);
+                                   GalleryLayout::kButtonColor, pictures);
     button->AddComponent<Engine::Button>()->OnClick().Add([onClick = std::move(onClick), tapSound] {
         if (tapSound) SoundManager::PlaySound(Sounds::ButtonTap);
         onClick();

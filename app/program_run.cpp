@@ -49,6 +49,8 @@ public:
             result.frames = statistics.frames;
             result.meanFrameSeconds = statistics.frames ? statistics.totalSeconds / statistics.frames : 0;
             result.worstFrameSeconds = statistics.worstSeconds;
+            // The last frame was not seen by an end-of-frame callback with its time.
+            if (statistics.lastSeconds >= statistics.worstSeconds) result.worstFrame = app_.FrameCount();
         }
         result.peakResidentKilobytes = PeakResidentKilobytes();
         return result;
@@ -63,6 +65,9 @@ private:
             // Frame 1's work is in the statistics now; frame 2's is added after this.
             measurement_.firstFrameSeconds = app_.Statistics().lastSeconds;
             app_.ResetStatistics();
+        } else if (app_.Statistics().lastSeconds >= app_.Statistics().worstSeconds) {
+            // The statistics end with the previous frame.
+            measurement_.worstFrame = app_.FrameCount() - 1;
         }
     }
 

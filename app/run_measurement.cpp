@@ -49,7 +49,7 @@ std::string RunMeasurement::Format() const {
     report += "first frame: " + Milliseconds(firstFrameSeconds) + "\n";
     report += "frames after the first: " + std::to_string(frames) + "\n";
     report += "frame time mean: " + Milliseconds(meanFrameSeconds) + "\n";
-    report += "frame time worst: " + Milliseconds(worstFrameSeconds) + "\n";
+    report += "frame time worst: " + Milliseconds(worstFrameSeconds) + " (frame " + std::to_string(worstFrame) + ")\n";
     report += "peak memory (resident): " + std::to_string(peakResidentKilobytes / 1024) + " MB\n";
     return report;
 }

@@ -3,6 +3,7 @@
 // frame on screen, the work time of the frames after the first (mean and worst), the
 // first frame on its own (it loads fonts and pictures), and the peak memory.
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 struct RunMeasurement {
@@ -11,6 +12,7 @@ struct RunMeasurement {
     std::uint64_t frames = 0;  // after the first
     double meanFrameSeconds = 0;
     double worstFrameSeconds = 0;
+    std::uint64_t worstFrame = 0;  // its number, counting the first frame as 1
     long peakResidentKilobytes = 0;
 
     /// The report, one value per line.

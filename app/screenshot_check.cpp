@@ -97,6 +97,13 @@ std::vector<Probe> GalleryProbes() {
         {"the card fan's white card fronts", fan, IsCardWhite, 0.35},
         {"red suit marks in the card fan", fan, IsSuitRed, 0.004},
         {"black suit marks in the card fan", fan, IsInkDark, 0.004},
+        {"particles over the particle panel",
+         {kPartyPanel.centerX, kPartyPanel.centerY - 30, kPartyPanel.width - 60, kPartyPanel.height - 110},
+         [=](Rgb c) { return !Near(c, panel, 12); }, 0.003},
+        // The light is always above the panels, so their shadows fall below them.
+        {"the drop shadow under the pie chart's panel",
+         {kPiePanel.centerX, kPiePanel.centerY - kPiePanel.height / 2 - 9, kPiePanel.width - 120, 8},
+         [=](Rgb c) { return c.r < 12 && c.g < 40 && c.b < 24; }, 0.6},
         {"the dialog at rest", {kDialogPanel.centerX, kDialogPanel.centerY, 300, 60},
          [=](Rgb c) { return Near(c, ToRgb(kDialogColor), 10); }, 0.5},
     };
