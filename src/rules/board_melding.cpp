@@ -19,6 +19,9 @@ void RummyBoard::ApplyMeldMove(const std::shared_ptr<MeldMove>& move) {
     const auto hand = HandForPlayer(currentPlayer);
 
     meldCount += 1;
+    // A layoff is applied in the order its cards were offered, which is the order in
+    // which IsValidLayoff tried them (see below).
+    const auto offered = meld->Cards();
     meld->SortMeld();
     for (const auto& card : meld->Cards()) {
         if (card && card->Type() == CardType::Wild) card->CommitWildTransform();
@@ -38,13 +41,39 @@ void RummyBoard::ApplyMeldMove(const std::shared_ptr<MeldMove>& move) {
         }
         if (target) {
             move->SetLayoffId(target->UniqueId());
-            const auto cards = meld->Cards();  // the target's AppendCard may remap jokers
-            for (const auto& card : cards) {
-                if (!card || target->ContainsCard(card)) continue;  // stays in the hand
+            auto moveOnto = [&](const CardPtr& card) {
                 card->SetGroup(group);
                 if (hand) hand->RemoveCard(card);
                 target->AppendCard(card);
+            };
+            // First the cards in the order in which the target takes them, exactly as
+            // IsValidLayoff tries them: a card may fit only once another has joined, and a
+            // free joker of the target moves to a place that depends on which card came
+            // first, so another order could leave a card out or a run with a hole.
+            std::vector<CardPtr> remaining;
+            for (const auto& card : offered) {
+                if (card) remaining.push_back(card);
             }
+            for (bool accepted = true; accepted;) {
+                accepted = false;
+                for (auto it = remaining.begin(); it != remaining.end(); ++it) {
+                    if (target->CanAddCard(*it)) {
+                        moveOnto(*it);
+                        remaining.erase(it);
+                        accepted = true;
+                        break;
+                    }
+                }
+            }
+            for (const auto& card : remaining) {
+                if (!target->ContainsCard(card)) moveOnto(card);  // a card the target holds stays in the hand
+            }
+            // Jokers the target has mapped now keep their faces, like those of a new meld:
+            // later layoffs and swaps must not move a joker that is already on the table.
+            for (const auto& card : target->Cards()) {
+                if (card && card->Type() == CardType::Wild) card->CommitWildTransform();
+            }
+            target->WildMaps().clear();
             target->SortMeld();
         }
     } else {
@@ -86,24 +115,24 @@ void RummyBoard::ApplyMeldMove(const std::shared_ptr<MeldMove>& move) {
 void RummyBoard::ApplySwapMove(const std::shared_ptr<SwapMove>& move) {
     if (!move || !move->Card() || !move->Joker()) return;
     const auto target = GetMeldForIdentifier(move->MeldId());
-    if (!target) return;  // no such meld: nothing changes hands
+    const auto hand = HandForPlayer(move->Player());
+    if (!target || !hand) return;  // no such meld or seat: nothing changes hands
+    const int inHand = hand->IndexOfCard(move->Card());
+    if (inHand < 0) return;  // the natural card must come from the mover's hand
+    const CardPtr card = hand->Item(inHand);
 
-    const int index = target->IndexOfCard(move->Joker());
-    const CardPtr joker = index >= 0 ? target->Item(index) : move->Joker();
-    const CardPtr card = move->Card();
-
-    target->RemoveCard(joker);
-    target->AppendCard(card);
+    // The natural card takes the joker's very place: removing the joker first would let
+    // the meld re-map one of its other jokers onto that place and then refuse the card.
+    const CardPtr joker = target->ReplaceCard(move->Joker(), card);
+    if (!joker) return;  // the joker is not in that meld
 
     joker->UndoWildTransformCommit();
     joker->RevertWildTransform();
     joker->SetGroup(0);
 
     card->SetGroup(static_cast<int>(currentPlayer) + 1);
-    if (auto hand = HandForPlayer(move->Player())) {
-        hand->RemoveCard(card);
-        hand->AppendCard(joker);
-    }
+    hand->RemoveCard(card);
+    hand->AppendCard(joker);
 
     if (config && move->Player() == config->PlayerId()) {
         NotificationManager::PostNotification(this, SWAP_NOTIFICATION, std::any(move));

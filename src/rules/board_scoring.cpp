@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <any>
 
-#include "rules/board_progress.h"
 #include "rules/rummy_board.h"
 #include "services/notification_manager.h"
+#include "services/player_manager.h"
+#include "services/statistics_access_layer.h"
 
 namespace Vantrel {
 
@@ -32,6 +33,10 @@ constexpr int kTutorialLevel = 2;
 
 void RummyBoard::EndHand() {
     const int count = static_cast<int>(playerHands.size());
+    // A joker swap or an undo since the last meld leaves the points of the table and the
+    // hands as they were: the hand is scored from the cards as they lie at its end.
+    RefreshHandPoints();
+    RefreshMeldPoints();
     const bool contractMode = config && config->Variant() == GameMode::Contract;
     auto score = std::make_shared<HandScore>(count);
     std::vector<int> scoreMeldPoints(static_cast<std::size_t>(count), 0);
@@ -64,7 +69,7 @@ void RummyBoard::RecordGameOverStatistics() {
     const std::vector<int> totals = PlayerScores();
     const GameMode mode = config ? config->Variant() : GameMode::Standard;
     const Vantrel::Difficulty difficulty = config ? config->Difficulty() : Vantrel::Difficulty::Easy;
-    BoardProgress::RecordGameStatistics(mode, difficulty, Winner() == PlayerId::One, totals.empty() ? 0 : totals[0]);
+    StatisticsAccessLayer::RecordGameStatistics(mode, difficulty, Winner() == PlayerId::One, totals.empty() ? 0 : totals[0]);
     NotificationManager::PostNotification(this, GAME_NOTIFICATION, std::any(SharedSelf()));
 }
 
@@ -88,13 +93,13 @@ int RummyBoard::RecordExperience() {
     if (!scoreCard || scoreCard->IsForfeit() || scoreCard->Winner() == PlayerId::None) return 0;
     int experience = 0;
     if (config && config->Type() == GameType::Tutorial) {
-        experience = BoardProgress::ExperienceForLevel(kTutorialLevel);
+        experience = PlayerManager::ExperienceForLevel(kTutorialLevel);
     } else {
         const int level = config ? static_cast<int>(config->Difficulty()) : 0;
         experience = scoreCard->Winner() == PlayerId::One ? kWinExperience + kWinExperiencePerLevel * level
                                                           : kLossExperience + kLossExperiencePerLevel * level;
     }
-    BoardProgress::RecordExperience(experience);
+    StatisticsAccessLayer::RecordExperience(experience);
     return experience;
 }
 

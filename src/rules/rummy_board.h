@@ -40,7 +40,7 @@ public:
     static constexpr const char* HAND_NOTIFICATION = "RummyBoard.HandOver";
     static constexpr const char* GAME_NOTIFICATION = "RummyBoard.GameCompleted";
 
-    // ----- Construction (board_setup.cpp) ---------------------------------------------
+    // ----- Construction (rummy_board.cpp) ---------------------------------------------
 
     /// Empty board: no deck, stage Deal, no current player or dealer; used when reading
     /// a saved game (every persisted field is then set through its setter).
@@ -145,7 +145,7 @@ public:
     /// The seat that follows `player` (One after the last seat).
     PlayerId NextPlayer(PlayerId player) const;
 
-    // ----- Setup, dealing, turns, draw and discard (board_setup.cpp, board_turns.cpp) --
+    // ----- Setup, dealing, turns, draw and discard (board_deal.cpp, board_turns.cpp) ---
 
     /// Deals a new hand from a shuffled joker deck; returns the DealMove.
     virtual std::shared_ptr<DealMove> StartNewHand();

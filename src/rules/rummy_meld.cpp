@@ -399,8 +399,24 @@ void RummyMeld::RefreshWildCardMaps(const CardPtr& card) {
     if (highest == 0) return;  // no natural card besides an ace: nothing is certain
     int jokerCount = unmappedJokers->Count();
     if (ace) {
-        if (lowest - jokerCount < 3) lowest = 1;    // the run starts at the ace
-        if (highest + jokerCount >= 13) highest = 14;  // the ace may sit high
+        const bool low = lowest - jokerCount < 3;       // the run may start at the ace
+        const bool high = highest + jokerCount >= 13;   // the ace may sit above the king
+        if (low && high) {
+            // A nearly complete run: the jokers fill the gaps of one end only. The ace sits
+            // low when they can close the run from the ace up to its highest card; otherwise
+            // it sits high. Filling from the ace upward regardless would leave a hole below
+            // the king in a run that only the high ace makes valid.
+            int missingBelow = 0;
+            for (int r = 2; r < highest; ++r) missingBelow += present[static_cast<std::size_t>(r)] ? 0 : 1;
+            if (missingBelow <= jokerCount) {
+                lowest = 1;
+            } else {
+                highest = 14;
+            }
+        } else {
+            if (low) lowest = 1;
+            if (high) highest = 14;
+        }
     }
 
     bool missing = false;
@@ -592,6 +608,20 @@ std::vector<std::shared_ptr<CardCollection>> RummyMeld::GetPossibleMappings() {
         if (extendsUp && lowest > 1) arrangement({lowest - 1, next});
     }
     return arrangements;
+}
+
+RummyMeld::CardPtr RummyMeld::ReplaceCard(const CardPtr& wildCard, const CardPtr& card) {
+    if (!wildCard || !card) return nullptr;
+    const int index = IndexOfCard(wildCard);
+    if (index < 0) return nullptr;
+    CardPtr taken = cards[static_cast<std::size_t>(index)];
+    std::erase_if(wildMaps, [&taken](const std::shared_ptr<WildCardMapping>& map) {
+        return map && map->Card() && map->Card()->UniqueId() == taken->UniqueId();
+    });
+    unmappedJokers->RemoveCard(taken);
+    cards[static_cast<std::size_t>(index)] = card;
+    RefreshMeldType();
+    return taken;
 }
 
 void RummyMeld::ClearWildcards() {

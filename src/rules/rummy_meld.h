@@ -107,6 +107,12 @@ public:
     /// The arrangements of the one or two unmapped jokers: each a collection of
     /// transformed copies of the jokers, in the order of the meld.
     std::vector<std::shared_ptr<CardLibrary::CardCollection>> GetPossibleMappings();
+    /// Puts `card` in the place of the meld's card with the identity of `wildCard` and
+    /// returns the meld's object of the card taken out (null when the meld does not hold
+    /// it; nothing changes then). Every other joker keeps its place: unlike RemoveCard
+    /// followed by AppendCard, no joker is re-mapped onto the freed place, which would
+    /// make the meld refuse `card` as a card it already holds.
+    CardPtr ReplaceCard(const CardPtr& wildCard, const CardPtr& card);
     /// Removes every unmapped joker (through RemoveCard) and empties unmappedJokers.
     void ClearWildcards();
     /// Sorts the cards with CompareRummyMeld.

@@ -269,6 +269,78 @@ TEST_F(BoardMeldTest, SwapNamingNoTableMeldChangesNothing) {
     EXPECT_EQ(table->Item(2)->Type(), CardType::Commited);
 }
 
+TEST_F(BoardMeldTest, SwapLeavesEveryOtherJokerOfTheMeldInItsPlace) {
+    auto board = MakeBoard({.hands = {"10S,0J,2C,3C", "KC"}, .deck = "AD", .stage = GameStage::Meld});
+    auto table = AddTableMeld(*board, PlayerId::Two, "9S,10S(1J),JS");
+    // A joker laid off alone could be the 8S or the QS: it stays free on the table.
+    board->ApplyMove(std::make_shared<MeldMove>(PlayerId::One, MeldFromHand(*board, PlayerId::One, "0J", MeldType::Layoff)));
+    ASSERT_EQ(SortedText(*table), "9S,10S,JS,0J");
+
+    // Taking the 1J out first would leave a hole at 10S that the free joker fills, and
+    // the meld would then refuse the natural 10S as a card it already holds.
+    const auto ten = HandCard(*board, PlayerId::One, "10S");
+    board->ApplyMove(board->GetSwapMove(ten));
+    EXPECT_EQ(table->ToShortString(), "0J,9S,10S,JS");
+    EXPECT_EQ(table->Item(2), ten);
+    EXPECT_EQ(table->Item(0)->Suit(), PlayingCardSuit::Jokers);
+    EXPECT_TRUE(RummyMeld(*table).IsValidMeld());
+    EXPECT_EQ(HandText(*board, PlayerId::One), "2C,3C,1J");
+}
+
+TEST_F(BoardMeldTest, JokersMappedByALayoffKeepTheirPlaceOnTheTable) {
+    auto board = MakeBoard({.hands = {"1J,7H,6H,2C", "KC"}, .deck = "AD", .stage = GameStage::Meld});
+    auto table = AddTableMeld(*board, PlayerId::Two, "9H,10H,JH,QH,KH,AH");
+    // Below a high ace the joker's place is certain: the 8H.
+    board->ApplyMove(std::make_shared<MeldMove>(PlayerId::One, MeldFromHand(*board, PlayerId::One, "1J", MeldType::Layoff)));
+    EXPECT_EQ(table->ToShortString(), "8H,9H,10H,JH,QH,KH,AH");
+    EXPECT_EQ(table->Item(0)->Type(), CardType::Commited);
+    EXPECT_TRUE(table->WildMaps().empty());
+
+    // The 6H joining first must not move the joker down to the 7H.
+    auto layoff = MeldFromHand(*board, PlayerId::One, "7H,6H", MeldType::Layoff);
+    ASSERT_TRUE(board->IsValidLayoff(layoff));
+    board->ApplyMove(std::make_shared<MeldMove>(PlayerId::One, layoff));
+    EXPECT_EQ(table->ToShortString(), "6H,7H,8H,9H,10H,JH,QH,KH,AH");
+    EXPECT_TRUE(RummyMeld(*table).IsValidMeld());
+    EXPECT_EQ(HandText(*board, PlayerId::One), "2C");
+}
+
+TEST_F(BoardMeldTest, LayoffCardsJoinInTheOrderTheLayoffTestTriedThem) {
+    auto board = MakeBoard({.hands = {"0J,1J,5S,AS,5C,AC,9D", "KC"}, .deck = "AD", .stage = GameStage::Meld});
+    auto table = AddTableMeld(*board, PlayerId::Two, "2S,3S,4S");
+    for (const char* joker : {"0J", "1J"}) {
+        board->ApplyMove(std::make_shared<MeldMove>(PlayerId::One, MeldFromHand(*board, PlayerId::One, joker, MeldType::Layoff)));
+    }
+    ASSERT_EQ(SortedText(*table), "2S,3S,4S,0J,1J");  // free: no place is certain yet
+
+    // With the ace first, the free jokers would run up to 5S and 6S and shut the 5S out;
+    // the layoff test finds that order wanting, and takes the other.
+    EXPECT_FALSE(board->IsValidLayoff(MeldFromHand(*board, PlayerId::One, "AS,5S", MeldType::Layoff)));
+    auto layoff = MeldFromHand(*board, PlayerId::One, "5S,AS", MeldType::Layoff);
+    ASSERT_TRUE(board->IsValidLayoff(layoff));
+    // The meld move sorts the cards (AS first) before they are laid: the offered order still rules.
+    board->ApplyMove(std::make_shared<MeldMove>(PlayerId::One, layoff));
+    EXPECT_EQ(table->ToShortString(), "AS,2S,3S,4S,5S,6S,7S");
+    EXPECT_TRUE(RummyMeld(*table).IsValidMeld());
+    EXPECT_EQ(HandText(*board, PlayerId::One), "5C,AC,9D");
+}
+
+TEST_F(BoardMeldTest, HandEndingAfterASwapIsScoredFromTheTableAsItLies) {
+    // The deck is empty: a discard after a turn without a meld ends the hand.
+    auto board = MakeBoard({.hands = {"7H,KC", "QD"}, .stage = GameStage::Meld});
+    AddTableMeld(*board, PlayerId::Two, "5H,6H,7H(0J),8H");
+    board->ApplyMove(board->GetSwapMove(HandCard(*board, PlayerId::One, "7H")));
+    board->ApplyMove(std::make_shared<Vantrel::DiscardMove>(PlayerId::One, HandCard(*board, PlayerId::One, "KC")));
+    ASSERT_EQ(board->Stage(), GameStage::HandOver);
+
+    board->EndHand();
+    const auto score = board->ScoreCard()->HandScores().back();
+    // Seat One laid the 7H in place of the joker, which it now holds (15 in the hand).
+    EXPECT_EQ(score->MeldPoints(), (std::vector<int>{7, 5 + 6 + 8}));
+    EXPECT_EQ(score->HandPoints(), (std::vector<int>{15, 10}));
+    EXPECT_EQ(board->PlayerScores(), (std::vector<int>{7 - 15, 19 - 10}));
+}
+
 TEST_F(BoardMeldTest, JokerPowerupGivesOneExtraJokerPerHand) {
     auto board = MakeBoard({.hands = {"KS,2C,0J", "KC"}, .deck = "AD", .discard = "9S"});
     board->GetPossibleDrawMoves();

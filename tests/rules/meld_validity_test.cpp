@@ -48,6 +48,11 @@ TEST(MeldValidity, SetsRunsAndJokers) {
         {"AH,JH,0J", MeldType::Series, false, "0J,AH,JH"},  // needs Q and K: one joker short
         {"AH,4H,0J", MeldType::Series, false, "0J,AH,4H"},  // needs 2 and 3
         {"AH,JH,QH,0J", MeldType::Series, true, "AH,JH,QH,KH(0J)"},
+        // A nearly complete run could start at the ace or end in it: the joker goes to the
+        // hole that a high ace leaves, not to the two.
+        {"5D,6D,7D,8D,9D,10D,JD,QD,KD,AD,0J,3D", MeldType::Series, true, "AD,3D,4D(0J),5D,6D,7D,8D,9D,10D,JD,QD,KD"},
+        {"3D,4D,5D,6D,7D,8D,9D,10D,JD,QD,KD,AD,0J", MeldType::Series, true,
+         "AD,2D(0J),3D,4D,5D,6D,7D,8D,9D,10D,JD,QD,KD"},
         // One natural card and two jokers: open until the player decides.
         {"5H,0J,1J", MeldType::Unknown, true, "5H,0J,1J"},
         {"0J,5H,2J", MeldType::Unknown, true, "0J,5H,2J"},
