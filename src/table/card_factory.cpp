@@ -143,6 +143,9 @@ CardController* CardFactory::CopyCardTemplate(GameObject* parent) const {
     Image* front = AddPicture(object, "Front", art->Front(), size);
     Image* group = AddPicture(object, "GroupMarker", nullptr, size);
     Image* back = AddPicture(object, "Back", cardBackSprite, size);
+    // The back faces the other way: seen on a card turned face down (180 degrees about
+    // the vertical axis) it reads the right way round.
+    back->Object()->SetLocalEulerAngles({0, 180, 0});
     auto* controller = object->AddComponent<CardController>();
     controller->cardBack = back;
     controller->cardFront = front;

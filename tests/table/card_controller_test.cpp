@@ -43,6 +43,8 @@ TEST_F(CardControllerTest, BindingACardTurnsTheObjectToTheSideOfItsState) {
     card->HideCard();
     EXPECT_EQ(down->CurrentState(), CardState::FaceDown);
     EXPECT_TRUE(Shows(card->cardBack));
+    // The back is not mirrored on a card turned face down.
+    EXPECT_GT(card->cardBack->Object()->LocalToWorld().a, 0.99f);
 }
 
 TEST_F(CardControllerTest, AFlipOfAFaceDownCardEndsFaceUpAtZeroDegrees) {

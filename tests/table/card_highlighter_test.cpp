@@ -4,6 +4,7 @@
 #include "engine/image.h"
 #include "platform/log.h"
 #include "table/card_highlighter.h"
+#include "table/highlight_frame.h"
 #include "table_test_support.h"
 
 using State = CardHighlighter::State;
@@ -110,4 +111,23 @@ TEST_F(CardHighlighterTest, AMissingImageIsReportedAndTheStatesStillRun) {
     glow->Show();
     Seconds(0.2);
     EXPECT_EQ(glow->GetState(), State::Pulse);
+}
+
+TEST_F(CardHighlighterTest, TheGlowFrameStretchesAroundAnyRectangle) {
+    Engine::PicturePtr frame = HighlightFrame::Picture();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->HasBorder());
+    EXPECT_EQ(HighlightFrame::Picture(), frame);  // drawn once while in use
+
+    CardHighlighter* glow = MakeHighlighter(600, 260);
+    image->SetPicture(frame);
+    image->SetSliced(true);
+    glow->Object()->SetLocalPosition({960, 540, 0});
+    glow->Show();
+    Seconds(0.2);
+    // Bright on the outline, clear inside: the table under the frame shows through.
+    Engine::Color background = app.PixelAt(960, 540);
+    Engine::Color edge = app.PixelAt(960 - 300 + HighlightFrame::GLOW - 2, 540);
+    EXPECT_GT(edge.r + edge.g + edge.b, background.r + background.g + background.b + 1.5f);
+    EXPECT_LT(background.r + background.g + background.b, 0.6f);
 }
