@@ -3,7 +3,6 @@
 // belongs to, so that the object removes exactly its own callbacks when it goes away.
 // Calls run in registration order on a snapshot: callbacks added or removed during a
 // call take effect from the next one.
-#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -17,9 +16,6 @@ public:
     void Remove(const void* owner) {
         std::erase_if(entries, [owner](const Entry& entry) { return entry.owner == owner; });
     }
-    void Clear() { entries.clear(); }
-    bool Empty() const { return entries.empty(); }
-    std::size_t Size() const { return entries.size(); }
 
     /// Calls every callback, in registration order.
     void Invoke() const {

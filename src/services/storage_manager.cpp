@@ -338,9 +338,3 @@ std::optional<std::string> StorageManager::UnZip(const std::string& base64) {
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
-
-std::string StorageManager::AppStateText() { return JsonTags::Write(JsonTags::TagPlainValue(Live().appState)); }
-
-std::string StorageManager::LocalSettingsText() {
-    return JsonTags::Write(JsonTags::TagPlainValue(Live().localSettings));
-}

@@ -99,11 +99,6 @@ public:
     /// Reverses Zip; nullopt (logged) for bad Base64 or a damaged LZF stream.
     static std::optional<std::string> UnZip(const std::string& base64);
 
-    /// The JSON text of the app state, of the local settings and of a queue, tagged as
-    /// they are stored (the store tool prints them).
-    static std::string AppStateText();
-    static std::string LocalSettingsText();
-
 private:
     StorageManager() = default;
     static StorageManager& Live();

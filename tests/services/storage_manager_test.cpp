@@ -56,7 +56,9 @@ TEST_F(StorageManagerTest, FreshInstallStartsFromDefaultsAndAnnouncesItself) {
     EXPECT_EQ(StorageManager::SavedGame(), nullptr);
     EXPECT_TRUE(StorageManager::PendingGameEvents().empty());
     EXPECT_TRUE(StorageManager::PendingInventoryEvents().empty());
-    EXPECT_EQ(StorageManager::AppStateText(), R"({"$type":")" + std::string(JsonTags::STRING_ANY_MAP) + R"("})");
+    EXPECT_FALSE(KeyValueStore::Shared().HasKey(StorageManager::LOCAL_APP_STATE_KEY));  // start-up writes nothing
+    EXPECT_EQ(StorageManager::StatisticsObject(), Json::object());
+    EXPECT_EQ(StorageManager::UnlocksObject(), Json::object());
     for (const char* name : {"sessions", "statistics", "unlocks"}) {
         EXPECT_EQ(StorageManager::LocalValue(name), Json::object()) << name;
     }
