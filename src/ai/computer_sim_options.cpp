@@ -196,7 +196,8 @@ std::string ComputerSimUsage(const std::string& programName) {
         << "  --mode MODE           " << MemberList<GameMode>() << " (default Standard)\n"
         << "  --difficulty LIST     one difficulty, or one per seat in seat order, from\n"
         << "                        " << MemberList<Difficulty>() << " (e.g. Expert,Easy)\n"
-        << "  --alternate-seats     swap the seats' difficulties every second game\n"
+        << "  --alternate-seats     swap the seats' difficulties every second game (rotate\n"
+        << "                        them with three seats)\n"
         << "  --seed S              seed of the whole run (default 1); equal seeds replay\n"
         << "                        every game exactly\n"
         << "  --data-dir DIR        play through the store in DIR: statistics, experience\n"
@@ -208,7 +209,9 @@ std::string ComputerSimUsage(const std::string& programName) {
         << "                        report at the first fault\n"
         << "  --json                print the summary as one JSON object\n"
         << "  --no-progress         no progress bar\n"
-        << "  --help                this text\n";
+        << "  --help                this text\n\n"
+        << "The summary names the slowest step: the longest single frame of computer\n"
+        << "computation, in the thread's own time.\n";
     return out.str();
 }
 

@@ -119,7 +119,7 @@ std::string ComputerSimSummary::ToTable() const {
     out << "Mode " << mode << ", seed " << seed << ", " << games << " games";
     if (unfinished > 0) out << " (" << unfinished << " stopped without a winner)";
     out << "\n\n";
-    std::size_t width = 6;
+    std::size_t width = 10;
     for (const auto& label : seatLabels) width = std::max(width, label.size());
     char line[256];
     std::snprintf(line, sizeof line, "%-*s %8s %8s %17s %16s\n", static_cast<int>(width), "Seat", "Wins",
@@ -134,7 +134,9 @@ std::string ComputerSimSummary::ToTable() const {
         out << line;
     }
     if (byDifficulty.size() > 1) {
-        out << "\n";
+        std::snprintf(line, sizeof line, "\n%-*s %8s %8s %17s\n", static_cast<int>(width), "Difficulty", "Wins", "Rate",
+                      "95 % interval");
+        out << line;
         for (const auto& record : byDifficulty) {
             ProportionInterval rate = Wilson(record.wins, record.seatGames);
             std::snprintf(line, sizeof line, "%-*s %8d %7.1f%% %7.1f%% - %5.1f%%   of %d seats played\n",
