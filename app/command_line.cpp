@@ -19,6 +19,7 @@ std::optional<int> ParseFrameCount(const std::string& text) {
 // Checks combinations that each option alone cannot see.
 std::string CheckCombination(const CommandLineOptions& options) {
     if (options.verify && options.screenshotPath.empty()) return "--verify needs --screenshot FILE";
+    if (options.selfTest && !options.headless) return "--self-test needs --headless";
     if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir)) {
         return "--resources: \"" + options.resourcesDir + "\" is not a folder";
     }
@@ -56,7 +57,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         };
         bool isFlag = name == "--help" || name == "-h" || name == "--gallery" || name == "--headless" ||
-                      name == "--verify" || name == "--measure";
+                      name == "--verify" || name == "--measure" || name == "--self-test";
         if (isFlag && inlineValue) {
             result.error = name + " takes no value";
             return result;
@@ -71,6 +72,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.verify = true;
         } else if (name == "--measure") {
             options.measure = true;
+        } else if (name == "--self-test") {
+            options.selfTest = true;
         } else if (name == "--frames") {
             auto value = takeValue();
             if (!value) return needsValue("a number of frames");
@@ -121,8 +124,12 @@ std::string UsageText() {
            "                       gallery (needs --screenshot)\n"
            "  --measure            print frame times (mean, worst), start-up time and peak\n"
            "                       memory after the run\n"
+           "  --self-test          drag a card, tap a card, close and reopen the dialog and\n"
+           "                       press a sound button with synthetic input, and fail\n"
+           "                       unless the gallery answers each (needs --headless)\n"
            "  --data-dir DIR       keep the game's store in DIR (else RUMMY_DATA_DIR,\n"
-           "                       $XDG_DATA_HOME/rummy or ~/.local/share/rummy)\n"
+           "                       $XDG_DATA_HOME/rummy or ~/.local/share/rummy; a headless\n"
+           "                       run without --data-dir keeps it in memory)\n"
            "  --resources DIR      load pictures, sounds and data from DIR (else\n"
            "                       RUMMY_RESOURCES or the build's resources folder)\n"
            "  -h, --help           print this text\n"

@@ -19,6 +19,8 @@ struct CommandLineOptions {
     bool verify = false;
     /// Print frame times, start-up time and peak memory after the run.
     bool measure = false;
+    /// Drive the headless gallery with synthetic gestures and check its answers.
+    bool selfTest = false;
     std::string dataDir;
     std::string resourcesDir;
     bool showHelp = false;

@@ -47,7 +47,7 @@ void BuildCardFan(const Context& context) {
     fan->RearrangeCards(false);
     GalleryWidgets::MakeLabel("Fan caption", context.canvas,
                               "Drag a card to another place in the fan; tap one to flip it.", 24,
-                              {kFanPosition.x, kFanPosition.y + kFanSize.y / 2 + 10, kFanSize.x, 36});
+                              {kFanPosition.x, kFanCaptionY, kFanSize.x, 36});
 }
 
 }  // namespace GallerySections

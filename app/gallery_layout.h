@@ -25,12 +25,13 @@ constexpr Box kPartyPanel{660, 120, 460, 400};
 inline const Engine::Vector2 kPieCentre{-740, 95};
 constexpr float kPieDiameter = 250;
 
-constexpr float kControlRowY = -150;
-constexpr Box kNotice{0, -150, 640, 84};
+constexpr float kControlRowY = -140;
+constexpr Box kNotice{0, -140, 640, 84};
 
-inline const Engine::Vector2 kFanPosition{0, -340};
-inline const Engine::Vector2 kFanSize{1400, 260};
-inline const Engine::Vector2 kCardSize{150, 210};
+inline const Engine::Vector2 kFanPosition{0, -355};
+inline const Engine::Vector2 kFanSize{1400, 240};
+constexpr float kFanCaptionY = -210;
+inline const Engine::Vector2 kCardSize{160, 224};  // the card art's size
 constexpr float kFanSpacing = 78;
 
 // The gallery's colours.

@@ -6,11 +6,14 @@
 #include "gallery_pictures.h"
 #include "gallery_sections.h"
 #include "gallery_widgets.h"
+#include "services/sound_manager.h"
 
 void GalleryScene::Register(Engine::SceneManager& scenes) { scenes.RegisterScene(kSceneName, [] { Build(); }); }
 
 void GalleryScene::Build() {
     using namespace GalleryLayout;
+    // The sounds are made now rather than at the first tap, which would stall a frame.
+    SoundManager::Initialize();
     Engine::GameObject* canvas = Engine::GameObject::Create("Gallery");
     canvas->AddComponent<Engine::Canvas>();
     GalleryPictures::PictureCache pictures;

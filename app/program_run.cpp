@@ -4,6 +4,7 @@
 
 #include "engine/app.h"
 #include "gallery_scene.h"
+#include "gallery_self_test.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -118,8 +119,16 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
     app.Scenes().LoadScene(GalleryScene::kSceneName);
 
     FrameWatch watch(app, mainEntered);
-    RunFrames(app, options);
-    bool ok = WriteScreenshot(app, options);
+    bool ok = true;
+    if (options.selfTest) {
+        auto failures = ExerciseGallery(app);
+        for (const auto& failure : failures) std::fprintf(stderr, "rummy: self-test: %s\n", failure.c_str());
+        if (failures.empty()) std::printf("The gallery answered every gesture.\n");
+        ok = failures.empty();
+    } else {
+        RunFrames(app, options);
+    }
+    ok = WriteScreenshot(app, options) && ok;
     if (options.measure) std::fputs(watch.Result().Format().c_str(), stdout);
     Platform::KeyValueStore::Shared().Flush();
     return ok ? 0 : 1;
