@@ -231,6 +231,7 @@ void App::PollEvents() {
             }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.CancelAll();
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) events_.MouseLeft();
                 break;
             default: break;
         }

@@ -196,6 +196,12 @@ void EventSystem::CancelAll() {
     pointers_.clear();
 }
 
+void EventSystem::MouseLeft() {
+    auto it = pointers_.find(-1);
+    if (it == pointers_.end()) return;
+    UpdateHover(it->second, -1, nullptr, MakeData(it->second, -1, {}));
+}
+
 bool EventSystem::AnyPressed() const {
     return std::any_of(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.pressed; });
 }

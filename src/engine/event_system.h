@@ -26,6 +26,8 @@ public:
     void PointerUp(int pointerId, Vector2 position);
     /// Ends every pointer (focus lost, scene change).
     void CancelAll();
+    /// The mouse left the window: whatever it hovered is exited (a press stays).
+    void MouseLeft();
 
     /// The topmost object that takes the pointer at a screen position, or null.
     GameObject* Raycast(Vector2 position) const;

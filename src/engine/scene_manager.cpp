@@ -27,6 +27,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name)
     if (!HasScene(name)) {
         Platform::Log::Error("Scene \"" + name + "\" is not registered");
         load->isDone = true;
+        load->failed = true;
         return load;
     }
     pendingAsync_ = load;

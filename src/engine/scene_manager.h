@@ -16,6 +16,8 @@ namespace Engine {
 struct SceneLoad {
     std::string scene;
     bool isDone = false;
+    /// Set (with isDone) when the scene is unknown and nothing was loaded.
+    bool failed = false;
 };
 
 class SceneManager {

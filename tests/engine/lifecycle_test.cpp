@@ -122,6 +122,9 @@ TEST_F(LifecycleTest, SceneChangeKeepsOnlyPersistentObjects) {
     app.Scenes().LoadScene("Nowhere");
     EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "Scene \"Nowhere\" is not registered"));
     EXPECT_EQ(app.Scenes().ActiveSceneName(), "Two");
+    auto unknown = app.Scenes().LoadSceneAsync("Nowhere");
+    EXPECT_TRUE(unknown->isDone);
+    EXPECT_TRUE(unknown->failed) << "a waiting caller can tell that nothing was loaded";
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowTheElapsedTime) {

@@ -25,7 +25,10 @@ namespace {
 class PressRecorder : public Component, public PointerHandler {
 public:
     std::vector<PointerEventData> presses;
+    int enters = 0, exits = 0;
     void OnPointerDown(const PointerEventData& data) override { presses.push_back(data); }
+    void OnPointerEnter(const PointerEventData&) override { ++enters; }
+    void OnPointerExit(const PointerEventData&) override { ++exits; }
 };
 
 class WindowTest : public ::testing::Test {
@@ -90,6 +93,26 @@ TEST_F(WindowTest, MouseAndTouchAtOneWindowPointMeetAtOneLogicalPointDespiteTheB
     EXPECT_EQ(recorder->presses[1].pointerId, 3);
     EXPECT_NEAR(recorder->presses[1].position.x, 960, 2);
     EXPECT_NEAR(recorder->presses[1].position.y, 900, 2);
+}
+
+TEST_F(WindowTest, TheMouseLeavingTheWindowExitsWhatItHovered) {
+    PressRecorder* recorder = CoverTheScreen();
+    app.Step(0.02);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(app.Window());
+    motion.motion.x = 640;
+    motion.motion.y = 360;
+    SDL_PushEvent(&motion);
+    app.Step(0.02);
+    EXPECT_EQ(recorder->enters, 1);
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.windowID = SDL_GetWindowID(app.Window());
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    SDL_PushEvent(&leave);
+    app.Step(0.02);
+    EXPECT_EQ(recorder->exits, 1);
 }
 
 TEST_F(WindowTest, EscapeAndTheAndroidBackKeyAreTheBackKeyButRepeatsAndOtherKeysAreNot) {
