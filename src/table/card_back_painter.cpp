@@ -4,6 +4,7 @@
 #include <string>
 
 #include "services/theme_configuration.h"
+#include "services/theme_table.h"
 #include "table/card_art.h"
 #include "table/card_face_painter.h"
 #include "table/pixel_canvas.h"
@@ -58,6 +59,12 @@ void PaintPattern(PixelCanvas& canvas, Pattern pattern, Color base) {
 }  // namespace
 
 Pattern PatternForTheme(const std::string& themeId) {
+    // The themes of the table take the patterns in turn, so that neighbours differ;
+    // any other identifier picks one by its letters.
+    auto themes = ThemeTable::Themes();
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        if (themes[i].Id() == themeId) return static_cast<Pattern>(i % 4);
+    }
     unsigned hash = 0;
     for (unsigned char c : themeId) hash = hash * 31 + c;
     return static_cast<Pattern>(hash % 4);

@@ -1,8 +1,8 @@
 #pragma once
 // Paints the back of the cards for a theme: a white margin around a panel in the
 // theme's colour, covered by one of four patterns (lattice, diamonds, dots, frames)
-// chosen by the theme's identifier, and a gold-ringed medallion with the theme's
-// initial in the middle. Every theme of the table thus gets a back of its own.
+// chosen by the theme's place in the theme table, and a gold-ringed medallion with the
+// theme's initial in the middle. Every theme of the table thus gets a back of its own.
 #include <string>
 
 #include "engine/math_types.h"
@@ -14,7 +14,8 @@ namespace CardBackPainter {
 
 enum class Pattern { Lattice = 0, Diamonds = 1, Dots = 2, Frames = 3 };
 
-/// The pattern of a theme: the same identifier always gives the same pattern.
+/// The pattern of a theme: the themes of the table in turn (the first four all
+/// differ); an identifier outside the table always gets the same pattern.
 Pattern PatternForTheme(const std::string& themeId);
 /// The back of a theme at the card's natural size; null without a renderer.
 Engine::PicturePtr Paint(const ThemeConfiguration& theme, const std::string& pictureName);

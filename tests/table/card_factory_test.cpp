@@ -1,10 +1,14 @@
 // The card factory: faces, shadows and group markers by card, the theme's card back
 // served as "Theme/CardBack", and card pictures really drawn (red and black inks, the
 // four-colour deck, court portraits, theme colours on the back).
+#include <set>
+
 #include "engine/assets.h"
 #include "engine/image.h"
 #include "services/settings_access_layer.h"
+#include "services/theme_table.h"
 #include "table/card_art.h"
+#include "table/card_back_painter.h"
 #include "table/theme_card_back.h"
 #include "table_test_support.h"
 
@@ -179,4 +183,27 @@ TEST_F(CardFactoryTest, EachThemeColoursItsBack) {
         card->Destroy();
         Frame();
     }
+}
+
+TEST_F(CardFactoryTest, EveryThemeOfTheTableHasItsOwnPatternAndUnknownThemesAWesternBack) {
+    std::set<CardBackPainter::Pattern> patterns;
+    for (const auto& theme : ThemeTable::Themes()) patterns.insert(CardBackPainter::PatternForTheme(theme.Id()));
+    EXPECT_EQ(patterns.size(), std::min<std::size_t>(4, ThemeTable::Themes().size()));
+    EXPECT_EQ(CardBackPainter::PatternForTheme("Homemade"), CardBackPainter::PatternForTheme("Homemade"));
+
+    // A stored theme that the table does not know gets the default theme's back.
+    Vantrel::SettingsAccessLayer::UpdateTheme("Homemade");
+    factory->UpdateCurrentTheme();
+    EXPECT_EQ(ThemeCardBack::ServedTheme(), "Homemade");
+    CardController* card = MakeCard("2C", {300, 500, 0});
+    card->HideCard();
+    Frame();
+    int warm = 0;
+    for (int y = 460; y < 540; ++y) {
+        for (int x = 240; x < 360; ++x) {
+            Color p = app.PixelAt(x, y);
+            warm += p.r > p.b + 0.1f;
+        }
+    }
+    EXPECT_GT(warm, 5000);
 }
