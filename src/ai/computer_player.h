@@ -118,8 +118,15 @@ private:
     int ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move);
     /// Chooses one joker place (a transformed copy) among `options`.
     CardPtr ChooseJokerMapping(const std::vector<CardPtr>& options);
-    /// The depth-first contract search below a trial board.
-    bool ContractCompletes(const MeldPtr& meld, const BoardPtr& forBoard, PlayerId player);
+    /// What one contract search has learnt about positions it cannot complete.
+    struct ContractSearchMemory;
+    /// The first of `melds` that starts a completion of the contract of `player`.
+    MeldMovePtr FindContractMeld(const MeldList& melds, const BoardPtr& forBoard, PlayerId player,
+                                 ContractSearchMemory& memory);
+    /// Lays `meld` on a trial copy of `forBoard`: does the contract then hold, or can the
+    /// rest of the hand complete it?
+    bool ContractCompletes(const MeldPtr& meld, const BoardPtr& forBoard, PlayerId player,
+                           ContractSearchMemory& memory);
 
     /// The game's board, given at construction.
     BoardPtr board;

@@ -243,11 +243,25 @@ TEST_F(ComputerPlayerTest, TakesAJokerBackWithTheNaturalCardItStandsFor) {
 // ----- Contract mode ------------------------------------------------------------------
 
 TEST_F(ComputerPlayerTest, ContractSearchLaysAMeldOnlyWhenTheWholeContractCanBeCompleted) {
-    // Round 1: a set and a run of four or more.
-    for (const auto& [hand, completes] : {std::pair<std::string, bool>{"5C,5D,5S,7H,8H,9H,KC", false},
-                                          std::pair<std::string, bool>{"5C,5D,5S,7H,8H,9H,10H,KC", true}}) {
+    struct Case {
+        std::string hand;
+        int handsPlayed;
+        bool completes;
+    };
+    const Case cases[] = {
+        // Round 1: a set and a run of four or more.
+        {"5C,5D,5S,7H,8H,9H,KC", 0, false},
+        {"5C,5D,5S,7H,8H,9H,10H,KC", 0, true},
+        // Round 2: three sets, so three melds deep; two jokers complete two pairs.
+        {"5C,5D,5S,7C,7D,7H,10C,10D,10H,2H", 1, true},
+        {"5C,5D,5S,7C,7D,0J,10C,10D,1J,2H", 1, true},
+        // Three pairs and two jokers make two sets, in whatever order they are tried.
+        {"5C,5D,0J,7C,7D,10C,10D,1J,2H,4H", 1, false},
+    };
+    for (const auto& [hand, handsPlayed, completes] : cases) {
         SCOPED_TRACE(hand);
-        auto board = Build({.mode = GameMode::Contract, .difficulty = Difficulty::Hard, .one = TEN, .two = hand});
+        auto board = Build({.mode = GameMode::Contract, .difficulty = Difficulty::Hard, .one = TEN, .two = hand,
+                            .handsPlayed = handsPlayed});
         ComputerPlayer player(board);
         auto melds = board->HandForPlayer(PlayerId::Two)->ComputePossibleMelds();
         auto move = player.CheckContractMelds(melds, board);
