@@ -46,7 +46,6 @@ bool CardFanController::Contains(CardController* card) {
 void CardFanController::Add(CardController* card) {
     if (!card || Contains(card)) return;
     Engine::GameObject* object = card->Object();
-    if (object->Parent() != Object()->Parent()) object->SetParent(Object()->Parent(), true);
     cards.push_back({object->Handle(), card});
     object->SetLocalScale({cardScale, cardScale, 1});
 }

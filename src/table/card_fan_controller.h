@@ -3,9 +3,11 @@
 // left, around the centre, from the right, from the top or from the bottom) or as a
 // deck pile. It lays its cards out at once or as slides, finds the card under a point
 // and tests overlaps for drag and drop. The fan's own rectangle, centred on its local
-// position, is its frame; its cards live beside it under the same parent (the play
-// area), so positions, frames and points are all in that parent's coordinates. Later
-// cards of the list are drawn on top.
+// position, is its frame. Positions, frames and points are in the coordinates of the
+// fan's parent: its cards are expected under that same parent (the play area, or a
+// meld's card surface placed where the fan is). A fan is a layout list: a card may be
+// listed by several fans, and the one that arranges it last places it. Later cards of
+// the list are drawn on top.
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +50,7 @@ public:
     std::vector<CardController*> Cards();
     std::size_t Count();
 
-    /// Appends the card unless it is listed and gives it the fan's card scale. A card
-    /// under another parent moves under the fan's parent, keeping where it is on screen.
+    /// Appends the card unless it is listed and gives it the fan's card scale.
     void Add(CardController* card);
     /// Drops the card from the list (the object stays).
     void Remove(CardController* card);

@@ -240,18 +240,22 @@ TEST_F(CardFanTest, OverlapTestsForDragAndDrop) {
     EXPECT_EQ(fan->ComputeCardArea(), Rectangle(300, 400 - CARD_H / 2.0, 500, CARD_H));
 }
 
-TEST_F(CardFanTest, ListsOnlyLiveCardsAndMovesAddedCardsBesideTheFan) {
+TEST_F(CardFanTest, ListsOnlyLiveCardsOnceAndSharesThemWithOtherFans) {
     auto* fan = MakeFan(CardAlignment::Center, 600, 300);
-    Engine::GameObject* elsewhere = Engine::GameObject::Create("DragLayer");
-    elsewhere->SetLocalPosition({100, 50, 0});
-    auto card = CardLibrary::PlayingCard::FromString("9C");
-    CardController* dragged = CardFactory::controllerForCard(card, elsewhere);
-    dragged->Object()->SetLocalPosition({10, 10, 0});
+    auto* other = MakeFan(CardAlignment::Left, 600, 300);
+    CardController* dragged = MakeCard("9C");
     fan->Add(dragged);
     fan->Add(dragged);
     EXPECT_EQ(fan->Count(), 1u);
-    EXPECT_EQ(dragged->Object()->Parent(), playArea);
-    EXPECT_EQ(dragged->Object()->LocalPosition().XY(), Engine::Vector2(110, 60));  // same place on screen
+    // A fan is a layout list: the fan that arranges a shared card last places it.
+    other->cardScale = 0.5f;
+    other->Add(dragged);
+    EXPECT_EQ(dragged->Object()->LocalScale().x, 0.5f);
+    other->RearrangeCards(false);
+    fan->RearrangeCards(false);
+    EXPECT_EQ(dragged->Object()->LocalPosition(), fan->PositionForCardAtIndex(0));
+    EXPECT_EQ(dragged->Object()->LocalScale().x, 1);
+    other->RemoveAllCards();
 
     Fill(fan, 2);
     fan->Cards()[1]->Destroy();
