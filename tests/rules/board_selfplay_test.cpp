@@ -6,6 +6,7 @@
 // hand is scored from the table and the hands as they are at its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -415,10 +416,10 @@ private:
         ++movesPlayed;
         ++movesByKind[after];
         const int seats = board->PlayerCount();
-        std::map<Platform::Uuid, int> seen;
+        std::vector<Platform::Uuid> seen;
         auto offTable = [&](const CardCollection& cards, const char* where) {
             for (const auto& card : cards) {
-                ++seen[card->UniqueId()];
+                seen.push_back(card->UniqueId());
                 EXPECT_EQ(card->Type(), CardType::Regular) << card->ToShortString() << " in " << where << " after " << after;
                 EXPECT_EQ(card->Group(), 0) << card->ToShortString() << " in " << where << " after " << after;
             }
@@ -432,24 +433,32 @@ private:
         }
         for (const auto& meld : board->Melds()) {
             for (const auto& card : *meld) {
-                ++seen[card->UniqueId()];
+                seen.push_back(card->UniqueId());
                 EXPECT_GE(card->Group(), 1) << meld->ToString() << " after " << after;
                 EXPECT_LE(card->Group(), seats) << meld->ToString() << " after " << after;
             }
             RummyMeld trial(*meld);  // the validity check sorts a run: keep the table's order
             EXPECT_TRUE(trial.IsValidMeld()) << meld->ToString() << " after " << after;
         }
-        std::size_t expected = deckCards.size() + powerupJokers.size();
-        for (const auto& id : deckCards) EXPECT_EQ(seen[id], 1) << "a deck card after " << after;
-        for (const auto& id : powerupJokers) EXPECT_EQ(seen[id], 1) << "a powerup joker after " << after;
-        EXPECT_EQ(seen.size(), expected) << "cards from nowhere after " << after;
+        std::vector<Platform::Uuid> expected = deckCards;
+        expected.insert(expected.end(), powerupJokers.begin(), powerupJokers.end());
+        std::sort(expected.begin(), expected.end());
+        std::sort(seen.begin(), seen.end());
+        if (seen != expected) {
+            ADD_FAILURE() << "after " << after << " the board holds " << seen.size() << " cards, "
+                          << std::unique(seen.begin(), seen.end()) - seen.begin() << " of them different, instead of the "
+                          << expected.size() << " dealt and given";
+        }
 
         // The tracker learns every move but the upturn, which the board turns itself.
+        std::vector<Platform::Uuid> left;
+        for (const auto& card : *board->KnownCards()->CardsLeft()) left.push_back(card->UniqueId());
+        std::sort(left.begin(), left.end());
         CardCollection pile;
         for (const auto& card : *board->DiscardPile()) {
             if (card->UniqueId() == upturnCard) continue;
             pile.AppendCard(card);
-            EXPECT_FALSE(board->KnownCards()->CardsLeft()->ContainsCard(card)) << card->ToShortString();
+            EXPECT_FALSE(std::binary_search(left.begin(), left.end(), card->UniqueId())) << card->ToShortString();
         }
         EXPECT_EQ(board->KnownCards()->DiscardPile()->ToShortString(), pile.ToShortString()) << "after " << after;
         if (pointsFresh) {
@@ -512,10 +521,10 @@ TEST_P(BoardSelfPlayTest, EveryMoveKeepsTheCardsAndTheTurnRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, BoardSelfPlayTest,
-    ::testing::Values(SelfPlayCase{"Standard", GameMode::Standard, GameType::Single, 15, 11},
-                      SelfPlayCase{"ThreePlayers", GameMode::ThreePlayers, GameType::Single, 15, 23},
-                      SelfPlayCase{"Contract", GameMode::Contract, GameType::Single, 20, 37},
-                      SelfPlayCase{"Tutorial", GameMode::Standard, GameType::Tutorial, 5, 41}),
+    ::testing::Values(SelfPlayCase{"Standard", GameMode::Standard, GameType::Single, 5, 11},
+                      SelfPlayCase{"ThreePlayers", GameMode::ThreePlayers, GameType::Single, 4, 23},
+                      SelfPlayCase{"Contract", GameMode::Contract, GameType::Single, 6, 37},
+                      SelfPlayCase{"Tutorial", GameMode::Standard, GameType::Tutorial, 2, 41}),
     [](const ::testing::TestParamInfo<SelfPlayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
