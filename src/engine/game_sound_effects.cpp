@@ -1,6 +1,7 @@
 #include "engine/game_sound_effects.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/sound_synthesizer.h"
 
@@ -57,7 +58,8 @@ std::vector<std::int16_t> Lost() {
     s.Tone(0.3, 0.32, Note(F4), Note(F4), 0.8, held, Waveform::Triangle);
     s.Tone(0.6, 0.32, Note(E4), Note(E4), 0.8, held, Waveform::Triangle);
     s.Tone(0.9, 0.6, Note(D4), Note(B3), 0.85, {0.02, 0.5}, Waveform::Triangle);
-    return s.Finish(0.6);
+    // Long held notes sound louder than clicks of the same peak.
+    return s.Finish(0.4);
 }
 
 std::vector<std::int16_t> PieceMove() {
@@ -92,7 +94,7 @@ std::vector<std::int16_t> SndPlayerPass() {
     SoundSynthesizer s(0.34, 9);
     s.Tone(0, 0.15, Note(E5), Note(E5), 0.8, {0.005, 0.07});
     s.Tone(0.13, 0.2, Note(C5), Note(A5 - 12), 0.8, {0.005, 0.08});
-    return s.Finish(0.5);
+    return s.Finish(0.4);
 }
 
 std::vector<std::int16_t> Won() {
@@ -127,13 +129,15 @@ std::vector<std::int16_t> CoinShower() {
 }
 
 std::vector<std::int16_t> SlotAlert() {
-    // An attention call: a soft square two-tone, played twice.
+    // An attention call: a two-tone with a little square edge, played twice.
     SoundSynthesizer s(0.52, 13);
     for (int i = 0; i < 2; ++i) {
-        s.Tone(i * 0.26, 0.11, Note(B5), Note(B5), 0.5, {0.004, 0.08}, Waveform::Square);
-        s.Tone(i * 0.26 + 0.12, 0.12, Note(E6), Note(E6), 0.5, {0.004, 0.08}, Waveform::Square);
+        for (auto [at, note] : {std::pair{i * 0.26, B5}, std::pair{i * 0.26 + 0.12, E6}}) {
+            s.Tone(at, 0.12, Note(note), Note(note), 0.5, {0.004, 0.08}, Waveform::Triangle);
+            s.Tone(at, 0.12, Note(note), Note(note), 0.1, {0.004, 0.05}, Waveform::Square);
+        }
     }
-    return s.Finish(0.4);
+    return s.Finish(0.35);
 }
 
 std::vector<std::int16_t> SlotPresent() {
