@@ -91,7 +91,6 @@ void CardController::SetHilightOnHover(bool value) {
         hoverBehavior = Object()->AddComponent<HoverBehavior>();
     } else if (!value && hoverBehavior) {
         hoverBehavior->Disable();
-        hoverBehavior->SetEnabled(false);
         Object()->RemoveComponent(hoverBehavior);
         hoverBehavior = nullptr;
     }

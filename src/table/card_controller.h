@@ -3,8 +3,9 @@
 // the card's face or its back, flips and bounces as timed sequences, can be tinted as
 // selected, grows under the pointer while hover highlighting is on, and knows its own
 // frame for hit and overlap tests. The card object is made by the card factory; its
-// children are the face shadow, the white front, the group marker, the face object and
-// the back. Frames are in the coordinates of the card's parent (the play area).
+// children, from the bottom up, are the face shadow, the white front, the group marker,
+// the back and the face object. Frames are in the coordinates of the card's parent (the
+// play area).
 #include <cstdint>
 #include <memory>
 

@@ -86,7 +86,10 @@ TEST_F(CardHighlighterTest, ShowFadesInAndHideFadesOutInAFifthOfASecond) {
 TEST_F(CardHighlighterTest, ClearStopsAtOnceAndResizeSetsTheFrame) {
     CardHighlighter* glow = MakeHighlighter(300, 300);
     glow->Present(0.5f);
-    Seconds(0.5 + 0.3);
+    Seconds(0.4);
+    EXPECT_EQ(glow->GetState(), State::None);  // still waiting out the delay
+    EXPECT_EQ(ImageAlpha(), 0);
+    Seconds(0.4);
     ASSERT_EQ(glow->GetState(), State::Present);
     ASSERT_GT(glow->Object()->LocalScale().x, 1.01f);
     glow->Clear();
