@@ -29,6 +29,13 @@ void TextLabel::SetFontSize(int value) {
         dirty = true;
     }
 }
+void TextLabel::SetAlignment(TextAlignment value) {
+    if (value != alignment) {
+        alignment = value;
+        // Wrapped lines are aligned inside the rendered block.
+        if (wrap) dirty = true;
+    }
+}
 void TextLabel::SetWrap(bool value) {
     if (value != wrap) {
         wrap = value;
@@ -46,6 +53,12 @@ void TextLabel::Render() {
     TTF_Font* ttf = Assets::LoadFont(font, fontSize);
     if (!ttf) return;
     SDL_Color white{255, 255, 255, 255};
+    if (wrapWidth > 0) {
+        // Fonts are shared between labels: set the alignment for each rendering.
+        TTF_SetFontWrappedAlign(ttf, alignment == TextAlignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                     : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                         : TTF_WRAPPED_ALIGN_CENTER);
+    }
     SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, wrapWidth)
                                          : TTF_RenderUTF8_Blended(ttf, text.c_str(), white);
     if (!surface) return;

@@ -26,7 +26,8 @@ public:
     int FontSize() const { return fontSize; }
     void SetFontSize(int value);
     TextAlignment Alignment() const { return alignment; }
-    void SetAlignment(TextAlignment value) { alignment = value; }
+    /// Where the text sits in the rectangle; wrapped lines are aligned the same way.
+    void SetAlignment(TextAlignment value);
     /// Wrap lines at the rectangle's width.
     void SetWrap(bool value);
     /// The size of the rendered text in pixels (0 before the first render).

@@ -113,6 +113,39 @@ TEST_F(DrawingTest, TextLabelsDrawTheirText) {
     EXPECT_GT(lit, 200);
 }
 
+TEST_F(DrawingTest, WrappedTextStaysInsideItsWidthAndCentresItsShortLastLine) {
+    GameObject* object = Square("label", {960, 540, 0}, {420, 400});
+    auto* label = object->AddComponent<TextLabel>("Meld melds meld melds\nab", 48, Color::White());
+    label->SetWrap(true);
+    Frame();
+    const Vector2 size = label->RenderedSize();
+    EXPECT_LE(size.x, 420);
+    EXPECT_GT(size.y, 100) << "more than one line";
+    // The lowest lit row belongs to "ab": its ink sits around the centre.
+    int lowest = -1;
+    for (int y = 340; y < 740 && lowest < 0; ++y) {
+        for (int x = 750; x < 1170; ++x) {
+            if (app.PixelAt(x, y).r > 0.8f) {
+                lowest = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(lowest, 0);
+    double sum = 0;
+    int count = 0;
+    for (int y = lowest; y < lowest + 20; ++y) {
+        for (int x = 750; x < 1170; ++x) {
+            if (app.PixelAt(x, y).r > 0.8f) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 0);
+    EXPECT_NEAR(sum / count, 960, 25);
+}
+
 TEST_F(DrawingTest, AFullScreenPictureCoversEveryCornerAndTheScreenshotShowsIt) {
     Square("small", {200, 200, 0}, {100, 100})->AddComponent<Image>(nullptr, Color{1, 0, 0, 1});
     Frame();
