@@ -35,11 +35,14 @@ PicturePtr CardArt::Shadow(Color tint, const std::string& name) {
         shadowMask = std::make_unique<PixelCanvas>(CARD_WIDTH + 2 * M, CARD_HEIGHT + 2 * M);
         shadowMask->FillRoundedRect(M, M, W, H, CORNER_RADIUS, Color::White());
         shadowMask->Blur(M / 3);
-        // The middle lies under the card: leaving it transparent spares the renderer
-        // the blending of pixels nobody sees.
-        constexpr int HIDDEN_INSET = 12;
-        shadowMask->ClearRect(M + HIDDEN_INSET, M + HIDDEN_INSET, CARD_WIDTH - 2 * HIDDEN_INSET,
-                              CARD_HEIGHT - 2 * HIDDEN_INSET);
+        // What lies under the card (all but its rounded corners) stays transparent: it
+        // is never seen, and the renderer skips transparent pixels. The card covers the
+        // shadow shifted back by the shadow's offset (texture y grows downwards).
+        const int left = M - static_cast<int>(SHADOW_OFFSET_X);
+        const int top = M + static_cast<int>(SHADOW_OFFSET_Y);
+        const int corner = static_cast<int>(CORNER_RADIUS);
+        shadowMask->ClearRect(left, top + corner, CARD_WIDTH, CARD_HEIGHT - 2 * corner);
+        shadowMask->ClearRect(left + corner, top, CARD_WIDTH - 2 * corner, CARD_HEIGHT);
     }
     PixelCanvas shadow = *shadowMask;
     shadow.Recolor(tint);

@@ -25,6 +25,10 @@ public:
     static constexpr float CORNER_RADIUS = 12;
     /// The soft edge of a shadow picture around the card on each side.
     static constexpr int SHADOW_MARGIN = 14;
+    /// Where a face's shadow lies under the card: a little right and down, as from a
+    /// lamp above (play-area units, y up).
+    static constexpr float SHADOW_OFFSET_X = 3;
+    static constexpr float SHADOW_OFFSET_Y = -4;
     /// Group markers exist for groups 1 to this (one per seat at the table).
     static constexpr int GROUP_COUNT = 3;
     /// The jokers' ranks: the deck's two jokers and the powerup joker.

@@ -21,9 +21,6 @@ CardFactory*& SharedSlot() {
     return shared;
 }
 
-// Where the shadow falls under a face: a little right and down, as from a lamp above.
-const Engine::Vector3 SHADOW_OFFSET{3, -4, 0};
-
 Image* AddPicture(GameObject* card, const char* name, PicturePtr picture, Engine::Vector2 size) {
     GameObject* layer = GameObject::Create(name, card);
     layer->SetSize(size);
@@ -139,7 +136,7 @@ CardController* CardFactory::CopyCardTemplate(GameObject* parent) const {
     object->SetSize(size);
     object->AddComponent<Engine::HitArea>();
     Image* shadow = AddPicture(object, "FaceShadow", nullptr, shadowSize);
-    shadow->Object()->SetLocalPosition(SHADOW_OFFSET);
+    shadow->Object()->SetLocalPosition({CardArt::SHADOW_OFFSET_X, CardArt::SHADOW_OFFSET_Y, 0});
     Image* front = AddPicture(object, "Front", art->Front(), size);
     Image* group = AddPicture(object, "GroupMarker", nullptr, size);
     Image* back = AddPicture(object, "Back", cardBackSprite, size);
