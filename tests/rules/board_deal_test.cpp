@@ -243,8 +243,10 @@ TEST_F(BoardDealTest, TutorialDealsGiveThePersonBetterHandsThanPlainDeals) {
 
 TEST_F(BoardDealTest, PowerupTutorialHandGivesThePersonTheArrangedCards) {
     Platform::Random::Seed(5);
-    for (int i = 0; i < 5; ++i) {
-        auto board = std::make_shared<RummyBoard>(MakeConfig(GameMode::Standard));
+    for (int i = 0; i < 6; ++i) {
+        // A tutorial game improves shuffled deals only: the arranged deck keeps its order.
+        auto board = std::make_shared<RummyBoard>(
+            MakeConfig(GameMode::Standard, i % 2 == 0 ? GameType::Single : GameType::Tutorial));
         board->StartPowerupTutorialHand();
         EXPECT_EQ(board->Dealer(), PlayerId::Two);
         EXPECT_EQ(HandText(*board, PlayerId::One), "4C,5C,6C,AS,3S,4S,8H,9H,10H,JH");

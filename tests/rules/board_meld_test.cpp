@@ -370,6 +370,48 @@ TEST_F(BoardMeldTest, JokerPowerupGivesOneExtraJokerPerHand) {
     EXPECT_EQ(twoJokers->HandForPlayer(PlayerId::Two)->Count(), 1);
 }
 
+struct PowerupCase {
+    const char* name;
+    PlayerId player;
+    GameStage stage;
+    bool playerSort;
+    const char* hand;
+    const char* after;  // the hand after the powerup joker 2J is added
+};
+
+TEST_F(BoardMeldTest, PowerupJokerJoinsTheHandInEveryStageItIsOffered) {
+    const PowerupCase cases[] = {
+        // The person's hand is sorted unless arranged by hand.
+        {"person, draw stage", PlayerId::One, GameStage::Draw, false, "KS,2C,9H", "2C,KS,9H,2J"},
+        {"person, meld stage", PlayerId::One, GameStage::Meld, false, "KS,2C,9H", "2C,KS,9H,2J"},
+        {"person, own order", PlayerId::One, GameStage::Meld, true, "KS,2C,9H", "KS,2C,9H,2J"},
+        // A computer's hand keeps its order.
+        {"computer", PlayerId::Two, GameStage::Draw, false, "KS,2C,9H", "KS,2C,9H,2J"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> hands{"", ""};
+        hands[static_cast<std::size_t>(c.player)] = c.hand;
+        auto board = MakeBoard({.hands = hands, .deck = "AD,7C", .discard = "9S", .stage = c.stage, .current = c.player});
+        board->SetPlayerSort(c.playerSort);
+        const auto drawMoves = board->GetPossibleDrawMoves().size();
+        const auto handPoints = board->HandPoints();
+        ASSERT_TRUE(board->CanAddJoker(c.player)) << c.name;
+        auto move = std::make_shared<PowerupMove>(c.player, PowerupType::Joker);
+        move->SetCard(std::make_shared<PlayingCard>(2, PlayingCardSuit::Jokers));
+        board->ApplyMove(move);
+        EXPECT_EQ(HandText(*board, c.player), c.after) << c.name;
+        EXPECT_EQ(board->Stage(), c.stage) << c.name;
+        // The draw options are dropped only in the draw stage (the view offers them anew).
+        EXPECT_EQ(board->DrawMoves().size(), c.stage == GameStage::Draw ? 0u : drawMoves) << c.name;
+        EXPECT_EQ(board->HandPoints(), handPoints) << c.name;
+        EXPECT_FALSE(board->CanAddJoker(c.player)) << c.name;
+        // A new hand allows the next powerup, and the count goes on.
+        board->StartNewHand();
+        EXPECT_FALSE(board->HasJokerPowerup()) << c.name;
+        EXPECT_EQ(board->JokerCount(), 1) << c.name;
+    }
+}
+
 TEST_F(BoardMeldTest, UndoTakesBackEveryCardOfTheMoversMelds) {
     auto board = MakeBoard({.mode = GameMode::Contract,
                             .hands = {"4S,5S,0J,9C,9D,9S,KH", "7S,QC"},
