@@ -99,6 +99,9 @@ TEST_F(CardControllerTest, SelectionTintsTheFrontAndEveryPictureOfTheFace) {
                          card->cardFace->GetComponentInChildren<Image>(true)}) {
         EXPECT_EQ(image->GetColor(), card->selectedColor);
     }
+    // A new face of a selected card is tinted as well.
+    card->UpdateCardFace();
+    EXPECT_EQ(card->cardFace->GetComponentInChildren<Image>(true)->GetColor(), card->selectedColor);
     card->SetSelected(false);
     EXPECT_FALSE(card->Selected());
     EXPECT_EQ(card->cardFace->GetComponentInChildren<Image>(true)->GetColor(), Color::White());

@@ -111,6 +111,10 @@ TEST_F(CardFactoryTest, TheBackIsTheCurrentThemesServedAsThemeCardBack) {
     ASSERT_NE(factory->spriteForCardBack(), nullptr);
     EXPECT_EQ(factory->spriteForCardBack()->texture, served->texture);
     EXPECT_EQ(ThemeCardBack::ServedTheme(), Vantrel::SettingsAccessLayer::DEFAULT_THEME);
+    // The lookup answers a new copy of the served picture, whatever the element.
+    auto copy = ThemeCardBack::GetSpriteForImage("icon");
+    EXPECT_NE(copy, served);
+    EXPECT_EQ(copy->texture, served->texture);
 
     CardController* card = MakeCard("6C");
     int updates = 0;
