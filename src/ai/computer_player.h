@@ -64,7 +64,7 @@ public:
     /// with Owner() as its owner so that it stops quietly if this player goes away.
     Platform::Sequence ComputeDrawMove(BoardPtr forBoard, DrawMoveComputed moveDelegate);
     /// The stepwise meld-phase computation: one frame, then `moveDelegate` is called
-    /// exactly once with the next meld or layoff, or with the closing discard.
+    /// exactly once with a joker swap, the next meld or layoff, or the closing discard.
     Platform::Sequence ComputeMeldMove(BoardPtr forBoard, MeldMoveComputed moveDelegate);
     /// The token to pass as the owner when starting the computations above.
     std::weak_ptr<const void> Owner() const { return lifetime; }
@@ -88,19 +88,28 @@ public:
     // ----- The decision parts (used by the computations above; open to the tests) -----
     /// The next meld or layoff of the current player on `forBoard`, or null to stop.
     MeldMovePtr ComputeMeldMove(const BoardPtr& forBoard);
+    /// Score of a meld or layoff candidate: 1500 when it empties the hand, else the
+    /// meld or layoff score, less the jokers laid early at Hard and Expert.
     int ScoreMeldMove(const MeldMovePtr& move, const MeldMoveList& layoffs, const MeldList& melds,
                       const BoardPtr& forBoard);
+    /// Score of a new meld (reads `layoffs`, not `melds`).
     int ScoreMeld(const MeldMovePtr& move, const MeldMoveList& layoffs, const MeldList& melds,
                   const BoardPtr& forBoard);
+    /// Score of a layoff (reads `melds`, the hand's possible melds, not `layoffs`).
     int ScoreLayoff(const MeldMovePtr& move, const MeldMoveList& layoffs, const MeldList& melds,
                     const BoardPtr& forBoard);
+    /// `score`, or 0 when the easy player overlooks the candidate: more often with a
+    /// fuller hand and later in the turn, and once more for a layoff.
     int CheckEasyMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& move, int score);
+    /// `score`, or 0 when the medium player overlooks a new meld (fuller hand, more often).
     int CheckMediumMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& move, int score);
     /// A meld that starts a way to complete the contract in this turn, or null.
     MeldMovePtr CheckContractMelds(const MeldList& melds, const BoardPtr& forBoard);
     /// Places every unmapped joker of the chosen move.
     void ComputerJokerMapping(const MeldMovePtr& move);
-    /// The joker-swap decision; see the source for why it proposes nothing.
+    /// A swap of one of the current player's natural cards for the table joker that
+    /// stands for it (a random one of those the board allows), kept always at Hard and
+    /// Expert, on a roll of 74 or less at Easy and of 89 or less at Medium; else null.
     std::shared_ptr<SwapMove> ComputeSwapMove(const BoardPtr& forBoard);
 
 private:

@@ -155,6 +155,15 @@ TEST_F(ComputerPlayerTest, HardPlacesALaidOffJokerOnACardNotSeenYetAndTheBoardTa
     }
     EXPECT_EQ(places[Difficulty::Hard], (std::set<std::string>{"9H(0J)"}));
     EXPECT_EQ(places[Difficulty::Medium], (std::set<std::string>{"5H(0J)", "9H(0J)"}));
+
+    // With the 10H the joker has one place only, the gap at 9H, which the target meld
+    // fills by itself: the layoff's joker takes that place too.
+    auto gap = Build({.one = TEN, .two = "10H,0J,KC,2D", .melds = {{PlayerId::One, "6H,7H,8H"}}});
+    ComputerPlayer player(gap);
+    auto layoff = LayoffOf(gap, "0J,10H");
+    ASSERT_TRUE(layoff);
+    player.ComputerJokerMapping(layoff);
+    EXPECT_EQ(layoff->Meld()->ToShortString(), "9H(0J),10H");
 }
 
 // ----- Meld decisions ---------------------------------------------------------------
