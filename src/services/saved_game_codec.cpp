@@ -1,6 +1,7 @@
 #include "services/saved_game_codec.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <exception>
 #include <functional>
@@ -54,18 +55,6 @@ std::string ListOf(const std::string& qualifiedName) { return JsonTags::ListTag(
 const std::string kCardTag = Tag(kCard);
 const std::string kCardListTag = ListOf(kCard);
 
-// The most members any persisted class has (the board has 22 and is written once).
-constexpr std::size_t kMembersPerObject = 11;
-
-// An object of a persisted class: its type tag first, room for its members.
-Json NewObject(const std::string& tag) {
-    Json object = Json::object();
-    // Members are appended in order; room for all of them saves the regrowth.
-    object.get_ref<Json::object_t&>().reserve(kMembersPerObject);
-    object[JsonTags::TYPE_MEMBER] = tag;
-    return object;
-}
-
 template <typename E>
 int Value(E value) {
     return static_cast<int>(value);
@@ -73,151 +62,299 @@ int Value(E value) {
 
 // ----- Writing -----------------------------------------------------------------------------
 
-Json WriteIntArray(const std::vector<int>& values) {
-    Json array = Json::array();
-    for (int value : values) array.push_back(value);
-    return JsonTags::Wrap(JsonTags::INT_ARRAY, std::move(array));
+// Writes the compact JSON text of the stored layout straight from the objects, without
+// building a document first (a board is saved after nearly every move). Every object
+// starts with its type tag, so each later member is preceded by a comma.
+class TextWriter {
+public:
+    std::string text;
+
+    /// Opens an object of the class with the type tag `tag`.
+    void Object(const std::string& tag) {
+        text += "{\"$type\":";
+        String(tag);
+    }
+    /// Starts the next member of the open object.
+    void Key(const char* name) {
+        text += ",\"";
+        text += name;
+        text += "\":";
+    }
+    void End() { text += '}'; }
+
+    void Null() { text += "null"; }
+    void Bool(bool value) { text += value ? "true" : "false"; }
+    void Int(long long value) {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        text.append(digits, result.ptr);
+    }
+    void String(const std::string& value) {
+        // Tags, identifiers and names are plain ASCII; anything else is escaped by the
+        // JSON library, invalid UTF-8 replaced, as the stored text has always been.
+        const bool plain = std::all_of(value.begin(), value.end(),
+                                       [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+        if (plain) {
+            text += '"';
+            text += value;
+            text += '"';
+        } else {
+            text += JsonTags::Write(Json(value));
+        }
+    }
+
+    /// A wrapped collection {"$type": tag, "$values": [...]} of `count` elements, each
+    /// written by `element(i)`.
+    template <typename WriteElement>
+    void Collection(const std::string& tag, std::size_t count, WriteElement element) {
+        Object(tag);
+        text += ",\"$values\":[";
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0) text += ',';
+            element(i);
+        }
+        text += "]}";
+    }
+};
+
+void WriteIntArray(TextWriter& w, const std::vector<int>& values) {
+    w.Collection(JsonTags::INT_ARRAY, values.size(), [&](std::size_t i) { w.Int(values[i]); });
 }
 
-Json WriteBoolArray(const std::vector<bool>& values) {
-    Json array = Json::array();
-    for (bool value : values) array.push_back(value);
-    return JsonTags::Wrap(JsonTags::BOOL_ARRAY, std::move(array));
+void WriteBoolArray(TextWriter& w, const std::vector<bool>& values) {
+    w.Collection(JsonTags::BOOL_ARRAY, values.size(), [&](std::size_t i) { w.Bool(values[i]); });
 }
 
-Json WriteCard(const std::shared_ptr<PlayingCard>& card) {
-    if (!card) return nullptr;
-    Json object = NewObject(kCardTag);
-    object["type"] = Value(card->Type());
-    object["rank"] = card->Rank();
-    object["suit"] = Value(card->Suit());
-    object["group"] = card->Group();
-    object["played"] = card->Played();
-    Json data = Json::object();
-    data[JsonTags::TYPE_MEMBER] = JsonTags::STRING_STRING_MAP;
-    for (const auto& [key, value] : card->Data()) data[key] = value;
-    object["data"] = std::move(data);
-    object["currentState"] = Value(card->CurrentState());
-    object["uniqueId"] = card->UniqueId().ToString();
-    return object;
+// A list or array of persisted objects, each written by `write(w, element)`.
+template <typename T, typename WriteElement>
+void WriteElements(TextWriter& w, const std::string& tag, const std::vector<T>& elements, WriteElement write) {
+    w.Collection(tag, elements.size(), [&](std::size_t i) { write(w, elements[i]); });
 }
 
-Json WriteCardList(const CardCollection::CardList& cards) {
-    Json values = Json::array();
-    for (const auto& card : cards) values.push_back(WriteCard(card));
-    return JsonTags::Wrap(kCardListTag, std::move(values));
+void WriteCard(TextWriter& w, const std::shared_ptr<PlayingCard>& card) {
+    if (!card) return w.Null();
+    w.Object(kCardTag);
+    w.Key("type");
+    w.Int(Value(card->Type()));
+    w.Key("rank");
+    w.Int(card->Rank());
+    w.Key("suit");
+    w.Int(Value(card->Suit()));
+    w.Key("group");
+    w.Int(card->Group());
+    w.Key("played");
+    w.Bool(card->Played());
+    w.Key("data");
+    w.Object(JsonTags::STRING_STRING_MAP);
+    for (const auto& [key, value] : card->Data()) {
+        w.text += ',';
+        w.String(key);
+        w.text += ':';
+        w.String(value);
+    }
+    w.End();
+    w.Key("currentState");
+    w.Int(Value(card->CurrentState()));
+    w.Key("uniqueId");
+    w.String(card->UniqueId().ToString());
+    w.End();
 }
 
-Json WriteCollection(const std::shared_ptr<CardCollection>& collection) {
-    if (!collection) return nullptr;
-    Json object = NewObject(Tag(kCollection));
-    object["cards"] = WriteCardList(collection->Cards());
-    return object;
+void WriteCardList(TextWriter& w, const CardCollection::CardList& cards) {
+    WriteElements(w, kCardListTag, cards, WriteCard);
 }
 
-Json WriteCollectionArray(const std::vector<std::shared_ptr<CardCollection>>& collections) {
-    Json values = Json::array();
-    for (const auto& collection : collections) values.push_back(WriteCollection(collection));
-    return JsonTags::Wrap(JsonTags::ArrayTag(kCollection), std::move(values));
+void WriteCollection(TextWriter& w, const std::shared_ptr<CardCollection>& collection) {
+    if (!collection) return w.Null();
+    w.Object(Tag(kCollection));
+    w.Key("cards");
+    WriteCardList(w, collection->Cards());
+    w.End();
 }
 
-Json WriteHand(const std::shared_ptr<Vantrel::RummyHand>& hand) {
-    if (!hand) return nullptr;
-    Json object = NewObject(Tag(kHand));
-    object["cards"] = WriteCardList(hand->Cards());
-    return object;
+void WriteHand(TextWriter& w, const std::shared_ptr<Vantrel::RummyHand>& hand) {
+    if (!hand) return w.Null();
+    w.Object(Tag(kHand));
+    w.Key("cards");
+    WriteCardList(w, hand->Cards());
+    w.End();
 }
 
-Json WriteMapping(const std::shared_ptr<WildCardMapping>& mapping) {
-    if (!mapping) return nullptr;
-    Json object = NewObject(Tag(kMapping));
-    object["card"] = WriteCard(mapping->Card());
-    object["rank"] = mapping->Rank();
-    object["suit"] = Value(mapping->Suit());
-    object["triggerCard"] = WriteCard(mapping->TriggerCard());
-    return object;
+void WriteMapping(TextWriter& w, const std::shared_ptr<WildCardMapping>& mapping) {
+    if (!mapping) return w.Null();
+    w.Object(Tag(kMapping));
+    w.Key("card");
+    WriteCard(w, mapping->Card());
+    w.Key("rank");
+    w.Int(mapping->Rank());
+    w.Key("suit");
+    w.Int(Value(mapping->Suit()));
+    w.Key("triggerCard");
+    WriteCard(w, mapping->TriggerCard());
+    w.End();
 }
 
-Json WriteMeld(const std::shared_ptr<Vantrel::RummyMeld>& meld) {
-    if (!meld) return nullptr;
-    Json object = NewObject(Tag(kMeld));
-    object["uniqueId"] = meld->UniqueId();
-    object["variant"] = Value(meld->Variant());
-    object["type"] = Value(meld->Type());
-    object["player"] = Value(meld->Player());
-    object["rank"] = meld->Rank();
-    object["seriesSuit"] = Value(meld->SeriesSuit());
-    Json maps = Json::array();
-    for (const auto& mapping : meld->WildMaps()) maps.push_back(WriteMapping(mapping));
-    object["wildMaps"] = JsonTags::Wrap(ListOf(kMapping), std::move(maps));
-    object["unmappedJokers"] = WriteCollection(meld->UnmappedJokers());
-    object["multiplier"] = meld->Multiplier();
-    object["cards"] = WriteCardList(meld->Cards());
-    return object;
+void WriteMeld(TextWriter& w, const std::shared_ptr<Vantrel::RummyMeld>& meld) {
+    if (!meld) return w.Null();
+    w.Object(Tag(kMeld));
+    w.Key("uniqueId");
+    w.Int(meld->UniqueId());
+    w.Key("variant");
+    w.Int(Value(meld->Variant()));
+    w.Key("type");
+    w.Int(Value(meld->Type()));
+    w.Key("player");
+    w.Int(Value(meld->Player()));
+    w.Key("rank");
+    w.Int(meld->Rank());
+    w.Key("seriesSuit");
+    w.Int(Value(meld->SeriesSuit()));
+    w.Key("wildMaps");
+    WriteElements(w, ListOf(kMapping), meld->WildMaps(), WriteMapping);
+    w.Key("unmappedJokers");
+    WriteCollection(w, meld->UnmappedJokers());
+    w.Key("multiplier");
+    w.Int(meld->Multiplier());
+    w.Key("cards");
+    WriteCardList(w, meld->Cards());
+    w.End();
 }
 
-Json WritePlayer(const std::shared_ptr<Vantrel::Player>& player) {
-    if (!player) return nullptr;
-    Json object = NewObject(Tag(kPlayer));
-    object["playerId"] = Value(player->PlayerId());
-    object["type"] = Value(player->Type());
-    object["name"] = player->Name();
-    return object;
+void WritePlayer(TextWriter& w, const std::shared_ptr<Vantrel::Player>& player) {
+    if (!player) return w.Null();
+    w.Object(Tag(kPlayer));
+    w.Key("playerId");
+    w.Int(Value(player->PlayerId()));
+    w.Key("type");
+    w.Int(Value(player->Type()));
+    w.Key("name");
+    w.String(player->Name());
+    w.End();
 }
 
-Json WriteConfiguration(const std::shared_ptr<Vantrel::RummyConfiguration>& config) {
-    if (!config) return nullptr;
-    Json object = NewObject(Tag(kConfiguration));
-    object["type"] = Value(config->Type());
-    object["variant"] = Value(config->Variant());
-    object["difficulty"] = Value(config->Difficulty());
-    object["playerCount"] = config->PlayerCount();
-    object["playerId"] = Value(config->PlayerId());
-    return object;
+void WriteConfiguration(TextWriter& w, const std::shared_ptr<Vantrel::RummyConfiguration>& config) {
+    if (!config) return w.Null();
+    w.Object(Tag(kConfiguration));
+    w.Key("type");
+    w.Int(Value(config->Type()));
+    w.Key("variant");
+    w.Int(Value(config->Variant()));
+    w.Key("difficulty");
+    w.Int(Value(config->Difficulty()));
+    w.Key("playerCount");
+    w.Int(config->PlayerCount());
+    w.Key("playerId");
+    w.Int(Value(config->PlayerId()));
+    w.End();
 }
 
-Json WriteHandScore(const std::shared_ptr<Vantrel::HandScore>& score) {
-    if (!score) return nullptr;
-    Json object = NewObject(Tag(kHandScore));
-    object["meldPoints"] = WriteIntArray(score->MeldPoints());
-    object["handPoints"] = WriteIntArray(score->HandPoints());
-    object["bonusPoints"] = WriteIntArray(score->BonusPoints());
-    return object;
+void WriteHandScore(TextWriter& w, const std::shared_ptr<Vantrel::HandScore>& score) {
+    if (!score) return w.Null();
+    w.Object(Tag(kHandScore));
+    w.Key("meldPoints");
+    WriteIntArray(w, score->MeldPoints());
+    w.Key("handPoints");
+    WriteIntArray(w, score->HandPoints());
+    w.Key("bonusPoints");
+    WriteIntArray(w, score->BonusPoints());
+    w.End();
 }
 
-Json WriteScoreCard(const std::shared_ptr<Vantrel::ScoreCard>& card) {
-    if (!card) return nullptr;
-    Json object = NewObject(Tag(kScoreCard));
-    object["playerScores"] = WriteIntArray(card->PlayerScores());
-    Json scores = Json::array();
-    for (const auto& score : card->HandScores()) scores.push_back(WriteHandScore(score));
-    object["handScores"] = JsonTags::Wrap(ListOf(kHandScore), std::move(scores));
-    object["winner"] = Value(card->Winner());
-    object["variant"] = Value(card->Variant());
-    object["handCount"] = card->HandCount();
-    object["isForfeit"] = card->IsForfeit();
-    return object;
+void WriteScoreCard(TextWriter& w, const std::shared_ptr<Vantrel::ScoreCard>& card) {
+    if (!card) return w.Null();
+    w.Object(Tag(kScoreCard));
+    w.Key("playerScores");
+    WriteIntArray(w, card->PlayerScores());
+    w.Key("handScores");
+    WriteElements(w, ListOf(kHandScore), card->HandScores(), WriteHandScore);
+    w.Key("winner");
+    w.Int(Value(card->Winner()));
+    w.Key("variant");
+    w.Int(Value(card->Variant()));
+    w.Key("handCount");
+    w.Int(card->HandCount());
+    w.Key("isForfeit");
+    w.Bool(card->IsForfeit());
+    w.End();
 }
 
-Json WriteKnownCards(const std::shared_ptr<Vantrel::KnownCards>& known) {
-    if (!known) return nullptr;
-    Json object = NewObject(Tag(kKnownCards));
-    object["cardsLeft"] = WriteCollection(known->CardsLeft());
-    object["discardPile"] = WriteCollection(known->DiscardPile());
-    object["playerHands"] = WriteCollectionArray(known->PlayerHands());
-    object["discardedCards"] = WriteCollectionArray(known->DiscardedCards());
-    return object;
+void WriteKnownCards(TextWriter& w, const std::shared_ptr<Vantrel::KnownCards>& known) {
+    if (!known) return w.Null();
+    w.Object(Tag(kKnownCards));
+    w.Key("cardsLeft");
+    WriteCollection(w, known->CardsLeft());
+    w.Key("discardPile");
+    WriteCollection(w, known->DiscardPile());
+    w.Key("playerHands");
+    WriteElements(w, JsonTags::ArrayTag(kCollection), known->PlayerHands(), WriteCollection);
+    w.Key("discardedCards");
+    WriteElements(w, JsonTags::ArrayTag(kCollection), known->DiscardedCards(), WriteCollection);
+    w.End();
 }
 
-Json WriteDrawMove(const std::shared_ptr<Vantrel::DrawMove>& move) {
-    if (!move) return nullptr;
-    Json object = NewObject(Tag(kDrawMove));
-    object["drawType"] = Value(move->DrawType());
-    object["card"] = WriteCard(move->Card());
-    object["handCards"] = WriteCollection(move->HandCards());
-    object["moveType"] = Value(move->MoveType());
-    object["player"] = Value(move->Player());
-    return object;
+void WriteDrawMove(TextWriter& w, const std::shared_ptr<Vantrel::DrawMove>& move) {
+    if (!move) return w.Null();
+    w.Object(Tag(kDrawMove));
+    w.Key("drawType");
+    w.Int(Value(move->DrawType()));
+    w.Key("card");
+    WriteCard(w, move->Card());
+    w.Key("handCards");
+    WriteCollection(w, move->HandCards());
+    w.Key("moveType");
+    w.Int(Value(move->MoveType()));
+    w.Key("player");
+    w.Int(Value(move->Player()));
+    w.End();
+}
+
+void WriteBoard(TextWriter& w, const Vantrel::RummyBoard& board) {
+    w.Object(Tag(kBoard));
+    w.Key("players");
+    WriteElements(w, JsonTags::ArrayTag(kPlayer), board.Players(), WritePlayer);
+    w.Key("stage");
+    w.Int(Value(board.Stage()));
+    w.Key("currentPlayer");
+    w.Int(Value(board.CurrentPlayer()));
+    w.Key("dealer");
+    w.Int(Value(board.Dealer()));
+    w.Key("deck");
+    WriteCollection(w, board.Deck());
+    w.Key("discardPile");
+    WriteCollection(w, board.DiscardPile());
+    w.Key("playerHands");
+    WriteElements(w, JsonTags::ArrayTag(kHand), board.PlayerHands(), WriteHand);
+    w.Key("melds");
+    WriteElements(w, ListOf(kMeld), board.Melds(), WriteMeld);
+    w.Key("meldPoints");
+    WriteIntArray(w, board.MeldPoints());
+    w.Key("handPoints");
+    WriteIntArray(w, board.HandPoints());
+    w.Key("config");
+    WriteConfiguration(w, board.Config());
+    w.Key("drawnCard");
+    WriteCard(w, board.DrawnCard());
+    w.Key("drawMoves");
+    WriteElements(w, ListOf(kDrawMove), board.DrawMoves(), WriteDrawMove);
+    w.Key("scoreCard");
+    WriteScoreCard(w, board.ScoreCard());
+    w.Key("playerSort");
+    w.Bool(board.PlayerSort());
+    w.Key("knownCards");
+    WriteKnownCards(w, board.KnownCards());
+    w.Key("meldCount");
+    w.Int(board.MeldCount());
+    w.Key("drawMove");
+    WriteDrawMove(w, board.DrawMove());
+    w.Key("hasJokerPowerup");
+    w.Bool(board.HasJokerPowerup());
+    w.Key("jokerCount");
+    w.Int(board.JokerCount());
+    w.Key("contractMet");
+    WriteBoolArray(w, board.ContractMet());
+    w.Key("isComputerBoard");
+    w.Bool(board.IsComputerBoard());
+    w.End();
 }
 
 // ----- Reading -----------------------------------------------------------------------------
@@ -715,38 +852,9 @@ public:
 }  // namespace
 
 Json SavedGameCodec::ToJson(const Vantrel::RummyBoard& board) {
-    Json object = NewObject(Tag(kBoard));
-    Json players = Json::array();
-    for (const auto& player : board.Players()) players.push_back(WritePlayer(player));
-    object["players"] = JsonTags::Wrap(JsonTags::ArrayTag(kPlayer), std::move(players));
-    object["stage"] = Value(board.Stage());
-    object["currentPlayer"] = Value(board.CurrentPlayer());
-    object["dealer"] = Value(board.Dealer());
-    object["deck"] = WriteCollection(board.Deck());
-    object["discardPile"] = WriteCollection(board.DiscardPile());
-    Json hands = Json::array();
-    for (const auto& hand : board.PlayerHands()) hands.push_back(WriteHand(hand));
-    object["playerHands"] = JsonTags::Wrap(JsonTags::ArrayTag(kHand), std::move(hands));
-    Json melds = Json::array();
-    for (const auto& meld : board.Melds()) melds.push_back(WriteMeld(meld));
-    object["melds"] = JsonTags::Wrap(ListOf(kMeld), std::move(melds));
-    object["meldPoints"] = WriteIntArray(board.MeldPoints());
-    object["handPoints"] = WriteIntArray(board.HandPoints());
-    object["config"] = WriteConfiguration(board.Config());
-    object["drawnCard"] = WriteCard(board.DrawnCard());
-    Json drawMoves = Json::array();
-    for (const auto& move : board.DrawMoves()) drawMoves.push_back(WriteDrawMove(move));
-    object["drawMoves"] = JsonTags::Wrap(ListOf(kDrawMove), std::move(drawMoves));
-    object["scoreCard"] = WriteScoreCard(board.ScoreCard());
-    object["playerSort"] = board.PlayerSort();
-    object["knownCards"] = WriteKnownCards(board.KnownCards());
-    object["meldCount"] = board.MeldCount();
-    object["drawMove"] = WriteDrawMove(board.DrawMove());
-    object["hasJokerPowerup"] = board.HasJokerPowerup();
-    object["jokerCount"] = board.JokerCount();
-    object["contractMet"] = WriteBoolArray(board.ContractMet());
-    object["isComputerBoard"] = board.IsComputerBoard();
-    return object;
+    std::string error;
+    auto parsed = JsonTags::Parse(ToText(board), error);
+    return parsed ? std::move(*parsed) : Json();
 }
 
 std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromJson(const Json& json, std::string& error) {
@@ -763,7 +871,14 @@ std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromJson(const Json& json, 
     return board;
 }
 
-std::string SavedGameCodec::ToText(const Vantrel::RummyBoard& board) { return JsonTags::Write(ToJson(board)); }
+std::string SavedGameCodec::ToText(const Vantrel::RummyBoard& board) {
+    TextWriter writer;
+    // A dealt board takes about 28 kB; one allocation up front saves the regrowth.
+    constexpr std::size_t kTypicalSize = 32 * 1024;
+    writer.text.reserve(kTypicalSize);
+    WriteBoard(writer, board);
+    return std::move(writer.text);
+}
 
 std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromText(const std::string& text, std::string& error) {
     auto parsed = JsonTags::Parse(text, error);

@@ -62,6 +62,8 @@ TEST_P(SavedGameRoundTrip, EveryPersistedFieldComesBackEqual) {
     ASSERT_NE(readBack, nullptr) << error;
     // The JSON holds every persisted field, so equal texts mean equal fields.
     EXPECT_EQ(SavedGameCodec::ToText(*readBack), text);
+    // The text is canonical compact JSON: the JSON library writes it back the same.
+    EXPECT_EQ(JsonTags::Write(SavedGameCodec::ToJson(*board)), text);
     EXPECT_NE(readBack.get(), board.get());
     EXPECT_EQ(readBack->Stage(), board->Stage());
     EXPECT_EQ(readBack->CurrentPlayer(), board->CurrentPlayer());
@@ -135,6 +137,34 @@ TEST_F(SavedGameCodecTest, LayoutHasTypeTagsFirstWrappedCollectionsAndMembersInO
     const std::string text = SavedGameCodec::ToText(*board);
     EXPECT_EQ(text.find(": "), std::string::npos);
     EXPECT_EQ(text.find('\n'), std::string::npos);
+}
+
+TEST_F(SavedGameCodecTest, TextsOfAnyContentAreEscapedAndComeBackUnchanged) {
+    auto board = BoardAfterDiscardDraw();
+    const std::string names[] = {
+        "Quote \" and back\\slash",
+        "Tab\tnew\nline\x01",
+        "\xE2\x99\xA0 Pique \xC3\xA9t\xC3\xA9",
+        "/slash and {braces}: [1,2]",
+    };
+    for (const std::string& name : names) {
+        board->Players()[1]->SetName(name);
+        board->Deck()->Cards().front()->SetData({{"note \"x\"", name}});
+        const std::string text = SavedGameCodec::ToText(*board);
+        EXPECT_EQ(JsonTags::Write(SavedGameCodec::ToJson(*board)), text);
+        std::string error;
+        auto readBack = SavedGameCodec::FromText(text, error);
+        ASSERT_NE(readBack, nullptr) << error;
+        EXPECT_EQ(readBack->Players()[1]->Name(), name);
+        EXPECT_EQ(readBack->Deck()->Cards().front()->Data().at("note \"x\""), name);
+    }
+    // A name that is not UTF-8 is stored with the replacement character, never as
+    // text that the reader would refuse.
+    board->Players()[1]->SetName("bad \xFF byte");
+    std::string error;
+    auto readBack = SavedGameCodec::FromText(SavedGameCodec::ToText(*board), error);
+    ASSERT_NE(readBack, nullptr) << error;
+    EXPECT_EQ(readBack->Players()[1]->Name(), "bad \xEF\xBF\xBD byte");
 }
 
 TEST_F(SavedGameCodecTest, AbsentMembersKeepTheReadingConstructorsValuesAndUnknownOnesAreIgnored) {
