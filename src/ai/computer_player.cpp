@@ -71,6 +71,16 @@ int ComputerPlayer::OpponentCards(const RummyBoard& forBoard) {
     return hand ? hand->Count() : 0;
 }
 
+int ComputerPlayer::ValueMultiplier(int opponentCards) const {
+    // Against an opponent close to going out, the strong players get rid of points fast.
+    return opponentCards < 4 && IsHardOrExpert(difficulty) ? 3 : 1;
+}
+
+int ComputerPlayer::DrawnCardBonus(const RummyMeld& meld) const {
+    // Laying the card just taken from the discard pile at once is what taking it was for.
+    return board && board->DrawnCard() && meld.ContainsCard(board->DrawnCard()) ? 50 : 0;
+}
+
 bool ComputerPlayer::ContractPending() const {
     return board && board->Config() && board->Config()->Variant() == GameMode::Contract &&
            !board->HasMetContract(board->CurrentPlayer());
@@ -428,8 +438,8 @@ int ComputerPlayer::ScoreMeld(const MeldMovePtr& move, const MeldMoveList& layof
     int value = RummyBoard::ValueForMeldMove(move);
     const int opponentCards = OpponentCards(*forBoard);
     const bool hardOrExpert = IsHardOrExpert(difficulty);
-    const int multiplier = opponentCards < 4 && hardOrExpert ? 3 : 1;
-    int bonus = board->DrawnCard() && meld->ContainsCard(board->DrawnCard()) ? 50 : 0;
+    const int multiplier = ValueMultiplier(opponentCards);
+    int bonus = DrawnCardBonus(*meld);
 
     // Cards that could all go onto a table meld are better laid off.
     for (const auto& layoff : layoffs) {
@@ -503,8 +513,8 @@ int ComputerPlayer::ScoreLayoff(const MeldMovePtr& move, const MeldMoveList& /*l
     int value = RummyBoard::ValueForMeldMove(move);
     const int opponentCards = OpponentCards(*forBoard);
     const bool hardOrExpert = IsHardOrExpert(difficulty);
-    const int multiplier = opponentCards < 4 && hardOrExpert ? 3 : 1;
-    int result = board->DrawnCard() && layoff->ContainsCard(board->DrawnCard()) ? 50 : 0;
+    const int multiplier = ValueMultiplier(opponentCards);
+    int result = DrawnCardBonus(*layoff);
 
     // Cards that also make melds of their own are worth less as a layoff, unless the
     // layoff holds exactly such a meld.

@@ -119,6 +119,11 @@ private:
     int Pick(int count);
     /// The hand size of seat One, or of seat Two when the current player is seat One.
     static int OpponentCards(const RummyBoard& forBoard);
+    /// The factor of a candidate's card points: 3 at Hard and Expert against an opponent
+    /// with fewer than 4 cards, else 1.
+    int ValueMultiplier(int opponentCards) const;
+    /// 50 when `meld` holds the card just taken from the discard pile (own board), else 0.
+    int DrawnCardBonus(const RummyMeld& meld) const;
     /// Whether the mode is Contract and the current player of the own board has not met it.
     bool ContractPending() const;
     /// Draw scoring of a discard-pile draw in an unmet contract.
