@@ -25,8 +25,8 @@ int DataInt(const std::map<std::string, std::string>& data, const char* key, int
 
 int Sign(int difference) { return difference < 0 ? -1 : (difference > 0 ? 1 : 0); }
 
-/// Reads the rank prefix; returns how many characters it took (0 when none matched).
-/// The prefixes are tried in this order so that "10" wins over "1".
+/// Reads the rank prefix into `rank`; false (rank unchanged) when none matches. The
+/// prefixes are tried in this order so that "10" wins over "1".
 bool ReadRank(std::string_view text, int& rank) {
     static constexpr std::pair<std::string_view, int> prefixes[] = {
         {"A", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9},

@@ -39,6 +39,8 @@ std::shared_ptr<DealMove> RummyBoard::StartNewHand() {
 }
 
 std::shared_ptr<DealMove> RummyBoard::StartHandWithDeck(CollectionPtr cards, bool shuffle) {
+    // A board of another game type has no seats: dealing would only throw cards away.
+    if (playerHands.empty()) return nullptr;
     if (scoreCard && scoreCard->HandCount() == 0) {
         NotificationManager::PostNotification(this, GAME_START_NOTIFICATION, std::any(SharedSelf()));
     }

@@ -150,6 +150,8 @@ public:
     /// Deals a new hand from a shuffled joker deck; returns the DealMove.
     virtual std::shared_ptr<DealMove> StartNewHand();
     /// Deals a hand from `cards` (shuffled first when `shuffle`); the deal is not saved.
+    /// Null, and nothing changes, on a board without hands (a game type other than
+    /// Single or Tutorial).
     std::shared_ptr<DealMove> StartHandWithDeck(CollectionPtr cards, bool shuffle);
     /// Standard mode: a hand from an arranged deck that gives seat One two runs and three
     /// spades a joker turns into a run; other modes: StartNewHand().
@@ -196,9 +198,22 @@ public:
 
     // ----- Melding, layoffs, joker swaps, powerups and undo (board_melding.cpp) -------
 
+    /// Lays a new meld, or lays the cards of a Layoff meld off onto a table meld: in the
+    /// order they were offered, each as soon as the target takes it (the order in which
+    /// IsValidLayoff tries them); the jokers the target maps are committed. Then announces
+    /// the person's meld, settles the contract, recomputes the points, ends the hand when
+    /// a hand is empty, and saves.
     void ApplyMeldMove(const std::shared_ptr<MeldMove>& move);
+    /// Puts the natural card from the mover's hand in the very place of the table joker
+    /// that stands for it, and gives the mover the plain joker. Nothing changes when the
+    /// meld, the joker or the card is not where the move says. Neither recomputes the
+    /// points nor saves.
     void ApplySwapMove(const std::shared_ptr<SwapMove>& move);
+    /// A Joker powerup adds the move's joker to the mover's hand (sorted for the person),
+    /// keeps the stage and drops the draw options of the draw stage. Always saves.
     void ApplyPowerupMove(const std::shared_ptr<PowerupMove>& move);
+    /// Takes back every table meld of the mover with all its cards, also those others
+    /// laid off onto it; the stage is Meld; points stay until the next meld; saves.
     void ApplyUndoMove(const std::shared_ptr<UndoMove>& move);
     /// Recomputes every seat's meld points from the cards it laid on the table.
     void RefreshMeldPoints();
@@ -230,8 +245,10 @@ public:
 
     // ----- Hand end, scoring, contracts and game over (board_scoring.cpp) -------------
 
-    /// Scores the finished hand, posts HandOver, and moves to Deal or, with a winner, to
-    /// GameOver (recording the game's statistics); no current player; saves.
+    /// Scores the finished hand from the table and the hands as they lie (both kinds of
+    /// points are recomputed first: a swap leaves them as they were), posts HandOver, and
+    /// moves to Deal or, with a winner, to GameOver (recording the game's statistics); no
+    /// current player; saves.
     void EndHand();
     /// Hands the result to the statistics and posts GameCompleted.
     void RecordGameOverStatistics();

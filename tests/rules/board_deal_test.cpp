@@ -46,6 +46,9 @@ TEST_F(BoardDealTest, OnlySingleAndTutorialGamesGetAPlayableBoard) {
     EXPECT_TRUE(online.PlayerHands().empty());
     EXPECT_TRUE(online.Players().empty());
     EXPECT_EQ(online.ScoreCard(), nullptr);
+    EXPECT_EQ(online.StartNewHand(), nullptr);  // no seats to deal to
+    EXPECT_EQ(online.Stage(), GameStage::Deal);
+    EXPECT_EQ(online.Deck(), nullptr);
 
     RummyBoard tutorial(MakeConfig(GameMode::Standard, GameType::Tutorial));
     EXPECT_EQ(tutorial.PlayerScores(), (std::vector<int>{50, 10}));
