@@ -131,6 +131,15 @@ private:
             EXPECT_TRUE(board->DrawMoves().empty());
         }
 
+        if (mover == PlayerId::One && rng.Next(6) == 0) {
+            // The person rearranges the hand; the board keeps that order until a draw
+            // finds the hand sorted again.
+            const auto hand = board->HandForPlayer(mover);
+            const auto card = hand->Item(rng.Next(hand->Count()));
+            board->MoveCardToIndex(mover, card, rng.Next(hand->Count() + 1));
+            if (!Check("rearrangement")) return false;
+        }
+
         std::vector<std::shared_ptr<Vantrel::DrawMove>> draws;
         for (const auto& draw : board->GetPossibleDrawMoves()) {
             EXPECT_EQ(draw->Player(), mover);
@@ -148,6 +157,9 @@ private:
         if (draw->Card()->UniqueId() == upturnCard) upturnCard = {};  // from now on tracked like any card
         EXPECT_EQ(board->Stage(), GameStage::Meld);
         EXPECT_EQ(board->MeldCount(), 0);
+        if (mover == PlayerId::One && !board->PlayerSort()) {
+            EXPECT_EQ(board->HandForPlayer(mover)->ToShortString(), BoardTest::SortedText(*board->HandForPlayer(mover)));
+        }
         if (draw->DrawType() == DrawType::Deck) {
             EXPECT_EQ(board->Deck()->Count(), deckBefore - 1);
             EXPECT_EQ(board->DrawnCard(), nullptr);
@@ -514,7 +526,8 @@ TEST_P(BoardSelfPlayTest, EveryMoveKeepsTheCardsAndTheTurnRules) {
     // every kind of move the mode allows was made.
     EXPECT_GT(moves, setup.games * 50);
     EXPECT_GT(finished, setup.games / 2);
-    std::vector<std::string> expectedKinds{"deal", "upturn", "draw", "meld", "layoff", "swap", "powerup", "discard"};
+    std::vector<std::string> expectedKinds{"deal",  "upturn", "rearrangement", "draw",
+                                           "meld",  "layoff", "swap",          "powerup", "discard"};
     if (setup.mode == GameMode::Contract) expectedKinds.push_back("undo");
     for (const auto& kind : expectedKinds) EXPECT_GT(kinds[kind], 0) << kind;
 }
