@@ -8,6 +8,12 @@
 
 namespace Platform {
 
+namespace {
+// Frame times are sums of float or double steps, so six steps of 1/60 s can land a hair
+// short of a 0.1 s wait. A microsecond of slack keeps such a wait from slipping a frame.
+constexpr double kWaitTolerance = 1e-6;
+}  // namespace
+
 void Sequence::promise_type::unhandled_exception() noexcept {
     try {
         throw;
@@ -126,7 +132,7 @@ void Scheduler::ResumeWhere(bool endOfFramePhase) {
                 due = !endOfFramePhase && promise.waitFrame < frame_;
                 break;
             case Sequence::WaitKind::Seconds:
-                due = !endOfFramePhase && promise.waitFrame < frame_ && now_ >= promise.resumeAt;
+                due = !endOfFramePhase && promise.waitFrame < frame_ && now_ + kWaitTolerance >= promise.resumeAt;
                 break;
             case Sequence::WaitKind::EndOfFrame:
                 due = endOfFramePhase && promise.waitFrame <= frame_;

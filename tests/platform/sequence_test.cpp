@@ -75,6 +75,25 @@ TEST(SequenceTest, ZeroSecondWaitStillTakesOneFrame) {
     EXPECT_EQ(log.back(), "z waited");
 }
 
+TEST(SequenceTest, AWaitEndsOnTheFrameItsTimeIsReachedDespiteRoundingOfTheSteps) {
+    // Six steps of 1/60 s can sum to a hair under 0.1, and 0.1f is a hair over it.
+    for (double step : {1.0 / 60, static_cast<double>(1.0f / 60)}) {
+        for (double wait : {0.1, static_cast<double>(0.1f), 0.5}) {
+            Scheduler scheduler;
+            std::vector<std::string> log;
+            scheduler.Start(Record(log, "w", wait));
+            const int framesExpected = static_cast<int>(wait * 60 + 0.5);
+            int frames = 0;
+            while (log.size() < 2 && frames < 100) {
+                scheduler.Tick(step);
+                scheduler.EndOfFrame();
+                ++frames;
+            }
+            EXPECT_EQ(frames, framesExpected) << "wait of " << wait << " s in steps of " << step << " s";
+        }
+    }
+}
+
 TEST(SequenceTest, WaitingForAnotherSequenceContinuesWhenItEnds) {
     Scheduler scheduler;
     std::vector<std::string> log;

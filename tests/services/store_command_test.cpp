@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,6 @@
 
 #include "board_fixtures.h"
 #include "platform/key_value_store.h"
-#include "platform/uuid.h"
 #include "services/json_tags.h"
 #include "services/saved_game_codec.h"
 
@@ -47,8 +47,11 @@ class StoreCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ServicesTest::FreshStore(21);
-        folder = fs::temp_directory_path() / ("rummy-store-tool-" + Platform::Uuid::NewRandom().ToString());
-        fs::create_directories(folder);
+        // The store's randomness is seeded above, so the folder name comes from mkdtemp:
+        // test processes that run side by side must not share it.
+        std::string pattern = (fs::temp_directory_path() / "rummy-store-tool-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
     }
     void TearDown() override { fs::remove_all(folder); }
 
