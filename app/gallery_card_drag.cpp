@@ -51,6 +51,8 @@ void GalleryCardDrag::OnEndDrag(const Engine::PointerEventData&) {
     dragging = false;
     auto* card = Object()->GetComponent<CardController>();
     if (!card) return;
+    // A lift still under way would leave the card enlarged in the fan.
+    Engine::TweenManager::Current().CancelAll(Object());
     // Wherever it was let go, the card goes back into the fan at the place its
     // horizontal position gives it among the others; the others make room.
     fan->InsertCardAtLocation(card);

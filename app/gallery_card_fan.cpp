@@ -17,8 +17,8 @@ namespace GallerySections {
 namespace {
 // Every suit with an ace, a court card and number cards, then the deck's two jokers
 // and the powerup joker.
-constexpr std::array<const char*, 15> kCards = {"AH", "KH", "7H", "QS", "9S", "2S", "JD", "10D",
-                                                "3D", "KC", "8C", "4C", "0J", "1J", "2J"};
+constexpr std::array<const char*, 13> kCards = {"AH", "KH", "7H", "QS", "9S", "JD", "10D",
+                                                "3D", "KC", "8C", "0J", "1J", "2J"};
 constexpr float kHoverScale = 1.06f;
 }  // namespace
 

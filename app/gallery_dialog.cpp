@@ -17,8 +17,9 @@ constexpr float kNoticeTravel = 1300;
 constexpr float kNoticeSeconds = 0.6f;
 constexpr float kNoticeFadeSeconds = 0.4f;
 constexpr float kNoticeRestSeconds = 2;
-// The notice shows by itself this long after the gallery opens, and again every so often.
-constexpr double kFirstNoticeSeconds = 0.2;
+// The notice shows by itself once the dialog has come in (two fades at once would
+// make for a slow frame), and again every so often.
+constexpr double kFirstNoticeSeconds = 1;
 constexpr double kNoticeEverySeconds = 7;
 
 GameObject* BuildDialog(const Context& context) {
@@ -31,15 +32,15 @@ GameObject* BuildDialog(const Context& context) {
     pop->scrollOutDirection = Pop::ScrollDirections::Up;
     // Once it has left, the dialog waits out of sight until it is asked for again.
     pop->bumpOutComplete.Add([dialog] { dialog->SetActive(false); });
-    AddShadow(context, dialog, CasterFades::Yes);
+    AddShadow(context, dialog);
 
-    GalleryWidgets::MakeLabel("Title", dialog, "Pop", 36, {0, 140, kDialogPanel.width, 50});
+    GalleryWidgets::MakeLabel("Title", dialog, "Pop", 36, {0, 130, kDialogPanel.width, 50});
     auto* text = GalleryWidgets::MakeLabel("Text", dialog,
                                            "This dialog slid in with Pop. Close it and it slides out again; "
                                            "\"Dialog\" brings it back.",
-                                           26, {0, 30, kDialogPanel.width - 80, 130});
+                                           26, {0, 25, kDialogPanel.width - 80, 130});
     text->SetWrap(true);
-    GalleryWidgets::MakeButton("Close", dialog, {0, -130}, *context.pictures, [pop] {
+    GalleryWidgets::MakeButton("Close", dialog, {0, -120}, *context.pictures, [pop] {
         if (!pop->Busy()) pop->BumpOut();
     });
     return dialog;
@@ -52,6 +53,7 @@ GameObject* BuildNotice(const Context& context) {
     GameObject* notice = GalleryWidgets::MakePanel("Notice", context.canvas, kNotice, kNoticeColor, *context.pictures);
     // Hidden until Bump has placed it at its starting point.
     notice->AddComponent<Engine::CanvasGroup>(0.f);
+    AddShadow(context, notice);
     GalleryWidgets::MakeLabel("Text", notice, "Bump: a notice passes by", 30, {0, 0, kNotice.width, kNotice.height});
     auto* bump = notice->AddComponent<Bump>();
     bump->bump.BumpInOffset = {-kNoticeTravel, 0};

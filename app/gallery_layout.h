@@ -19,11 +19,11 @@ constexpr float kSoundRowY = 405;
 constexpr float kSoundButtonStep = 182;
 inline const Engine::Vector2 kButtonSize{172, 62};
 
-constexpr Box kPiePanel{-660, 120, 460, 400};
-constexpr Box kDialogPanel{0, 120, 620, 400};
-constexpr Box kPartyPanel{660, 120, 460, 400};
-inline const Engine::Vector2 kPieCentre{-740, 95};
-constexpr float kPieDiameter = 250;
+constexpr Box kPiePanel{-660, 120, 420, 370};
+constexpr Box kDialogPanel{0, 120, 580, 370};
+constexpr Box kPartyPanel{660, 120, 420, 370};
+inline const Engine::Vector2 kPieCentre{-755, 95};
+constexpr float kPieDiameter = 230;
 
 constexpr float kControlRowY = -140;
 constexpr Box kNotice{0, -140, 640, 84};

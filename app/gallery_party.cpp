@@ -1,5 +1,5 @@
 // The particle panel: sparks and suit symbols in random colours rise from the bottom
-// of the panel, swirling, turning and fading as they go.
+// of the panel, swaying and fading as they go.
 #include "effects/party.h"
 #include "engine/rect_mask.h"
 #include "gallery_layout.h"
@@ -8,7 +8,7 @@
 
 namespace GallerySections {
 namespace {
-constexpr int kParticles = 36;
+constexpr int kParticles = 30;
 // Room under the caption for the particles.
 constexpr float kCaptionHeight = 60;
 }  // namespace
@@ -17,7 +17,6 @@ void BuildParty(const Context& context) {
     using namespace GalleryLayout;
     Engine::GameObject* panel =
         GalleryWidgets::MakePanel("Party panel", context.canvas, kPartyPanel, kPanelColor, *context.pictures);
-    AddShadow(context, panel);
     GalleryWidgets::MakeLabel("Caption", panel, "Party", 28, {0, kPartyPanel.height / 2 - 30, kPartyPanel.width, 40});
 
     Engine::GameObject* area = Engine::GameObject::Create("Particles", panel);
@@ -45,9 +44,9 @@ void BuildParty(const Context& context) {
     party->Spawner.ClampBottom = true;
     party->Shaper.ScaleMin = 0.7f;
     party->Shaper.ScaleMax = 1.4f;
-    party->Shaper.Rotate = {0, 0, 90};
-    party->Shaper.RandomRotate = true;
-    party->Shaper.RandomRotation = true;
+    // Upright and unmirrored: a turned or mirrored picture costs the software renderer
+    // a textured triangle fill instead of a copy.
+    party->Shaper.RandomFlip = false;
     party->Mixer.Mixer = true;
     party->Fader.FadeIn = 0.4f;
     party->Fader.RandomFadeIn = true;

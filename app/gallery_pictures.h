@@ -1,7 +1,7 @@
 #pragma once
 // Pictures the gallery draws its own furniture with, painted in memory: rounded
-// rectangles in a colour (panels, buttons, the dialog, the notice), their rims
-// (shadows of panels that never fade) and a soft round spark (particles). A panel's
+// rectangles in a colour (panels, buttons, the dialog, the notice, their shadows), a
+// soft round spark and suit symbols (particles). A panel's
 // picture is painted at the panel's own size, so that the software renderer copies it
 // without stretching, several times faster than a nine-slice. The cache paints each
 // picture once while the scene is built; the pictures then live with their images.
@@ -15,24 +15,19 @@
 
 namespace GalleryPictures {
 
-/// The corner radius of every rounded picture.
-constexpr float kCornerRadius = 18;
-
 class PictureCache {
 public:
     /// A rounded rectangle of `size` pixels filled with `color`.
     Engine::PicturePtr RoundedRectangle(Engine::Vector2 size, Engine::Color color);
-    /// The rim of such a rectangle, `thickness` pixels wide, empty inside.
-    Engine::PicturePtr RoundedFrame(Engine::Vector2 size, Engine::Color color, float thickness);
     /// A white glow fading out to its rim.
     Engine::PicturePtr Spark();
     /// A white symbol ("♥") centred in a small square.
     Engine::PicturePtr Symbol(const std::string& text);
 
 private:
-    // Width, height, colour bytes and rim thickness (0 for a filled rectangle).
-    using Key = std::tuple<int, int, std::uint32_t, int>;
-    static Key MakeKey(Engine::Vector2 size, Engine::Color color, float thickness);
+    // Width, height and colour bytes.
+    using Key = std::tuple<int, int, std::uint32_t>;
+    static Key MakeKey(Engine::Vector2 size, Engine::Color color);
     std::map<Key, Engine::PicturePtr> pictures;
     Engine::PicturePtr spark;
     std::map<std::string, Engine::PicturePtr> symbols;

@@ -18,11 +18,10 @@ struct Context {
 
 /// The shadow box (drawn under everything) and the light the shadows fall from.
 void BuildShadows(Context& context);
-/// Gives a rounded panel a drop shadow in the shadow box. The shadow of a panel that
-/// never fades is left empty where the panel covers it: the same look for a fraction
-/// of the drawing.
-enum class CasterFades { No, Yes };
-void AddShadow(const Context& context, Engine::GameObject* caster, CasterFades fades = CasterFades::No);
+/// Gives a rounded panel a drop shadow in the shadow box. Only the panels that move
+/// (the dialog and the notice) cast one: every shadow costs the software renderer a
+/// blend over the panel's whole area.
+void AddShadow(const Context& context, Engine::GameObject* caster);
 
 /// A row of buttons, each playing one of the game's sounds.
 void BuildSoundButtons(const Context& context);

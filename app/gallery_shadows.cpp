@@ -35,19 +35,13 @@ void BuildShadows(Context& context) {
     context.light = shadowLight;
 }
 
-void AddShadow(const Context& context, Engine::GameObject* caster, CasterFades fades) {
+void AddShadow(const Context& context, Engine::GameObject* caster) {
     auto* shadow = caster->AddComponent<Shadow>();
     shadow->ShadowBox = context.shadowBox;
     shadow->MaxLength = kLongestShadow;
     // The shadow's darkness is painted into its picture and the tint left white: the
     // software renderer copies an untinted picture several times faster than a tinted one.
-    // Whatever the light, the caster covers its shadow but for a rim as wide as the
-    // longest shadow and the rounded corners.
-    shadow->ShadowSprite =
-        fades == CasterFades::Yes
-            ? context.pictures->RoundedRectangle(caster->Size(), kShadowColour)
-            : context.pictures->RoundedFrame(caster->Size(), kShadowColour,
-                                               kLongestShadow + GalleryPictures::kCornerRadius + 2);
+    shadow->ShadowSprite = context.pictures->RoundedRectangle(caster->Size(), kShadowColour);
     shadow->ShadowColour = Engine::Color::White();
     shadow->Light = context.light;
 }

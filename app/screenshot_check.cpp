@@ -100,9 +100,9 @@ std::vector<Probe> GalleryProbes() {
         {"particles over the particle panel",
          {kPartyPanel.centerX, kPartyPanel.centerY - 30, kPartyPanel.width - 60, kPartyPanel.height - 110},
          [=](Rgb c) { return !Near(c, panel, 12); }, 0.003},
-        // The light is always above the panels, so their shadows fall below them.
-        {"the drop shadow under the pie chart's panel",
-         {kPiePanel.centerX, kPiePanel.centerY - kPiePanel.height / 2 - 9, kPiePanel.width - 120, 8},
+        // The light is always above the dialog, so its shadow falls below it.
+        {"the drop shadow under the dialog",
+         {kDialogPanel.centerX, kDialogPanel.centerY - kDialogPanel.height / 2 - 9, kDialogPanel.width - 120, 8},
          [=](Rgb c) { return c.r < 12 && c.g < 40 && c.b < 24; }, 0.6},
         {"the dialog at rest", {kDialogPanel.centerX, kDialogPanel.centerY, 300, 60},
          [=](Rgb c) { return Near(c, ToRgb(kDialogColor), 10); }, 0.5},
