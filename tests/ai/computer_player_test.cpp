@@ -196,6 +196,31 @@ TEST_F(ComputerPlayerTest, EasyStillLaysAMeldWhenEveryCandidateIsMissed) {
     EXPECT_EQ(move->Meld()->Count(), 3);
 }
 
+TEST_F(ComputerPlayerTest, MissesGrowWithTheHandAndTheTurnAndHitLayoffsTwiceAtEasy) {
+    // Ten cards in the hand, one meld on the table.
+    auto board = Build({.one = TEN, .two = "5S,6S,7S,3H,JH,KC,2D,4C,6C,8C", .melds = {{PlayerId::One, "8H,9H,10H"}}});
+    ComputerPlayer player(board);
+    auto meld = MeldOf(board, "5S,6S,7S");
+    auto layoff = LayoffOf(board, "JH");
+    ASSERT_TRUE(layoff);
+    auto missRate = [&](auto check, const std::shared_ptr<Vantrel::MeldMove>& move) {
+        const int runs = 2000;
+        int missed = 0;
+        for (int run = 0; run < runs; ++run) missed += check(move) == 0;
+        return 100.0 * missed / runs;
+    };
+    auto medium = [&](const auto& move) { return player.CheckMediumMeldMiss(board, move, 40); };
+    auto easy = [&](const auto& move) { return player.CheckEasyMeldMiss(board, move, 40); };
+    // 2 x 10 cards.
+    EXPECT_NEAR(missRate(medium, meld), 20, 4);
+    // 3 x 10 cards, then 10 more for the second decision of the turn.
+    EXPECT_NEAR(missRate(easy, meld), 30, 4);
+    player.SetBaseChance(10);
+    EXPECT_NEAR(missRate(easy, meld), 40, 4);
+    // A layoff is tested again against 5 x 1 meld + 12: 1 - 0.6 x 0.83.
+    EXPECT_NEAR(missRate(easy, layoff), 50.2, 4);
+}
+
 TEST_F(ComputerPlayerTest, HardPlacesAJokerOnACardNotSeenYetWhileEasyPlacesItAnywhere) {
     // Three melds on the table keep the joker of the set from being charged; 5C lies on
     // the discard pile, so only 5D is still unseen.
