@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/log.h"
@@ -44,9 +48,31 @@ bool ReadHeader(sqlite3* db, int& applicationId, int& tableCount) {
     return true;
 }
 
+// Whether the file may be a store of this game, judged from its header without SQLite:
+// opening a database in write-ahead-log mode, even read-only, adds journal files beside
+// it, which a foreign file must not get. A header that does not carry our mark yet is
+// still worth opening while a log beside it may hold the mark (a store being written).
+bool MayBeOurStore(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 72> header{};
+    if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its zero
+    if (std::memcmp(header.data(), kMagic, sizeof kMagic) != 0) return false;
+    // The application id: bytes 68 to 71, big-endian.
+    const std::uint32_t applicationId = std::uint32_t{header[68]} << 24 | std::uint32_t{header[69]} << 16 |
+                                        std::uint32_t{header[70]} << 8 | std::uint32_t{header[71]};
+    if (applicationId == static_cast<std::uint32_t>(kApplicationId)) return true;
+    std::error_code error;
+    return std::filesystem::exists(path + "-wal", error);
+}
+
 }  // namespace
 
 std::shared_ptr<KeyValueStore> KeyValueStore::OpenFileReadOnly(const std::string& path) {
+    if (!MayBeOurStore(path)) {
+        Log::Error("Store: " + path + " is not a store file of this game.");
+        return nullptr;
+    }
     std::shared_ptr<KeyValueStore> store(new KeyValueStore());
     if (!store->OpenDatabase(path, true)) return nullptr;
     store->path_ = path;

@@ -180,6 +180,18 @@ TEST_F(StoreCommandTest, AForeignFileUnderTheStoresNameIsLeftUntouched) {
     EXPECT_NE(sqliteFile.err.find("left untouched"), std::string::npos);
     EXPECT_EQ(ReadWhole(StoreFile()), foreign);
 
+    // Nor is one in write-ahead-log mode given journal files beside it.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const std::string logged = ReadWhole(StoreFile());
+    EXPECT_EQ(RunOnFolder({"keys"}).code, StoreCommand::NO_STORE);
+    EXPECT_EQ(ReadWhole(StoreFile()), logged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
     // An empty SQLite file is no store of this game either: it is not claimed.
     { std::ofstream(StoreFile(), std::ios::binary | std::ios::trunc) << ""; }
     EXPECT_EQ(RunOnFolder({"check"}).code, StoreCommand::NO_STORE);
