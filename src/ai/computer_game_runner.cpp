@@ -19,6 +19,8 @@ std::string FaultReport(const std::string& fault, const RummyBoard& board, const
     return report;
 }
 
+std::string CardCount(int count) { return std::to_string(count) + (count == 1 ? " card" : " cards"); }
+
 }  // namespace
 
 ComputerGameRunner::ComputerGameRunner(ComputerGameSettings gameSettings) : settings(std::move(gameSettings)) {}
@@ -64,6 +66,7 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
     int deliveries = 0;
     bool computing = false;
     int moves = 0;
+    int movesInHand = 0;
     double now = scheduler.Now();
     const int firstHand = board->ScoreCard()->HandCount();
 
@@ -135,12 +138,26 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
                 outcome.stopped = true;
                 break;
             }
+            if (++movesInHand >= settings.maxMovesPerHand && board->Stage() != GameStage::HandOver) {
+                outcome.stalled = true;
+                outcome.result.stall = "hand " + std::to_string(board->CurrentRound()) + " still open after " +
+                                       std::to_string(movesInHand) + " moves (deck " +
+                                       CardCount(board->Deck() ? board->Deck()->Count() : 0) + ", discard pile " +
+                                       CardCount(board->DiscardPile() ? board->DiscardPile()->Count() : 0) + ", " +
+                                       std::to_string(board->Melds().size()) + " melds on the table)";
+                break;
+            }
         }
 
         // The scene driver's reaction: apply the board's stage.
         switch (board->Stage()) {
             case GameStage::Deal: {
-                if (board->ScoreCard()->HandCount() - firstHand >= settings.maxHands) break;
+                if (board->ScoreCard()->HandCount() - firstHand >= settings.maxHands) {
+                    outcome.stalled = true;
+                    outcome.result.stall = "no winner after " + std::to_string(settings.maxHands) + " hands";
+                    break;
+                }
+                movesInHand = 0;
                 auto deal = board->StartNewHand();
                 if (settings.check) {
                     std::string fault = deal ? check.StartHand(*board, *deal) : "the board dealt no hand";

@@ -25,9 +25,12 @@ struct ComputerGameSettings {
     bool check = false;
     /// Stop after this many moves of the players (the board stays saved); -1: never.
     int stopAfterMoves = -1;
-    /// A game still without a winner after this many hands is stopped (a safety net; a
-    /// real game has no such limit).
+    /// Safety nets, as a real game has no such limits: a game still without a winner
+    /// after this many hands, or a hand still open after this many moves, is given up
+    /// as stalled. Computer players can keep a hand open for ever: in an unmet contract
+    /// both may keep taking the other's discard while the deck is never emptied.
     int maxHands = 400;
+    int maxMovesPerHand = 2000;
     /// The length of one frame of the hand-driven clock.
     double frameSeconds = 1.0 / 30.0;
     /// Records the experience of a finished game, as the game-over screen does.
@@ -46,6 +49,8 @@ struct ComputerGameOutcome {
     bool finished = false;
     /// Stopped by stopAfterMoves.
     bool stopped = false;
+    /// Given up by a safety net; result.stall says where.
+    bool stalled = false;
     /// The report of the first fault found (empty when none).
     std::string violation;
     std::shared_ptr<RummyBoard> board;

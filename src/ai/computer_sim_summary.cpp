@@ -56,6 +56,9 @@ MeanInterval ComputerSimSummary::Moments::Interval() const {
 
 void ComputerSimSummary::Add(const SimulatedGameResult& result) {
     ++games;
+    if (!result.stall.empty()) {
+        if (stalled++ == 0) firstStall = "game " + std::to_string(games) + ": " + result.stall;
+    }
     if (result.winner < 0 || result.winner >= SeatCount()) {
         ++unfinished;
     } else {
@@ -117,8 +120,10 @@ double ComputerSimSummary::GamesPerSecond() const {
 std::string ComputerSimSummary::ToTable() const {
     std::ostringstream out;
     out << "Mode " << mode << ", seed " << seed << ", " << games << " games";
-    if (unfinished > 0) out << " (" << unfinished << " stopped without a winner)";
-    out << "\n\n";
+    if (unfinished > 0) out << " (" << unfinished << " without a winner)";
+    out << "\n";
+    if (stalled > 0) out << stalled << " given up as stalled; the first: " << firstStall << "\n";
+    out << "\n";
     std::size_t width = 10;
     for (const auto& label : seatLabels) width = std::max(width, label.size());
     char line[256];
@@ -164,6 +169,8 @@ std::string ComputerSimSummary::ToJson() const {
     object["seed"] = seed;
     object["games"] = games;
     object["unfinished"] = unfinished;
+    object["stalled"] = stalled;
+    object["firstStall"] = firstStall;
     object["wins"] = wins;
     nlohmann::ordered_json rates = nlohmann::ordered_json::array();
     nlohmann::ordered_json finalScores = nlohmann::ordered_json::array();

@@ -16,6 +16,9 @@ struct SimulatedGameResult {
     std::vector<int> finalScores;
     /// The difficulty each seat played at, by name.
     std::vector<std::string> seatDifficulties;
+    /// Why a safety net gave the game up ("hand 3 still open after 2000 moves ..."),
+    /// empty for a game that ended or was stopped on purpose.
+    std::string stall = {};
 };
 
 /// How one difficulty fared over the seats it played in a run.
@@ -55,6 +58,9 @@ public:
     int Games() const { return games; }
     /// Games that ended with a winner.
     int FinishedGames() const { return games - unfinished; }
+    /// Games given up by a safety net, and the first of them with its reason.
+    int StalledGames() const { return stalled; }
+    const std::string& FirstStall() const { return firstStall; }
     int SeatCount() const { return static_cast<int>(seatLabels.size()); }
     int Wins(int seat) const;
     /// Wins of a seat over all games, with its 95 % interval.
@@ -91,6 +97,8 @@ private:
     std::uint64_t seed = 0;
     int games = 0;
     int unfinished = 0;
+    int stalled = 0;
+    std::string firstStall;
     std::vector<int> wins;
     Moments hands;
     Moments moves;

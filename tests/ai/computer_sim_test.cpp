@@ -288,9 +288,10 @@ TEST_F(ComputerSimTest, ResumingAnEmptyFolderIsAClearError) {
     EXPECT_TRUE(report.games.empty());
 }
 
-// ----- The referee ----------------------------------------------------------------------
+// ----- The runner's safety net and the referee ---------------------------------------
 
-class ComputerMoveCheckTest : public ComputerSimTest {
+// A seeded process with its store in memory, as the runner finds it inside a run.
+class InMemoryGameTest : public ComputerSimTest {
 protected:
     void SetUp() override {
         ComputerSimTest::SetUp();
@@ -299,17 +300,43 @@ protected:
         Vantrel::GameAccessLayer::Reset();
         StorageManager::Start();
         Platform::Random::Seed(99);
-        board = std::make_shared<RummyBoard>(std::make_shared<Vantrel::RummyConfiguration>(GameMode::Standard));
-        auto deal = board->StartNewHand();
-        ASSERT_EQ(check.StartHand(*board, *deal), "");
-        board->DiscardUpturnCard();
-        ASSERT_EQ(check.AfterUpturn(*board), "");
     }
     void TearDown() override {
         StorageManager::Shutdown();
         Vantrel::GameAccessLayer::Reset();
         Platform::Random::Unseed();
         ComputerSimTest::TearDown();
+    }
+};
+
+TEST_F(InMemoryGameTest, AHandThatNeverEndsIsGivenUpAsStalled) {
+    Vantrel::ComputerGameSettings settings;
+    settings.mode = GameMode::Contract;
+    settings.maxMovesPerHand = 30;
+    Vantrel::ComputerGameOutcome outcome = Vantrel::ComputerGameRunner(settings).PlayNewGame();
+    EXPECT_TRUE(outcome.stalled);
+    EXPECT_FALSE(outcome.finished);
+    EXPECT_EQ(outcome.result.winner, -1);
+    EXPECT_EQ(outcome.result.moves, 30);
+    EXPECT_NE(outcome.result.stall.find("hand 1 still open after 30 moves"), std::string::npos) << outcome.result.stall;
+
+    Vantrel::ComputerSimSummary summary({"One", "Two"});
+    summary.Add(outcome.result);
+    EXPECT_EQ(summary.StalledGames(), 1);
+    EXPECT_EQ(summary.FinishedGames(), 0);
+    EXPECT_NE(summary.ToTable().find("1 given up as stalled; the first: game 1: hand 1"), std::string::npos)
+        << summary.ToTable();
+}
+
+class ComputerMoveCheckTest : public InMemoryGameTest {
+protected:
+    void SetUp() override {
+        InMemoryGameTest::SetUp();
+        board = std::make_shared<RummyBoard>(std::make_shared<Vantrel::RummyConfiguration>(GameMode::Standard));
+        auto deal = board->StartNewHand();
+        ASSERT_EQ(check.StartHand(*board, *deal), "");
+        board->DiscardUpturnCard();
+        ASSERT_EQ(check.AfterUpturn(*board), "");
     }
 
     RummyBoard::HandPtr Hand(PlayerId player) { return board->HandForPlayer(player); }
