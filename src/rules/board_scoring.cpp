@@ -127,26 +127,19 @@ bool RummyBoard::HasMetContract(PlayerId player) const {
     return rankMelds >= contract.rankMelds && seriesMelds >= contract.seriesMelds;
 }
 
-int RummyBoard::RankMeldLeftInContract(PlayerId player) const {
+RummyBoard::ContractMelds RummyBoard::MeldsLeftInContract(PlayerId player) const {
     const int seat = SeatIndex(player);
-    if (seat >= 0 && seat < static_cast<int>(contractMet.size()) && contractMet[seat]) return 0;
+    if (seat >= 0 && seat < static_cast<int>(contractMet.size()) && contractMet[seat]) return {};
     const int round = CurrentRound();
-    if (round < 1 || round > 4) return 0;
-    int rankMelds = 0;
-    int seriesMelds = 0;
-    CountContractMelds(player, rankMelds, seriesMelds);
-    return std::max(0, kContracts[round - 1].rankMelds - rankMelds);
+    if (round < 1 || round > 4) return {};
+    ContractMelds laid;
+    CountContractMelds(player, laid.rankMelds, laid.seriesMelds);
+    const Contract& contract = kContracts[round - 1];
+    return {std::max(0, contract.rankMelds - laid.rankMelds), std::max(0, contract.seriesMelds - laid.seriesMelds)};
 }
 
-int RummyBoard::SeriesMeldLeftInContract(PlayerId player) const {
-    const int seat = SeatIndex(player);
-    if (seat >= 0 && seat < static_cast<int>(contractMet.size()) && contractMet[seat]) return 0;
-    const int round = CurrentRound();
-    if (round < 1 || round > 4) return 0;
-    int rankMelds = 0;
-    int seriesMelds = 0;
-    CountContractMelds(player, rankMelds, seriesMelds);
-    return std::max(0, kContracts[round - 1].seriesMelds - seriesMelds);
-}
+int RummyBoard::RankMeldLeftInContract(PlayerId player) const { return MeldsLeftInContract(player).rankMelds; }
+
+int RummyBoard::SeriesMeldLeftInContract(PlayerId player) const { return MeldsLeftInContract(player).seriesMelds; }
 
 }  // namespace Vantrel

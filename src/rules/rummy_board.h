@@ -282,6 +282,13 @@ private:
     static bool TakesAllCards(const RummyMeld& target, const RummyMeld& layoff);
     /// Own melds of the player on the table: Rank melds and Series melds of 4+ cards.
     void CountContractMelds(PlayerId player, int& rankMelds, int& seriesMelds) const;
+    /// Counts of Rank melds and of Series melds of 4+ cards.
+    struct ContractMelds {
+        int rankMelds = 0;
+        int seriesMelds = 0;
+    };
+    /// The melds the player still needs for this hand's contract (none once it is met).
+    ContractMelds MeldsLeftInContract(PlayerId player) const;
     /// The board as a notification payload and for saving.
     std::shared_ptr<RummyBoard> SharedSelf();
 
