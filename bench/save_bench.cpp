@@ -3,6 +3,7 @@
 // reading it back (store read, Base64, LZF, JSON, consistency check), and each layer
 // apart. The board after the deal is the one the table saves most often in size.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,7 +12,6 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "platform/uuid.h"
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
 #include "services/compression.h"
@@ -27,7 +27,12 @@ namespace fs = std::filesystem;
 // storage manager started on it; removed again when the benchmark ends.
 class FileStore {
 public:
-    FileStore() : folder(fs::temp_directory_path() / ("rummy-save-bench-" + Platform::Uuid::NewRandom().ToString())) {
+    FileStore() {
+        // The game's random source is seeded here, so the folder name comes from mkdtemp:
+        // runs side by side must not share it.
+        std::string pattern = (fs::temp_directory_path() / "rummy-save-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) pattern = (fs::temp_directory_path() / "rummy-save-bench").string();
+        folder = pattern;
         Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenFile(Platform::StoreFileInFolder(folder.string())));
         StorageManager::Shutdown();
         Vantrel::GameAccessLayer::Reset();
