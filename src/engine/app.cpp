@@ -110,7 +110,9 @@ bool App::Initialize(const AppOptions& options) {
     }
     Assets::SetAudioAvailable(audioOpen_);
     Assets::SetRenderer(sdlRenderer_);
+    Assets::SetKeepPixels(surface_ != nullptr);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options.width, options.height);
+    renderer_->SetPixelTarget(surface_);
     SceneTree::SetCurrent(&tree_);
     TweenManager::SetCurrent(&tweens_);
     CurrentApp() = this;
@@ -129,6 +131,7 @@ void App::Shutdown() {
     drawCallbacks_.clear();
     Assets::Clear();
     Assets::SetRenderer(nullptr);
+    Assets::SetKeepPixels(false);
     Assets::SetAudioAvailable(false);
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);

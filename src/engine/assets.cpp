@@ -16,6 +16,7 @@ namespace {
 struct AssetState {
     SDL_Renderer* renderer = nullptr;
     bool audio = false;
+    bool keepPixels = false;
     std::map<std::string, PicturePtr> pictures;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
@@ -95,6 +96,7 @@ double AudioClip::Length() const {
 
 void Assets::SetRenderer(SDL_Renderer* renderer) { State().renderer = renderer; }
 SDL_Renderer* Assets::Renderer() { return State().renderer; }
+void Assets::SetKeepPixels(bool keep) { State().keepPixels = keep; }
 void Assets::SetAudioAvailable(bool available) { State().audio = available; }
 bool Assets::AudioAvailable() { return State().audio; }
 
@@ -107,7 +109,9 @@ PicturePtr Assets::PictureFromSurface(SDL_Surface* surface, const std::string& n
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return Picture::Whole(std::make_shared<Texture>(texture, surface->w, surface->h), name);
+    auto owner = std::make_shared<Texture>(texture, surface->w, surface->h);
+    if (State().keepPixels) owner->KeepPixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    return Picture::Whole(std::move(owner), name);
 }
 
 void Assets::RegisterPicture(const std::string& resourcePath, PicturePtr picture) {

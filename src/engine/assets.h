@@ -41,6 +41,9 @@ public:
     /// The renderer that textures are created for (set by the app).
     static void SetRenderer(SDL_Renderer* renderer);
     static SDL_Renderer* Renderer();
+    /// Whether pictures keep a copy of their pixels for the renderer's own drawing
+    /// (the app sets it for headless runs).
+    static void SetKeepPixels(bool keep);
     /// Whether the audio device is open (clips load only then).
     static void SetAudioAvailable(bool available);
     static bool AudioAvailable();

@@ -7,6 +7,12 @@ namespace Engine {
 Texture::Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+void Texture::KeepPixels(SDL_Surface* pixels) {
+    if (pixels_) SDL_FreeSurface(pixels_);
+    pixels_ = pixels;
 }
 
 std::shared_ptr<Picture> Picture::Whole(std::shared_ptr<Texture> texture, const std::string& name) {

@@ -6,10 +6,12 @@
 #include <string>
 
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Engine {
 
-/// Owns one SDL texture.
+/// Owns one SDL texture and, in headless runs, a copy of its pixels (32-bit ARGB) for
+/// the renderer's own drawing of turned pictures.
 class Texture {
 public:
     Texture(SDL_Texture* texture, int width, int height);
@@ -19,11 +21,16 @@ public:
     SDL_Texture* Handle() const { return texture_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    /// Takes ownership of an ARGB8888 copy of the texture's pixels.
+    void KeepPixels(SDL_Surface* pixels);
+    /// The kept pixels, or null.
+    const SDL_Surface* Pixels() const { return pixels_; }
 
 private:
     SDL_Texture* texture_;
     int width_;
     int height_;
+    SDL_Surface* pixels_ = nullptr;
 };
 
 struct Picture {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/software_raster.h"
+
 namespace Engine {
 namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
@@ -50,6 +52,18 @@ void Renderer::DrawRegion(const Picture& picture, float sx, float sy, float sw, 
         } else {
             SDL_RenderCopyExF(renderer_, texture, &source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
+        return;
+    }
+    if (const SDL_Surface* pixels = picture.texture->Pixels(); pixels && pixelTarget_) {
+        // Texel (u, v) -> local point -> world point -> target pixel (y down).
+        const Affine2 texelToLocal{w / sw, 0, 0, -h / sh, x - sx * w / sw, y + h + sy * h / sh};
+        const Affine2 worldToTarget{1, 0, 0, -1, 0, static_cast<float>(height_)};
+        const ClipRect clip = clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
+        // What SDL has queued must land first.
+        SDL_RenderFlush(renderer_);
+        SoftwareRaster::DrawQuad(pixelTarget_, {clip.x, clip.y, clip.w, clip.h}, pixels, {sx, sy, sw, sh},
+                                 worldToTarget * world * texelToLocal, ToByte(color.r), ToByte(color.g),
+                                 ToByte(color.b), ToByte(color.a));
         return;
     }
     const float tw = static_cast<float>(picture.texture->Width());

@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -29,6 +30,9 @@ class Renderer {
 public:
     Renderer(SDL_Renderer* renderer, int width, int height);
     SDL_Renderer* Handle() const { return renderer_; }
+    /// The surface a software renderer draws on (headless runs): turned pictures whose
+    /// textures kept their pixels are then drawn into it directly, much faster.
+    void SetPixelTarget(SDL_Surface* surface) { pixelTarget_ = surface; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -60,6 +64,7 @@ private:
     void ApplyClip();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* pixelTarget_ = nullptr;
     int width_;
     int height_;
     int drawCalls_ = 0;

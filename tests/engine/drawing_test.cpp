@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/mesh_graphic.h"
+#include "engine/rect_mask.h"
 #include "engine/renderer.h"
 #include "engine/text_label.h"
 #include "headless_app.h"
@@ -91,6 +93,80 @@ TEST_F(DrawingTest, SlicedPicturesKeepTheirBordersWhereStretchedOnesScaleThem) {
     ExpectColor(app.PixelAt(250 + 30, 600), {0, 0, 1, 1});
     ExpectColor(app.PixelAt(1050 + 30, 600), {1, 0, 0, 1});
     ExpectColor(app.PixelAt(250 + 4, 600), {1, 0, 0, 1});
+}
+
+// A picture of four coloured quarters: red top left, green top right, blue bottom
+// left, white bottom right (as the texture's rows run, from the top).
+PicturePtr QuarteredPicture() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 colours[4] = {kRed, 0xFF00FF00, kBlue, kWhite};
+    for (int i = 0; i < 4; ++i) {
+        SDL_Rect quarter{(i % 2) * 20, (i / 2) * 20, 20, 20};
+        SDL_FillRect(surface, &quarter, colours[i]);
+    }
+    PicturePtr picture = Assets::PictureFromSurface(surface, "quartered");
+    SDL_FreeSurface(surface);
+    return picture;
+}
+
+TEST_F(DrawingTest, TurnedPicturesKeepTheirOrientation) {
+    // 200 x 200 on the screen, turned a quarter anticlockwise: red (top left) goes to
+    // the bottom left, green to the top left, white to the top right, blue to the
+    // bottom right.
+    GameObject* turned = Square("turned", {600, 500, 0}, {200, 200});
+    turned->SetLocalEulerAngles({0, 0, 90});
+    turned->AddComponent<Image>(QuarteredPicture());
+    GameObject* flipped = Square("flipped", {1200, 500, 0}, {200, 200});
+    flipped->SetLocalScale({-1, 1, 1});
+    flipped->SetLocalEulerAngles({0, 0, 10});
+    flipped->AddComponent<Image>(QuarteredPicture());
+    Frame();
+    ExpectColor(app.PixelAt(550, 450), {1, 0, 0, 1});
+    ExpectColor(app.PixelAt(550, 550), {0, 1, 0, 1});
+    ExpectColor(app.PixelAt(650, 450), {0, 0, 1, 1});
+    ExpectColor(app.PixelAt(650, 550), {1, 1, 1, 1});
+    // Mirrored: red is on the right of the top row.
+    ExpectColor(app.PixelAt(1250, 550), {1, 0, 0, 1});
+    ExpectColor(app.PixelAt(1150, 550), {0, 1, 0, 1});
+}
+
+TEST_F(DrawingTest, TurnedPicturesDrawLikeSdlWouldTintedTranslucentAndClipped) {
+    // The same picture twice, once with its pixels kept (drawn by the engine itself)
+    // and once without (drawn by SDL): the two must agree but for edge pixels.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] =
+                (static_cast<Uint32>(128 + 2 * y) << 24) | (static_cast<Uint32>(x * 4) << 16) | (y * 5 << 8) | 200;
+        }
+    }
+    PicturePtr own = Assets::PictureFromSurface(surface, "own");
+    Assets::SetKeepPixels(false);
+    PicturePtr sdl = Assets::PictureFromSurface(surface, "sdl");
+    Assets::SetKeepPixels(true);
+    SDL_FreeSurface(surface);
+    ASSERT_NE(own->texture->Pixels(), nullptr);
+    ASSERT_EQ(sdl->texture->Pixels(), nullptr);
+
+    for (auto [picture, x] : {std::pair{own, 500.f}, std::pair{sdl, 1300.f}}) {
+        GameObject* mask = Square("mask", {x, 540, 0}, {300, 160});
+        mask->AddComponent<RectMask>();
+        GameObject* object = Square("picture", {0, 0, 0}, {320, 240}, mask);
+        object->SetLocalEulerAngles({0, 0, 33});
+        object->AddComponent<Image>(picture, Color{1, 0.8f, 0.6f, 0.7f});
+    }
+    Frame();
+    int compared = 0, different = 0;
+    for (int y = 380; y < 700; y += 2) {
+        for (int x = 300; x < 700; x += 2) {
+            Color a = app.PixelAt(x, y), b = app.PixelAt(x + 800, y);
+            ++compared;
+            if (std::abs(a.r - b.r) > 0.03f || std::abs(a.g - b.g) > 0.03f || std::abs(a.b - b.b) > 0.03f) ++different;
+        }
+    }
+    EXPECT_LT(different, compared / 50) << different << " of " << compared << " pixels differ";
+    // The mask clips: nothing drawn above it.
+    ExpectColor(app.PixelAt(500, 540 + 100), background);
 }
 
 TEST_F(DrawingTest, MeshesFillTheirTrianglesOnly) {

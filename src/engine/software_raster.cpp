@@ -1,0 +1,115 @@
+#include "engine/software_raster.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+// x / 255, rounded, for x in [0, 255 * 255].
+inline std::uint32_t Divide255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// Narrows [low, high) of pixel indices to those whose centres map to low <= value <
+// high, where value = start + step * (index + 0.5).
+void NarrowSpan(float start, float step, float low, float high, int& first, int& last) {
+    if (std::fabs(step) < 1e-12f) {
+        const float value = start;
+        if (value < low || value >= high) last = first;  // empty
+        return;
+    }
+    // index + 0.5 between (low - start) / step and (high - start) / step.
+    float a = (low - start) / step - 0.5f;
+    float b = (high - start) / step - 0.5f;
+    if (a > b) std::swap(a, b);
+    first = std::max(first, static_cast<int>(std::ceil(a)));
+    last = std::min(last, static_cast<int>(std::ceil(b)));
+}
+
+}  // namespace
+
+void SoftwareRaster::DrawQuad(SDL_Surface* target, Clip clip, const SDL_Surface* source, Region region,
+                              const Affine2& texelToTarget, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                              std::uint8_t alpha) {
+    if (!target || !source || alpha == 0 || region.w <= 0 || region.h <= 0) return;
+    if (std::fabs(texelToTarget.Determinant()) < 1e-9f) return;
+    const Affine2 toTexel = texelToTarget.Inverse();
+
+    // The quad's bounding box, inside the clip and the target.
+    const Vector2 corners[4] = {texelToTarget.Apply({region.x, region.y}),
+                                texelToTarget.Apply({region.x + region.w, region.y}),
+                                texelToTarget.Apply({region.x + region.w, region.y + region.h}),
+                                texelToTarget.Apply({region.x, region.y + region.h})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector2& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int clipLeft = std::max(0, clip.x), clipTop = std::max(0, clip.y);
+    const int clipRight = std::min(target->w, clip.x + clip.w), clipBottom = std::min(target->h, clip.y + clip.h);
+    const int rowFirst = std::max(clipTop, static_cast<int>(std::floor(minY)));
+    const int rowLast = std::min(clipBottom, static_cast<int>(std::ceil(maxY)));
+    const int columnFirst = std::max(clipLeft, static_cast<int>(std::floor(minX)));
+    const int columnLast = std::min(clipRight, static_cast<int>(std::ceil(maxX)));
+    if (rowFirst >= rowLast || columnFirst >= columnLast) return;
+
+    // Texel limits, kept inside the source so rounding can never read outside it.
+    const int texLeft = std::clamp(static_cast<int>(std::floor(region.x)), 0, source->w - 1);
+    const int texTop = std::clamp(static_cast<int>(std::floor(region.y)), 0, source->h - 1);
+    const int texRight = std::clamp(static_cast<int>(std::ceil(region.x + region.w)) - 1, texLeft, source->w - 1);
+    const int texBottom = std::clamp(static_cast<int>(std::ceil(region.y + region.h)) - 1, texTop, source->h - 1);
+
+    const auto* sourcePixels = static_cast<const std::uint32_t*>(source->pixels);
+    const int sourcePitch = source->pitch / 4;
+    auto* targetPixels = static_cast<std::uint32_t*>(target->pixels);
+    const int targetPitch = target->pitch / 4;
+    const bool modulated = red != 255 || green != 255 || blue != 255 || alpha != 255;
+
+    for (int row = rowFirst; row < rowLast; ++row) {
+        const float centreY = row + 0.5f;
+        // Texel coordinates at the centre of pixel 0 of this row, and their step per pixel.
+        const float u0 = toTexel.c * centreY + toTexel.tx;
+        const float v0 = toTexel.d * centreY + toTexel.ty;
+        int first = columnFirst, last = columnLast;
+        NarrowSpan(u0, toTexel.a, region.x, region.x + region.w, first, last);
+        NarrowSpan(v0, toTexel.b, region.y, region.y + region.h, first, last);
+        if (first >= last) continue;
+        // Texel positions in 16.16 fixed point: whole pictures stay far below 2^15 texels.
+        constexpr float kOne = 65536.f;
+        std::int32_t u = static_cast<std::int32_t>((u0 + toTexel.a * (first + 0.5f)) * kOne);
+        std::int32_t v = static_cast<std::int32_t>((v0 + toTexel.b * (first + 0.5f)) * kOne);
+        const std::int32_t du = static_cast<std::int32_t>(toTexel.a * kOne);
+        const std::int32_t dv = static_cast<std::int32_t>(toTexel.b * kOne);
+        std::uint32_t* out = targetPixels + row * targetPitch + first;
+        for (int column = first; column < last; ++column, ++out, u += du, v += dv) {
+            const int tu = std::clamp(u >> 16, texLeft, texRight);
+            const int tv = std::clamp(v >> 16, texTop, texBottom);
+            const std::uint32_t texel = sourcePixels[tv * sourcePitch + tu];
+            std::uint32_t sa = texel >> 24;
+            std::uint32_t sr = (texel >> 16) & 255, sg = (texel >> 8) & 255, sb = texel & 255;
+            if (modulated) {
+                sa = Divide255(sa * alpha);
+                sr = Divide255(sr * red);
+                sg = Divide255(sg * green);
+                sb = Divide255(sb * blue);
+            }
+            if (sa == 0) continue;
+            if (sa == 255) {
+                *out = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            const std::uint32_t d = *out;
+            const std::uint32_t keep = 255 - sa;
+            const std::uint32_t da = Divide255((d >> 24) * keep) + sa;
+            const std::uint32_t dr = Divide255(sr * sa + ((d >> 16) & 255) * keep);
+            const std::uint32_t dg = Divide255(sg * sa + ((d >> 8) & 255) * keep);
+            const std::uint32_t db = Divide255(sb * sa + (d & 255) * keep);
+            *out = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+}
+
+}  // namespace Engine
