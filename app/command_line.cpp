@@ -8,6 +8,14 @@ namespace {
 // The largest frame count accepted: a bit over an hour at 60 frames per second.
 constexpr int kMaxFrames = 250000;
 
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || last != end || text.empty()) return std::nullopt;
+    return value;
+}
+
 std::optional<int> ParseFrameCount(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
@@ -85,6 +93,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             options.frames = *frames;
             framesGiven = true;
+        } else if (name == "--seed") {
+            auto value = takeValue();
+            if (!value) return needsValue("a number");
+            options.seed = ParseSeed(*value);
+            if (!options.seed) {
+                result.error = "--seed: \"" + *value + "\" is not a whole number from 0 to 2^64 - 1";
+                return result;
+            }
         } else if (name == "--screenshot") {
             auto value = takeValue();
             if (!value || value->empty()) return needsValue("a file name");
@@ -104,6 +120,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.showHelp) return result;
     if (options.headless && !framesGiven) options.frames = CommandLineOptions::kDefaultHeadlessFrames;
+    if (options.headless && !options.seed) options.seed = CommandLineOptions::kDefaultHeadlessSeed;
     result.error = CheckCombination(options);
     return result;
 }
@@ -113,11 +130,13 @@ std::string UsageText() {
            "\n"
            "Opens the game's gallery of card views and effects in a window (the game table\n"
            "is not playable yet, so the gallery is also what opens without options).\n"
+           "Escape closes it.\n"
            "\n"
            "Options:\n"
            "  --gallery            open the gallery (the default)\n"
            "  --headless           draw without a window or sound, with a clock that advances\n"
-           "                       1/60 s per frame\n"
+           "                       1/60 s per frame and a seeded random source, so that a\n"
+           "                       run repeats exactly\n"
            "  --frames N           stop after N frames (headless default: 120)\n"
            "  --screenshot FILE    write the last frame as a PNG file\n"
            "  --verify             read the screenshot back and fail unless it shows the\n"
@@ -127,6 +146,7 @@ std::string UsageText() {
            "  --self-test          drag a card, tap a card, close and reopen the dialog and\n"
            "                       press a sound button with synthetic input, and fail\n"
            "                       unless the gallery answers each (needs --headless)\n"
+           "  --seed N             seed the random source with N (headless default: 1)\n"
            "  --data-dir DIR       keep the game's store in DIR (else RUMMY_DATA_DIR,\n"
            "                       $XDG_DATA_HOME/rummy or ~/.local/share/rummy; a headless\n"
            "                       run without --data-dir keeps it in memory)\n"

@@ -3,6 +3,7 @@
 // headless with the hand-driven clock, how many frames to run, where to write a
 // screenshot, whether to check it or report timings, and the data and resource
 // folders. Parsing never exits the process: it answers an error text instead.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,11 +22,15 @@ struct CommandLineOptions {
     bool measure = false;
     /// Drive the headless gallery with synthetic gestures and check its answers.
     bool selfTest = false;
+    /// The seed of the process-wide random source. Headless runs are seeded (with
+    /// kDefaultHeadlessSeed unless --seed says otherwise), so they repeat exactly.
+    std::optional<std::uint64_t> seed;
     std::string dataDir;
     std::string resourcesDir;
     bool showHelp = false;
 
     static constexpr int kDefaultHeadlessFrames = 120;
+    static constexpr std::uint64_t kDefaultHeadlessSeed = 1;
 };
 
 struct CommandLineResult {

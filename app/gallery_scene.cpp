@@ -1,12 +1,26 @@
 #include "gallery_scene.h"
 
+#include "engine/app.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "gallery_layout.h"
 #include "gallery_pictures.h"
 #include "gallery_sections.h"
 #include "gallery_widgets.h"
 #include "services/sound_manager.h"
+
+namespace {
+// The back key (Escape on a keyboard) closes the gallery.
+class CloseOnBackKey : public Engine::Component {
+public:
+    void Update() override {
+        if (Engine::Input::BackKeyPressed()) {
+            if (auto* app = Engine::App::Current()) app->Quit();
+        }
+    }
+};
+}  // namespace
 
 void GalleryScene::Register(Engine::SceneManager& scenes) { scenes.RegisterScene(kSceneName, [] { Build(); }); }
 
@@ -16,6 +30,7 @@ void GalleryScene::Build() {
     SoundManager::Initialize();
     Engine::GameObject* canvas = Engine::GameObject::Create("Gallery");
     canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<CloseOnBackKey>();
     GalleryPictures::PictureCache pictures;
     GallerySections::Context context{canvas, &pictures};
     // Shadows go first, so that everything that casts one is drawn above it.

@@ -1,5 +1,7 @@
 #include "gallery_self_test.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +34,7 @@ public:
         TapCard(*fan);
         CloseAndReopenDialog();
         PlaySoundButton();
+        CloseWithBackKey();
         return failures;
     }
 
@@ -133,6 +136,19 @@ private:
         int plays = player->PlayCount();
         Tap(ScreenPosition(button));
         if (player->PlayCount() != plays + 1) Fail("the button \"Won\" did not play its sound");
+    }
+
+    // Escape (the back key) ends the gallery's frame loop. The key goes through the
+    // event queue, as a real key press does.
+    void CloseWithBackKey() {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.state = SDL_PRESSED;
+        press.key.keysym.sym = SDLK_ESCAPE;
+        press.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        if (SDL_PushEvent(&press) != 1) return Fail("the key press could not be queued");
+        Frames(1);
+        if (!app.QuitRequested()) Fail("the back key did not close the gallery");
     }
 
     // The sound service's player of a clip, on its persistent object.

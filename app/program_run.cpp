@@ -7,6 +7,7 @@
 #include "gallery_self_test.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/resources.h"
 #include "run_measurement.h"
 #include "screenshot_check.h"
@@ -108,6 +109,7 @@ bool WriteScreenshot(Engine::App& app, const CommandLineOptions& options) {
 
 int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::time_point mainEntered) {
     if (!options.resourcesDir.empty()) Platform::Resources::SetRoot(options.resourcesDir);
+    if (options.seed) Platform::Random::Seed(*options.seed);
     if (!OpenStore(options)) return 1;
 
     Engine::App app;
