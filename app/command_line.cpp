@@ -8,19 +8,19 @@ namespace {
 // The largest frame count accepted: a bit over an hour at 60 frames per second.
 constexpr int kMaxFrames = 250000;
 
-std::optional<std::uint64_t> ParseSeed(const std::string& text) {
-    std::uint64_t value = 0;
+// The whole text as a decimal number of type T (no sign, spaces or other characters).
+template <typename T>
+std::optional<T> ParseWholeNumber(const std::string& text) {
+    T value = 0;
     const char* end = text.data() + text.size();
     auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end || text.empty()) return std::nullopt;
+    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
     return value;
 }
 
 std::optional<int> ParseFrameCount(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end || value <= 0 || value > kMaxFrames) return std::nullopt;
+    auto value = ParseWholeNumber<int>(text);
+    if (!value || *value <= 0 || *value > kMaxFrames) return std::nullopt;
     return value;
 }
 
@@ -73,7 +73,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--help" || name == "-h") {
             options.showHelp = true;
         } else if (name == "--gallery") {
-            options.gallery = true;
+            // The gallery is the only scene so far: it opens with or without the flag.
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--verify") {
@@ -96,7 +96,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (name == "--seed") {
             auto value = takeValue();
             if (!value) return needsValue("a number");
-            options.seed = ParseSeed(*value);
+            options.seed = ParseWholeNumber<std::uint64_t>(*value);
             if (!options.seed) {
                 result.error = "--seed: \"" + *value + "\" is not a whole number from 0 to 2^64 - 1";
                 return result;

@@ -9,8 +9,6 @@
 #include <vector>
 
 struct CommandLineOptions {
-    /// The gallery of card views and effects (also what opens without arguments).
-    bool gallery = true;
     bool headless = false;
     /// Frames to run before stopping; 0 runs until the window is closed. Headless
     /// runs take kDefaultHeadlessFrames when none are given.

@@ -1,6 +1,9 @@
 #include "program_run.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <string>
 
 #include "engine/app.h"
 #include "gallery_scene.h"
@@ -79,6 +82,20 @@ private:
     std::uint64_t token_ = 0;
 };
 
+// Without a display SDL falls back to a driver that draws nowhere; a windowed run
+// there would go on unseen, so say so.
+void WarnWithoutDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return;
+    std::string name = driver;
+    if (name == "offscreen" || name == "dummy") {
+        std::fprintf(stderr,
+                     "rummy: no display was found (video driver \"%s\"), so the window cannot be seen; "
+                     "--headless runs without one\n",
+                     driver);
+    }
+}
+
 void RunFrames(Engine::App& app, const CommandLineOptions& options) {
     if (options.headless) {
         for (int frame = 0; frame < options.frames && !app.QuitRequested(); ++frame) app.Step(kHeadlessFrameSeconds);
@@ -117,6 +134,7 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
     appOptions.headless = options.headless;
     appOptions.title = "Rummy";
     if (!app.Initialize(appOptions)) return 1;
+    if (!options.headless) WarnWithoutDisplay();
     GalleryScene::Register(app.Scenes());
     app.Scenes().LoadScene(GalleryScene::kSceneName);
 
