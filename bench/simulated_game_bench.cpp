@@ -1,6 +1,6 @@
-// Whole simulated games per second (items_per_second), every seat a computer player:
-// with the store in memory (the game's own work), and as rummy-sim plays them, through
-// the SQLite store of a fresh data folder, with every save of the board on disk.
+// Whole simulated games per second of wall time (items_per_second), every seat a
+// computer player: with the store in memory (the game's own work), and as rummy-sim
+// plays them, through the SQLite store of a fresh data folder, every save on disk.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -76,12 +76,14 @@ BENCHMARK(SimulatedGameInMemory)
     ->Arg(static_cast<int>(GameMode::Standard))
     ->Arg(static_cast<int>(GameMode::ThreePlayers))
     ->Arg(static_cast<int>(GameMode::Contract))
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SimulatedGameThroughStore)
     ->ArgName("mode")
     ->Arg(static_cast<int>(GameMode::Standard))
     ->Arg(static_cast<int>(GameMode::ThreePlayers))
     ->Arg(static_cast<int>(GameMode::Contract))
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
