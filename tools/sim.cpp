@@ -19,10 +19,14 @@
 
 namespace {
 
-// A one-line bar on standard error, redrawn in place.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A one-line bar on standard error, redrawn in place, with the pace and the time left.
 class ProgressBar {
 public:
-    explicit ProgressBar(bool enabled) : enabled(enabled) {}
+    explicit ProgressBar(bool enabled) : enabled(enabled), start(WallSeconds()) {}
     ~ProgressBar() { Finish(); }
 
     void Show(int done, int total) {
@@ -31,7 +35,10 @@ public:
         int filled = static_cast<int>(static_cast<long long>(done) * width / total);
         std::string bar(static_cast<std::size_t>(filled), '#');
         bar.append(static_cast<std::size_t>(width - filled), '.');
-        std::fprintf(stderr, "\r[%s] %d/%d games", bar.c_str(), done, total);
+        const double elapsed = WallSeconds() - start;
+        const double pace = elapsed > 0 ? done / elapsed : 0;
+        const double left = pace > 0 ? (total - done) / pace : 0;
+        std::fprintf(stderr, "\r[%s] %d/%d games, %.1f/s, %.0f s left ", bar.c_str(), done, total, pace, left);
         std::fflush(stderr);
         drawn = true;
     }
@@ -43,6 +50,7 @@ public:
 
 private:
     bool enabled;
+    double start;
     bool drawn = false;
 };
 
@@ -67,10 +75,6 @@ public:
     /// Empty when no folder could be made.
     std::string path;
 };
-
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // The time this thread has run, in milliseconds: a step preempted by another process
 // does not look slow.
