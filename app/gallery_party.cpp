@@ -1,5 +1,5 @@
 // The particle panel: sparks and suit symbols in random colours rise from the bottom
-// of the panel, swaying and fading as they go.
+// of the panel, swaying, turning and fading as they go.
 #include "effects/party.h"
 #include "engine/rect_mask.h"
 #include "gallery_layout.h"
@@ -44,9 +44,9 @@ void BuildParty(const Context& context) {
     party->Spawner.ClampBottom = true;
     party->Shaper.ScaleMin = 0.7f;
     party->Shaper.ScaleMax = 1.4f;
-    // Upright and unmirrored: a turned or mirrored picture costs the software renderer
-    // a textured triangle fill instead of a copy.
-    party->Shaper.RandomFlip = false;
+    party->Shaper.Rotate = {0, 0, 90};
+    party->Shaper.RandomRotate = true;
+    party->Shaper.RandomRotation = true;
     party->Mixer.Mixer = true;
     party->Fader.FadeIn = 0.4f;
     party->Fader.RandomFadeIn = true;
