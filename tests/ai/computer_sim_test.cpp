@@ -328,6 +328,25 @@ TEST_F(InMemoryGameTest, AHandThatNeverEndsIsGivenUpAsStalled) {
         << summary.ToTable();
 }
 
+TEST_F(InMemoryGameTest, TimesEveryStepAndNamesTheSlowest) {
+    // A clock that runs 1 ms per reading, and 5 ms once at the fourth step of the game:
+    // the first step of the first meld-phase computation (the draw takes steps 0 to 2).
+    int readings = 0;
+    Vantrel::ComputerGameSettings settings;
+    settings.seatDifficulties = {Difficulty::Hard, Difficulty::Easy};
+    settings.stopAfterMoves = 4;
+    settings.stepClock = [&readings] {
+        ++readings;
+        return readings <= 7 ? readings : readings + 4.0;
+    };
+    Vantrel::ComputerGameOutcome outcome = Vantrel::ComputerGameRunner(settings).PlayNewGame();
+    ASSERT_TRUE(outcome.stopped);
+    EXPECT_DOUBLE_EQ(outcome.slowestStepMilliseconds, 5.0);
+    EXPECT_TRUE(outcome.slowestStep == "hand 1, Meld computation of One (Hard), step 0" ||
+                outcome.slowestStep == "hand 1, Meld computation of Two (Easy), step 0")
+        << outcome.slowestStep;
+}
+
 class ComputerMoveCheckTest : public InMemoryGameTest {
 protected:
     void SetUp() override {
