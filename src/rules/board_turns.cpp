@@ -114,19 +114,24 @@ void RummyBoard::MoveCardToIndex(PlayerId player, const CardPtr& card, int index
 }
 
 void RummyBoard::CheckPlayerSort(PlayerId player) {
-    if (!playerSort) return;
-    auto hand = HandForPlayer(player);
-    if (!hand) return;
+    // The flag is about the person's own arrangement: a computer's hand, which a draw may
+    // find in order by chance (one card always is), says nothing about it.
+    if (!playerSort || !IsUserSeat(player)) return;
+    const auto& hand = playerHands[static_cast<std::size_t>(SeatIndex(player))];
     CardCollection sorted(*hand);
     sorted.Sort(CardSort::SuitRank);
     if (sorted.ToShortString() == hand->ToShortString()) playerSort = false;
 }
 
 void RummyBoard::SortHandOfUser(PlayerId player) {
+    if (playerSort || !IsUserSeat(player)) return;
+    playerHands[static_cast<std::size_t>(SeatIndex(player))]->Sort(CardSort::SuitRank);
+}
+
+bool RummyBoard::IsUserSeat(PlayerId player) const {
     const int seat = SeatIndex(player);
-    if (seat < 0 || playerSort) return;
-    if (seat >= static_cast<int>(players.size()) || !players[seat] || players[seat]->Type() != PlayerType::User) return;
-    playerHands[seat]->Sort(CardSort::SuitRank);
+    if (seat < 0 || seat >= static_cast<int>(players.size()) || !players[seat] || !playerHands[seat]) return false;
+    return players[seat]->Type() == PlayerType::User;
 }
 
 }  // namespace Vantrel

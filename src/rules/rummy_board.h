@@ -179,7 +179,8 @@ public:
     /// The person rearranges the hand: moves the card and sets PlayerSort, unless the card
     /// already is at `index`.
     void MoveCardToIndex(PlayerId player, const CardPtr& card, int index);
-    /// Clears PlayerSort when the hand is in SuitRank order anyway.
+    /// Clears PlayerSort when the person's hand is in SuitRank order anyway; a computer
+    /// seat's hand leaves it alone.
     void CheckPlayerSort(PlayerId player);
     /// Recomputes the deadwood of every seat.
     void RefreshHandPoints();
@@ -276,6 +277,8 @@ private:
     void OwnDeck();
     /// Sorts the mover's hand when it is the person's and not arranged by hand.
     void SortHandOfUser(PlayerId player);
+    /// True when the seat has a hand and is played by the person (type User).
+    bool IsUserSeat(PlayerId player) const;
     /// The table melds a layoff by the current player may go to.
     bool LayoffCandidate(const RummyMeld& meld) const;
     /// The trial of a layoff: whether `target` takes every card of `layoff`.

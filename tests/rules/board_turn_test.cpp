@@ -155,6 +155,31 @@ TEST_F(BoardTurnTest, PersonsOwnCardOrderSurvivesDrawsUntilItIsSortedAgain) {
     EXPECT_EQ(HandText(*board, PlayerId::One), "AC,2C,9D,7H");
 }
 
+TEST_F(BoardTurnTest, AComputersDrawLeavesThePersonsArrangementAlone) {
+    struct Case {
+        const char* computerHand;  // in order already, or by chance, or not at all
+        Vantrel::GameMode mode;
+    };
+    const Case cases[] = {
+        {"KC", GameMode::Standard},            // one card is always in order
+        {"3C,4C,9D", GameMode::Standard},
+        {"9D,3C", GameMode::Standard},
+        {"2D,5S", GameMode::ThreePlayers},
+    };
+    for (const auto& c : cases) {
+        auto board = MakeBoard({.mode = c.mode, .hands = {"2C,5C,9D", c.computerHand, "7S,6S"},
+                                .deck = "8H,7H,AC", .discard = "9S", .current = PlayerId::Two});
+        board->MoveCardToIndex(PlayerId::One, HandCard(*board, PlayerId::One, "9D"), 0);
+        board->ApplyMove(Draw(*board, DrawType::Deck));
+        EXPECT_TRUE(board->PlayerSort()) << c.computerHand;
+
+        // The person's next draw still keeps the hand as arranged.
+        board->SetCurrentPlayer(PlayerId::One);
+        board->ApplyMove(Draw(*board, DrawType::Deck));
+        EXPECT_EQ(HandText(*board, PlayerId::One), "9D,2C,5C,7H") << c.computerHand;
+    }
+}
+
 TEST_F(BoardTurnTest, ComputerHandsAreNeverSorted) {
     auto board = MakeBoard({.hands = {"2C", "KS,3C"}, .deck = "AD", .discard = "9S", .current = PlayerId::Two});
     board->ApplyMove(Draw(*board, DrawType::Deck));
