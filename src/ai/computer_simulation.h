@@ -38,8 +38,9 @@ struct ComputerSimulationHooks {
 
 class ComputerSimulation {
 public:
-    /// Plays the run the options describe. The previously shared store and the random
-    /// source's seeding are put back afterwards.
+    /// Plays the run the options describe. Afterwards the previously shared store is put
+    /// back, the random source is unseeded unless it was seeded before, and the time
+    /// since start follows the real clock again.
     static ComputerSimulationReport Run(const ComputerSimOptions& options, const ComputerSimulationHooks& hooks = {});
 
     /// The names of the seats of a game: "One (Expert)", or "One" when seats alternate.
