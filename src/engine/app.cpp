@@ -11,6 +11,7 @@
 #include "engine/assets.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
+#include "engine/frame_capture.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/platform_glue.h"
@@ -351,6 +352,11 @@ void DrawObject(GameObject* object, const Affine2& parentWorld, float alpha, Ren
 
 void App::Draw() {
     if (!renderer_) return;
+    DrawTree();
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+void App::DrawTree() {
     renderer_->ResetDrawCalls();
     renderer_->Clear(options_.clearColor);
     for (GameObject* root : EventSystem::RootsInDrawOrder()) DrawObject(root, Affine2{}, 1, *renderer_);
@@ -359,19 +365,24 @@ void App::Draw() {
     for (auto& [token, draw] : overlays) {
         if (draw) draw(*renderer_);
     }
+}
+
+SDL_Surface* App::CaptureFrame() {
+    if (!sdlRenderer_) return nullptr;
+    if (surface_) {
+        SDL_RenderFlush(sdlRenderer_);
+        return surface_;
+    }
+    // What a window showed is not kept once presented (the back buffer of an
+    // accelerated renderer is undefined after a swap), so the frame is drawn again.
+    DrawTree();
+    SDL_Surface* frame = CaptureLetterboxedFrame(sdlRenderer_, options_.width, options_.height);
     SDL_RenderPresent(sdlRenderer_);
+    return frame;
 }
 
 bool App::SaveScreenshot(const std::string& path) {
-    if (!sdlRenderer_) return false;
-    SDL_RenderFlush(sdlRenderer_);
-    SDL_Surface* shot = nullptr;
-    if (surface_) {
-        shot = surface_;
-    } else {
-        shot = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (shot) SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
-    }
+    SDL_Surface* shot = CaptureFrame();
     bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) Platform::Log::Error("Screenshot \"" + path + "\" could not be written: " + SDL_GetError());
     if (shot && shot != surface_) SDL_FreeSurface(shot);
@@ -379,16 +390,12 @@ bool App::SaveScreenshot(const std::string& path) {
 }
 
 Color App::PixelAt(int x, int y) {
-    if (!sdlRenderer_ || x < 0 || y < 0 || x >= options_.width || y >= options_.height) return Color::Clear();
-    SDL_RenderFlush(sdlRenderer_);
-    Uint32 pixel = 0;
-    int row = options_.height - 1 - y;
-    if (surface_) {
-        pixel = static_cast<Uint32*>(surface_->pixels)[row * (surface_->pitch / 4) + x];
-    } else {
-        SDL_Rect rect{x, row, 1, 1};
-        SDL_RenderReadPixels(sdlRenderer_, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    }
+    if (x < 0 || y < 0 || x >= options_.width || y >= options_.height) return Color::Clear();
+    SDL_Surface* frame = CaptureFrame();
+    if (!frame) return Color::Clear();
+    const int row = options_.height - 1 - y;
+    const Uint32 pixel = static_cast<Uint32*>(frame->pixels)[row * (frame->pitch / 4) + x];
+    if (frame != surface_) SDL_FreeSurface(frame);
     return Color::FromBytes((pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255, (pixel >> 24) & 255);
 }
 

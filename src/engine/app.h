@@ -109,7 +109,10 @@ public:
     void PointerMove(Vector2 position, int pointerId = -1) { events_.PointerMove(pointerId, position); }
     void PointerUp(Vector2 position, int pointerId = -1) { events_.PointerUp(pointerId, position); }
 
-    /// Writes the last drawn frame as a PNG file; false (logged) on failure.
+    /// Writes the last drawn frame as a PNG file; false (logged) on failure. The file
+    /// always has the logical size (1920 x 1080 by default): a window's picture area,
+    /// without its letterbox bars, is scaled to it, so screenshots of every window size
+    /// and of headless runs are alike.
     bool SaveScreenshot(const std::string& path);
     /// The colour of one pixel of the last frame (x, y from the lower left).
     Color PixelAt(int x, int y);
@@ -130,6 +133,11 @@ private:
     void RunCallbacks(int phase);
     void LayoutCanvases();
     void ReadTilt();
+    /// Draws the tree and the overlays without presenting them.
+    void DrawTree();
+    /// The last frame at the logical size: the headless surface itself, or a new
+    /// surface read from the window (the caller frees that one); null on failure.
+    SDL_Surface* CaptureFrame();
 
     AppOptions options_;
     bool initialized_ = false;

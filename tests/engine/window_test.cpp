@@ -1,16 +1,22 @@
 // A windowed app (on SDL's dummy video driver in tests): pointer positions from the
-// mouse and from touches in a letterboxed window, and the ad placeholder.
+// mouse and from touches in a letterboxed window, screenshots of windows of every
+// shape, and the ad placeholder.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/app.h"
 #include "engine/desktop_ad_plugin.h"
 #include "engine/event_system.h"
+#include "engine/frame_capture.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "engine/pointer_handler.h"
 #include "platform/key_value_store.h"
@@ -167,3 +173,73 @@ TEST_F(WindowTest, AnInterstitialShowsAPlaceholderForAMomentThenAnswers) {
 }
 
 }  // namespace
+
+TEST(LetterboxAreaTest, ThePictureKeepsItsShapeCentredBetweenBars) {
+    struct Case {
+        int outputWidth, outputHeight;
+        SDL_Rect expected;
+    };
+    const Case cases[] = {
+        {1920, 1080, {0, 0, 1920, 1080}},  // the reference size itself
+        {1280, 720, {0, 0, 1280, 720}},    // smaller, same shape
+        {3840, 2160, {0, 0, 3840, 2160}},  // larger, same shape
+        {1280, 960, {0, 120, 1280, 720}},  // 4:3: bars above and below
+        {2560, 1080, {320, 0, 1920, 1080}},  // wider: bars left and right
+        {481, 270, {0, 0, 480, 270}},      // within SDL's tolerance of 16:9
+        {0, 720, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SDL_Rect area = LetterboxArea(c.outputWidth, c.outputHeight, 1920, 1080);
+        EXPECT_EQ(area.x, c.expected.x) << c.outputWidth << " x " << c.outputHeight;
+        EXPECT_EQ(area.y, c.expected.y) << c.outputWidth << " x " << c.outputHeight;
+        EXPECT_EQ(area.w, c.expected.w) << c.outputWidth << " x " << c.outputHeight;
+        EXPECT_EQ(area.h, c.expected.h) << c.outputWidth << " x " << c.outputHeight;
+    }
+}
+
+TEST_F(WindowTest, AScreenshotOfAnyWindowHoldsTheWholePictureAtTheReferenceSize) {
+    // Red in the lower-left corner, blue in the upper-right one (logical, y up).
+    auto corner = [](const char* name, Vector3 centre, Color color) {
+        GameObject* object = GameObject::Create(name);
+        object->SetLocalPosition(centre);
+        object->SetSize({200, 200});
+        object->AddComponent<Image>(nullptr, color);
+    };
+    corner("lower left", {100, 100, 0}, {1, 0, 0, 1});
+    corner("upper right", {1820, 980, 0}, {0, 0, 1, 1});
+    const std::string path = ::testing::TempDir() + "rummy_window_screenshot.png";
+    const int sizes[][2] = {{1280, 720}, {1280, 960}, {2560, 1080}, {1920, 1080}, {800, 450}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
+        SDL_SetWindowSize(app.Window(), size[0], size[1]);
+        app.Step(0.02);
+        app.Step(0.02);
+        ASSERT_TRUE(app.SaveScreenshot(path));
+        SDL_Surface* file = IMG_Load(path.c_str());
+        ASSERT_NE(file, nullptr);
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(file);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->w, 1920);
+        EXPECT_EQ(shot->h, 1080);
+        // File rows run from the top.
+        auto pixel = [&](int x, int row) {
+            return static_cast<Uint32*>(shot->pixels)[row * (shot->pitch / 4) + x] & 0xFFFFFFu;
+        };
+        EXPECT_EQ(pixel(20, 1060), 0xFF0000u);   // near the lower-left corner
+        EXPECT_EQ(pixel(180, 900), 0xFF0000u);
+        EXPECT_EQ(pixel(1900, 20), 0x0000FFu);   // near the upper-right corner
+        EXPECT_EQ(pixel(1740, 180), 0x0000FFu);
+        EXPECT_NE(pixel(960, 540), 0xFF0000u);   // the background between them
+        EXPECT_NE(pixel(960, 540), 0x0000FFu);
+        EXPECT_NE(pixel(960, 540), 0u);
+        SDL_FreeSurface(shot);
+        // One pixel of the frame agrees with the screenshot.
+        Color lowerLeft = app.PixelAt(20, 20), upperRight = app.PixelAt(1900, 1060);
+        EXPECT_GT(lowerLeft.r, 0.95f);
+        EXPECT_LT(lowerLeft.b, 0.05f);
+        EXPECT_GT(upperRight.b, 0.95f);
+        EXPECT_LT(upperRight.r, 0.05f);
+    }
+    std::remove(path.c_str());
+}
