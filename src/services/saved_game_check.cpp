@@ -139,6 +139,9 @@ std::vector<std::string> SavedGameCheck::Problems(const Vantrel::RummyBoard& boa
     CheckSeatCount(board.ContractMet(), count, "contractMet", problems);
     if (!IsSeatOrNone(board.CurrentPlayer(), seats)) problems.push_back("the current player is no seat");
     if (!IsSeatOrNone(board.Dealer(), seats)) problems.push_back("the dealer is no seat");
+    // The computer player's trial boards never save themselves; one resumed from the
+    // store would never save again, and every later move of the game would be lost.
+    if (board.IsComputerBoard()) problems.push_back("the game is a trial board of the computer player");
 
     if (const auto& scoreCard = board.ScoreCard()) {
         CheckSeatCount(scoreCard->PlayerScores(), count, "scoreCard.playerScores", problems);
@@ -174,10 +177,15 @@ std::vector<std::string> SavedGameCheck::Problems(const Vantrel::RummyBoard& boa
         }
         census.Count(board.PlayerHands()[i]->Cards(), "hand " + std::to_string(i));
     }
+    // Layoffs and joker swaps name their target meld by identifier, so each is unique.
+    std::set<int> meldIdentifiers;
     for (const auto& meld : board.Melds()) {
         if (!meld) {
             problems.push_back("the table holds a null meld");
             continue;
+        }
+        if (!meldIdentifiers.insert(meld->UniqueId()).second) {
+            problems.push_back("two table melds have the identifier " + std::to_string(meld->UniqueId()));
         }
         census.Count(meld->Cards(), "meld " + std::to_string(meld->UniqueId()));
     }

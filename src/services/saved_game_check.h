@@ -1,8 +1,9 @@
 #pragma once
 // The consistency check of a board read back from the store: the seat arrays match the
-// player count, and every card of the deck is present exactly once across the deck, the
-// discard pile, the hands and the table melds (powerup jokers aside). A game that fails
-// it is not resumed.
+// player count, the board is not a computer player's trial board, every table meld has
+// an identifier of its own, and every card of the deck is present exactly once across
+// the deck, the discard pile, the hands and the table melds (powerup jokers aside). A
+// game that fails it is not resumed.
 #include <string>
 #include <vector>
 

@@ -169,21 +169,31 @@ TEST_F(SavedGameCodecTest, TextsOfAnyContentAreEscapedAndComeBackUnchanged) {
 
 TEST_F(SavedGameCodecTest, AbsentMembersKeepTheReadingConstructorsValuesAndUnknownOnesAreIgnored) {
     auto board = BoardAfterDiscardDraw();
+    board->SetJokerCount(2);
+    ASSERT_EQ(board->Stage(), GameStage::Meld);
+    ASSERT_NE(board->CurrentPlayer(), Vantrel::PlayerId::None);
     Json json = SavedGameCodec::ToJson(*board);
-    json.erase("jokerCount");
+    // Members whose stored values differ from what the reading constructor sets.
+    for (const char* member : {"stage", "currentPlayer", "jokerCount", "drawnCard"}) json.erase(member);
     json["somethingNew"] = 3;
     std::string error;
     auto readBack = SavedGameCodec::FromJson(json, error);
     ASSERT_NE(readBack, nullptr) << error;
+    EXPECT_EQ(readBack->Stage(), GameStage::Deal);
+    EXPECT_EQ(readBack->CurrentPlayer(), Vantrel::PlayerId::None);
     EXPECT_EQ(readBack->JokerCount(), 0);
+    EXPECT_EQ(readBack->DrawnCard(), nullptr);
+    EXPECT_EQ(readBack->Players().size(), 2u);
 }
 
 // ----- Damaged stored values ----------------------------------------------------------------
 
 struct DamageCase {
     const char* name;
-    // Turns the JSON of a dealt, consistent board into a damaged one; or gives the stored
-    // value itself when `stored` is set.
+    // Part of the reason the reader gives: the case is refused for its own fault.
+    const char* reason;
+    // Turns the JSON of a consistent board into a damaged one; or gives the stored value
+    // itself when `stored` is set.
     std::function<void(Json&)> damage;
     const char* stored = nullptr;
 };
@@ -192,37 +202,48 @@ std::ostream& operator<<(std::ostream& out, const DamageCase& damageCase) { retu
 
 Json& FirstCard(Json& json, const char* collection) { return json[collection]["cards"]["$values"][0]; }
 
+const char* const kNotStream = "not a valid Base64 LZF stream";
+
 const DamageCase kDamage[] = {
-    {"NotBase64", nullptr, "this is not base64!"},
-    {"Base64WithTrailingGarbage", nullptr, "AGE=AGE"},
-    {"LzfReferenceBeforeStart", nullptr, "IAU="},       // 0x20 0x05: copy from 6 bytes before the start
-    {"LzfLiteralRunPastTheEnd", nullptr, "H2E="},       // 0x1F 'a': a run of 32 bytes with 1 present
-    {"LzfReferenceTruncated", nullptr, "AGEg"},         // a back reference missing its offset byte
-    {"NotJson", nullptr, "CG5vdCBqc29u"},               // LZF of "not json"
-    {"JsonArray", [](Json& j) { j = Json::array({1, 2}); }},
-    {"UnknownTypeTag", [](Json& j) { j["$type"] = "System.Diagnostics.Process, System"; }},
-    {"MissingTypeTag", [](Json& j) { j.erase("$type"); }},
-    {"NestedUnknownTag", [](Json& j) { j["players"]["$values"][0]["$type"] = "Vantrel.Evil, Rummy"; }},
-    {"WrongClassForMember", [](Json& j) { j["deck"]["$type"] = "Vantrel.RummyHand, Rummy"; }},
-    {"WrongCollectionTag", [](Json& j) { j["melds"]["$type"] = "std.vector`1[[std.any, std]], std"; }},
-    {"StageAsText", [](Json& j) { j["stage"] = "Draw"; }},
-    {"StageOutOfRange", [](Json& j) { j["stage"] = 42; }},
-    {"RankAsFraction", [](Json& j) { FirstCard(j, "deck")["rank"] = 1.5; }},
-    {"RankBeyondInt", [](Json& j) { FirstCard(j, "deck")["rank"] = 123456789012345LL; }},
-    {"BadIdentifier", [](Json& j) { FirstCard(j, "deck")["uniqueId"] = "xyz"; }},
-    {"CardDataNotText", [](Json& j) { FirstCard(j, "deck")["data"]["previousRank"] = 3; }},
-    {"NullCardInCollection", [](Json& j) { FirstCard(j, "deck") = nullptr; }},
-    {"ValuesNotAnArray", [](Json& j) { j["meldPoints"]["$values"] = 5; }},
-    {"MeldPointsForThreeSeats", [](Json& j) { j["meldPoints"]["$values"].push_back(0); }},
-    {"OneHandMissing", [](Json& j) { j["playerHands"]["$values"].erase(1); }},
-    {"ContractMetTooShort", [](Json& j) { j["contractMet"]["$values"].erase(0); }},
-    {"PlayerCountForOtherMode", [](Json& j) { j["config"]["playerCount"] = 3; }},
-    {"CardMissingFromDeck", [](Json& j) { j["deck"]["cards"]["$values"].erase(0); }},
-    {"CardPresentTwice",
+    {"NotBase64", kNotStream, nullptr, "this is not base64!"},
+    {"Base64WithTrailingGarbage", kNotStream, nullptr, "AGE=AGE"},
+    {"LzfReferenceBeforeStart", kNotStream, nullptr, "IAU="},   // 0x20 0x05: copy from 6 bytes before the start
+    {"LzfLiteralRunPastTheEnd", kNotStream, nullptr, "H2E="},   // 0x1F 'a': a run of 32 bytes with 1 present
+    {"LzfReferenceTruncated", kNotStream, nullptr, "AGEg"},     // a back reference missing its offset byte
+    {"NotJson", "parse error", nullptr, "B25vdCBqc29u"},        // LZF of "not json": one literal run of 8
+    {"JsonArray", "expected an object of Vantrel.RummyBoard", [](Json& j) { j = Json::array({1, 2}); }},
+    {"UnknownTypeTag", "unexpected type tag \"System.Diagnostics.Process, System\"",
+     [](Json& j) { j["$type"] = "System.Diagnostics.Process, System"; }},
+    {"MissingTypeTag", "RummyBoard: object without type tag", [](Json& j) { j.erase("$type"); }},
+    {"NestedUnknownTag", "players[0]: unexpected type tag",
+     [](Json& j) { j["players"]["$values"][0]["$type"] = "Vantrel.Evil, Rummy"; }},
+    {"WrongClassForMember", "deck: unexpected type tag",
+     [](Json& j) { j["deck"]["$type"] = "Vantrel.RummyHand, Rummy"; }},
+    {"WrongCollectionTag", "melds: expected a collection tagged",
+     [](Json& j) { j["melds"]["$type"] = "std.vector`1[[std.any, std]], std"; }},
+    {"StageAsText", "stage: expected an integer", [](Json& j) { j["stage"] = "Draw"; }},
+    {"StageOutOfRange", "stage: not a member of the enumeration", [](Json& j) { j["stage"] = 42; }},
+    {"RankAsFraction", "rank: expected an integer", [](Json& j) { FirstCard(j, "deck")["rank"] = 1.5; }},
+    {"RankBeyondInt", "rank: integer out of range", [](Json& j) { FirstCard(j, "deck")["rank"] = 123456789012345LL; }},
+    {"BadIdentifier", "uniqueId: not an identifier", [](Json& j) { FirstCard(j, "deck")["uniqueId"] = "xyz"; }},
+    {"CardDataNotText", "data.previousRank: expected a text",
+     [](Json& j) { FirstCard(j, "deck")["data"]["previousRank"] = 3; }},
+    {"NullCardInCollection", "a null card in a collection", [](Json& j) { FirstCard(j, "deck") = nullptr; }},
+    {"ValuesNotAnArray", "meldPoints: expected a collection", [](Json& j) { j["meldPoints"]["$values"] = 5; }},
+    {"MeldPointsForThreeSeats", "meldPoints has 3 entries for 2 seats",
+     [](Json& j) { j["meldPoints"]["$values"].push_back(0); }},
+    {"OneHandMissing", "playerHands has 1 entries", [](Json& j) { j["playerHands"]["$values"].erase(1); }},
+    {"ContractMetTooShort", "contractMet has 1 entries", [](Json& j) { j["contractMet"]["$values"].erase(0); }},
+    {"PlayerCountForOtherMode", "3 players for a mode of 2", [](Json& j) { j["config"]["playerCount"] = 3; }},
+    {"CardMissingFromDeck", "is present 0 times", [](Json& j) { j["deck"]["cards"]["$values"].erase(0); }},
+    {"CardPresentTwice", "a second time",
      [](Json& j) { j["deck"]["cards"]["$values"].push_back(j["playerHands"]["$values"][0]["cards"]["$values"][0]); }},
-    {"CardThatDoesNotExist", [](Json& j) { FirstCard(j, "deck")["rank"] = 14; }},
-    {"CurrentPlayerNoSeat", [](Json& j) { j["currentPlayer"] = 2; }},
-    {"NoConfiguration", [](Json& j) { j["config"] = nullptr; }},
+    {"CardThatDoesNotExist", "a card that does not exist (14/", [](Json& j) { FirstCard(j, "deck")["rank"] = 14; }},
+    {"CurrentPlayerNoSeat", "the current player is no seat", [](Json& j) { j["currentPlayer"] = 2; }},
+    {"NoConfiguration", "the game has no configuration", [](Json& j) { j["config"] = nullptr; }},
+    {"TrialBoardOfTheComputer", "a trial board of the computer player", [](Json& j) { j["isComputerBoard"] = true; }},
+    {"TwoMeldsWithOneIdentifier", "two table melds have the identifier",
+     [](Json& j) { j["melds"]["$values"][1]["uniqueId"] = j["melds"]["$values"][0]["uniqueId"]; }},
 };
 
 class DamagedSavedGame : public ::testing::TestWithParam<DamageCase> {
@@ -235,15 +256,21 @@ TEST_P(DamagedSavedGame, IsTurnedAwayLoggedAndLeftInTheStore) {
     if (GetParam().stored != nullptr) {
         stored = GetParam().stored;
     } else {
+        // A turn in the middle of a hand: two melds on the table, a player to draw.
         auto board = ServicesTest::NewBoard();
-        PlayUntil(*board, [](const RummyBoard& b) { return b.Stage() == GameStage::Draw; });
+        ASSERT_TRUE(PlayUntil(*board, [](const RummyBoard& b) {
+            return b.Stage() == GameStage::Draw && b.Melds().size() >= 2;
+        }));
         Json json = SavedGameCodec::ToJson(*board);
+        std::string undamagedError;
+        ASSERT_NE(SavedGameCodec::Decode(StorageManager::Zip(JsonTags::Write(json)), undamagedError), nullptr)
+            << undamagedError;
         GetParam().damage(json);
         stored = StorageManager::Zip(JsonTags::Write(json));
     }
     std::string error;
     EXPECT_EQ(SavedGameCodec::Decode(stored, error), nullptr);
-    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
 
     // The same value found in the store at start-up: logged, no saved game, and the
     // value is left for the next write to replace.
