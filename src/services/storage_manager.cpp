@@ -148,6 +148,11 @@ void StorageManager::LoadEvents() {
 
 void StorageManager::LoadAppState() {
     appState = ReadMap(LOCAL_APP_STATE_KEY).value_or(Json::object());
+    // The sub-maps are handed out by reference, and the map keeps its entries in one
+    // array: room for every sub-map up front keeps one created later from moving the
+    // others that callers still hold.
+    constexpr std::size_t kSubMaps = 4;
+    appState.get_ref<Json::object_t&>().reserve(appState.size() + kSubMaps);
 }
 
 void StorageManager::LoadSavedGame() {

@@ -72,7 +72,9 @@ public:
 
     // --- App state --------------------------------------------------------------------
     /// The sub-maps of the app state, created empty on first access. The reference stays
-    /// valid until the next Start(); call the matching ...Updated() after a change.
+    /// valid until the next Start(), also while the other sub-maps are created (references
+    /// to entries inside a sub-map do not: they may move when it grows); call the matching
+    /// ...Updated() after a change.
     static Json& StatisticsObject();
     static Json& UnlocksObject();
     static Json& PlayfabObject();

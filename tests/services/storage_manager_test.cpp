@@ -113,6 +113,29 @@ TEST_F(StorageManagerTest, AppStateSubMapsAreCreatedOnFirstUseAndWrittenWhenUpda
     EXPECT_EQ(StorageManager::SessionsObject(), Json::object());
 }
 
+TEST_F(StorageManagerTest, SubMapsHeldByReferenceStayValidWhileTheOthersAreCreated) {
+    // Once on a fresh app state, once on one loaded with another entry and one sub-map.
+    for (int run = 0; run < 2; ++run) {
+        Json& statistics = StorageManager::StatisticsObject();
+        Json& unlocks = StorageManager::UnlocksObject();
+        Json& playfab = StorageManager::PlayfabObject();
+        Json& sessions = StorageManager::SessionsObject();
+        statistics["Experience"] = std::to_string(run);
+        unlocks["Ocean"] = true;
+        playfab["Reset"] = Json::object();
+        sessions["count"] = run;
+        EXPECT_EQ(StorageManager::StatisticsObject()["Experience"], std::to_string(run));
+        EXPECT_EQ(StorageManager::UnlocksObject()["Ocean"], true);
+        EXPECT_EQ(StorageManager::PlayfabObject()["Reset"], Json::object());
+        EXPECT_EQ(StorageManager::SessionsObject()["count"], run);
+
+        KeyValueStore::Shared().SetString(StorageManager::LOCAL_APP_STATE_KEY,
+                                          JsonTags::Write(JsonTags::TagPlainValue(
+                                              Json::object({{"other", 1}, {"unlocks", Json::object()}}))));
+        Restart();
+    }
+}
+
 TEST_F(StorageManagerTest, SavingAFinishedGameLeavesNoSavedGame) {
     auto board = ServicesTest::NewBoard();
     ServicesTest::PlayUntil(*board, [](const Vantrel::RummyBoard& b) { return b.Stage() == GameStage::Draw; });
