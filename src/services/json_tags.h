@@ -41,7 +41,9 @@ public:
     static const Json* Unwrap(const Json& value, const std::string& tag);
 
     /// Untyped app data (maps of text to any value, lists, numbers, texts, booleans) in
-    /// its stored form: maps and lists get the tags of the standard collections.
+    /// its stored form: maps and lists get the tags of the standard collections. A moment
+    /// is kept as ISO 8601 UTC text ("2026-12-23T14:05:00Z") and comes back as that text,
+    /// since JSON has no date type: its reader parses it (SessionEvent::FromIsoText).
     static Json TagPlainValue(const Json& plain);
     /// Reverses TagPlainValue; nullopt, with the reason in `error`, for an object without
     /// a known map tag, a collection of the wrong shape or nesting beyond MAX_DEPTH.
