@@ -19,7 +19,8 @@ Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
 }
 
 void Renderer::Clear(Color color) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                           ToByte(color.a));
     SDL_RenderClear(renderer_);
 }
 
@@ -42,11 +43,26 @@ void Renderer::DrawRegion(const Picture& picture, float sx, float sy, float sw, 
         if (dest.w < 0.01f || dest.h < 0.01f) return;
         SDL_Rect source{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                         static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
-        SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-        SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+        const Uint8 red = ToByte(color.r), green = ToByte(color.g), blue = ToByte(color.b);
+        const Uint8 alpha = ToByte(color.a);
         int flip = SDL_FLIP_NONE;
         if ((world.a < 0) != (w < 0)) flip |= SDL_FLIP_HORIZONTAL;
         if ((world.d < 0) != (h < 0)) flip |= SDL_FLIP_VERTICAL;
+        const bool tinted = red != 255 || green != 255 || blue != 255 || alpha != 255;
+        // SDL's software renderer places a copy at the truncated rectangle and blits it
+        // unscaled when that rectangle has the source's size.
+        const SDL_Rect placed{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                              static_cast<int>(dest.h)};
+        const SDL_Surface* pixels = picture.texture->Pixels();
+        if (tinted && flip == SDL_FLIP_NONE && pixels && pixelTarget_ && placed.w == source.w && placed.h == source.h) {
+            const ClipRect clip = clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
+            SDL_RenderFlush(renderer_);
+            SoftwareRaster::Blit(pixelTarget_, {clip.x, clip.y, clip.w, clip.h}, pixels, source.x, source.y, source.w,
+                                 source.h, placed.x, placed.y, red, green, blue, alpha);
+            return;
+        }
+        SDL_SetTextureColorMod(texture, red, green, blue);
+        SDL_SetTextureAlphaMod(texture, alpha);
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(renderer_, texture, &source, &dest);
         } else {
@@ -114,7 +130,8 @@ void Renderer::FillRect(const Affine2& world, float x, float y, float w, float h
         Vector2 p1 = world.Apply({x + w, y + h});
         SDL_FRect rect{std::min(p0.x, p1.x), static_cast<float>(height_) - std::max(p0.y, p1.y),
                        std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-        SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+        SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                               ToByte(color.a));
         SDL_RenderFillRectF(renderer_, &rect);
         return;
     }
@@ -129,20 +146,27 @@ void Renderer::DrawMesh(const std::vector<MeshVertex>& vertices, const std::vect
     ++drawCalls_;
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
+    bool opaque = true;
     for (const MeshVertex& v : vertices) {
         Vector2 p = world.Apply(v.position);
         SDL_Vertex sv;
         sv.position = {p.x, static_cast<float>(height_) - p.y};
         sv.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         sv.tex_coord = {v.uv.x, v.uv.y};
+        opaque = opaque && sv.color.a == 255;
         out.push_back(sv);
     }
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
+    // Opaque colours blend to themselves: an untextured opaque mesh is copied, which
+    // SDL's software triangles do about twice as fast.
+    const bool copy = opaque && !texture;
+    if (copy) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    if (copy) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawFullScreen(const Picture& picture, Color color) {

@@ -5,11 +5,75 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 namespace {
 
 // x / 255, rounded, for x in [0, 255 * 255].
 inline std::uint32_t Divide255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// x / 255, truncated as SDL's blitter does, for x in [0, 255 * 255]; exact there.
+inline std::uint32_t DivideTruncated255(std::uint32_t x) { return (x * 0x8081u) >> 23; }
+
+// One texel over one target pixel as SDL's blitter blends them: every product divided
+// by 255 and truncated, the colour premultiplied by the modulated alpha, the target
+// kept by the rest. A transparent texel leaves the target as it was and an opaque one
+// replaces it through the same arithmetic.
+inline std::uint32_t BlendTruncated(std::uint32_t texel, std::uint32_t d, std::uint32_t red, std::uint32_t green,
+                                    std::uint32_t blue, std::uint32_t alpha) {
+    const std::uint32_t sa = DivideTruncated255((texel >> 24) * alpha);
+    const std::uint32_t keep = 255 - sa;
+    const std::uint32_t sr = DivideTruncated255(DivideTruncated255(((texel >> 16) & 255) * red) * sa);
+    const std::uint32_t sg = DivideTruncated255(DivideTruncated255(((texel >> 8) & 255) * green) * sa);
+    const std::uint32_t sb = DivideTruncated255(DivideTruncated255((texel & 255) * blue) * sa);
+    const std::uint32_t da = sa + DivideTruncated255((d >> 24) * keep);
+    const std::uint32_t dr = sr + DivideTruncated255(((d >> 16) & 255) * keep);
+    const std::uint32_t dg = sg + DivideTruncated255(((d >> 8) & 255) * keep);
+    const std::uint32_t db = sb + DivideTruncated255((d & 255) * keep);
+    return (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+#if defined(__SSE2__)
+// x / 255 truncated in every 16-bit lane, for x in [0, 255 * 255]; exact there.
+inline __m128i DivideTruncated255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels, unpacked to 16-bit channels (B, G, R, A, B, G, R, A), blended as
+// BlendTruncated does.
+inline __m128i BlendTwo(__m128i texels, __m128i targets, __m128i modulation, __m128i alphaLanes) {
+    const __m128i modulated = DivideTruncated255(_mm_mullo_epi16(texels, modulation));
+    constexpr int kAlphaLane = _MM_SHUFFLE(3, 3, 3, 3);
+    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, kAlphaLane), kAlphaLane);
+    const __m128i premultiplied = DivideTruncated255(_mm_mullo_epi16(modulated, sa));
+    // The alpha lanes keep the modulated alpha itself.
+    const __m128i source = _mm_or_si128(_mm_andnot_si128(alphaLanes, premultiplied), _mm_and_si128(alphaLanes, sa));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), sa);
+    return _mm_add_epi16(source, DivideTruncated255(_mm_mullo_epi16(targets, keep)));
+}
+
+// Blends the row's pixels four at a time; returns how many it did.
+int BlitRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int width, std::uint8_t red, std::uint8_t green,
+                       std::uint8_t blue, std::uint8_t alpha) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i modulation = _mm_set_epi16(alpha, red, green, blue, alpha, red, green, blue);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    int column = 0;
+    for (; column + 4 <= width; column += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + column));
+        const __m128i targets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + column));
+        const __m128i low = BlendTwo(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(targets, zero), modulation,
+                                     alphaLanes);
+        const __m128i high = BlendTwo(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(targets, zero), modulation,
+                                      alphaLanes);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column), _mm_packus_epi16(low, high));
+    }
+    return column;
+}
+#endif
 
 // Narrows [low, high) of pixel indices to those whose centres map to low <= value <
 // high, where value = start + step * (index + 0.5).
@@ -109,6 +173,41 @@ void SoftwareRaster::DrawQuad(SDL_Surface* target, Clip clip, const SDL_Surface*
             const std::uint32_t db = Divide255(sb * sa + (d & 255) * keep);
             *out = (da << 24) | (dr << 16) | (dg << 8) | db;
         }
+    }
+}
+
+void SoftwareRaster::Blit(SDL_Surface* target, Clip clip, const SDL_Surface* source, int sourceX, int sourceY,
+                          int width, int height, int targetX, int targetY, std::uint8_t red, std::uint8_t green,
+                          std::uint8_t blue, std::uint8_t alpha) {
+    if (!target || !source || alpha == 0) return;
+    // The source rectangle inside the source, the target one inside the clip and the
+    // target, each cut moving the other by as much (as SDL's blit clips).
+    auto cut = [](int& low, int& size, int limitLow, int limitHigh, int& other) {
+        if (low < limitLow) {
+            size -= limitLow - low;
+            other += limitLow - low;
+            low = limitLow;
+        }
+        size = std::min(size, limitHigh - low);
+    };
+    cut(sourceX, width, 0, source->w, targetX);
+    cut(sourceY, height, 0, source->h, targetY);
+    cut(targetX, width, std::max(0, clip.x), std::min(target->w, clip.x + clip.w), sourceX);
+    cut(targetY, height, std::max(0, clip.y), std::min(target->h, clip.y + clip.h), sourceY);
+    if (width <= 0 || height <= 0) return;
+
+    const auto* sourcePixels = static_cast<const std::uint32_t*>(source->pixels);
+    const int sourcePitch = source->pitch / 4;
+    auto* targetPixels = static_cast<std::uint32_t*>(target->pixels);
+    const int targetPitch = target->pitch / 4;
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* in = sourcePixels + (sourceY + row) * sourcePitch + sourceX;
+        std::uint32_t* out = targetPixels + (targetY + row) * targetPitch + targetX;
+        int column = 0;
+#if defined(__SSE2__)
+        column = BlitRowFourAtATime(in, out, width, red, green, blue, alpha);
+#endif
+        for (; column < width; ++column) out[column] = BlendTruncated(in[column], out[column], red, green, blue, alpha);
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// Draws turned and skewed pictures straight into a 32-bit ARGB surface. SDL's software
-// renderer draws such quads through its generic triangle code, about ten times slower
-// than a plain blit; a headless frame full of fanned cards needs this path to stay
-// within its budget. Sampling is nearest-texel and blending is SDL's "blend" mode
+// Draws pictures straight into a 32-bit ARGB surface where SDL's software renderer is
+// slow. Turned and skewed quads go through SDL's generic triangle code, about ten times
+// slower than a plain blit; a headless frame full of fanned cards needs this path to
+// stay within its budget. Sampling is nearest-texel and blending is SDL's "blend" mode
 // (colour and alpha modulated), so the pixels match what SDL would have drawn.
+// Upright unscaled copies that are tinted or faded go through SDL's generic per-pixel
+// blitter, three to five times slower than an untinted copy; Blit draws them with the
+// same integer arithmetic, so the pixels are SDL's own.
 #include <cstdint>
 
 #include "engine/math_types.h"
@@ -29,6 +32,13 @@ public:
     static void DrawQuad(SDL_Surface* target, Clip clip, const SDL_Surface* source, Region region,
                          const Affine2& texelToTarget, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                          std::uint8_t alpha);
+
+    /// Copies the `width` x `height` texels of `source` (ARGB8888) at (sourceX,
+    /// sourceY) one for one to the target pixels at (targetX, targetY), modulated by
+    /// the colour bytes and blended as SDL's surface blit does, inside `clip`.
+    static void Blit(SDL_Surface* target, Clip clip, const SDL_Surface* source, int sourceX, int sourceY, int width,
+                     int height, int targetX, int targetY, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                     std::uint8_t alpha);
 };
 
 }  // namespace Engine

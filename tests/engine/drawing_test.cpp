@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/canvas.h"
@@ -167,6 +168,101 @@ TEST_F(DrawingTest, TurnedPicturesDrawLikeSdlWouldTintedTranslucentAndClipped) {
     EXPECT_LT(different, compared / 50) << different << " of " << compared << " pixels differ";
     // The mask clips: nothing drawn above it.
     ExpectColor(app.PixelAt(500, 540 + 100), background);
+}
+
+TEST_F(DrawingTest, UprightTintedAndFadedCopiesDrawExactlyLikeSdl) {
+    // Every opacity and many colours, drawn unscaled by the engine itself (pixels kept)
+    // on the left and by SDL on the right, over a translucent cover: every byte agrees.
+    // An odd width: rows end with fewer pixels than the raster takes at once.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 95, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 95; ++x) {
+            const Uint32 a = (x * 8 + y * 3) & 255, r = (x * 37 + y) & 255, g = (y * 4 + x) & 255, b = (x * y) & 255;
+            static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    PicturePtr own = Assets::PictureFromSurface(surface, "own");
+    Assets::SetKeepPixels(false);
+    PicturePtr sdl = Assets::PictureFromSurface(surface, "sdl");
+    Assets::SetKeepPixels(true);
+    SDL_FreeSurface(surface);
+    ASSERT_NE(own->texture->Pixels(), nullptr);
+
+    const Color tints[] = {{1, 1, 1, 0.7f}, {1, 0.8f, 0.6f, 1}, {0.3f, 0.5f, 0.9f, 0.45f}, {0.5f, 1, 1, 0.02f}};
+    for (auto [picture, offset] : {std::pair{own, 0.f}, std::pair{sdl, 960.f}}) {
+        Square("cover", {offset + 450, 540, 0}, {900, 1080})
+            ->AddComponent<Image>(nullptr, Color{0.9f, 0.3f, 0.5f, 0.5f});
+        for (int i = 0; i < 4; ++i) {
+            // Fractional positions: both are placed at the same whole pixels.
+            Square("copy", {offset + 100 + 200 * i + 0.3f, 200.6f, 0}, {95, 64})
+                ->AddComponent<Image>(picture, tints[i]);
+        }
+        // Cut by a mask on three sides.
+        GameObject* mask = Square("mask", {offset + 300, 600, 0}, {60, 40});
+        mask->AddComponent<RectMask>();
+        Square("clipped", {0, 0, 0}, {95, 64}, mask)->AddComponent<Image>(picture, tints[2]);
+    }
+    Frame();
+    int different = 0, tinted = 0;
+    for (int y = 150; y < 660; ++y) {
+        for (int x = 30; x < 900; ++x) {
+            Color a = app.PixelAt(x, y), b = app.PixelAt(x + 960, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++different;
+            if (y < 240 && (a.r != 0.9f * 0.5f)) ++tinted;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(tinted, 4 * 95 * 40);  // the copies were drawn
+}
+
+TEST_F(DrawingTest, OpaqueMeshesDrawAsTheyWouldBlended) {
+    // SDL's triangles, once blended and once not, with the opaque colours of a pie of
+    // forty slices: the engine draws opaque meshes unblended, which must change nothing.
+    SDL_Surface* blended = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* copied = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<SDL_Vertex> vertices;
+    for (int i = 0; i < 40; ++i) {
+        const float from = i * 6.2831853f / 40, to = (i + 1) * 6.2831853f / 40;
+        const SDL_Color color{static_cast<Uint8>(i * 6), static_cast<Uint8>(255 - i * 5),
+                              static_cast<Uint8>(i * 3), 255};
+        vertices.push_back({{200.3f, 199.7f}, color, {0, 0}});
+        vertices.push_back({{200 + 180 * std::cos(from), 200 + 180 * std::sin(from)}, color, {0, 0}});
+        vertices.push_back({{200 + 180 * std::cos(to), 200 + 180 * std::sin(to)}, color, {0, 0}});
+    }
+    for (auto [surface, mode] : {std::pair{blended, SDL_BLENDMODE_BLEND}, std::pair{copied, SDL_BLENDMODE_NONE}}) {
+        SDL_FillRect(surface, nullptr, 0xFF0C331F);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyRenderer(renderer);
+    }
+    int different = 0;
+    for (int i = 0; i < 400 * 400; ++i) {
+        if (static_cast<Uint32*>(blended->pixels)[i] != static_cast<Uint32*>(copied->pixels)[i]) ++different;
+    }
+    EXPECT_EQ(different, 0);
+    SDL_FreeSurface(blended);
+    SDL_FreeSurface(copied);
+
+    // The engine's own mesh still blends where a vertex is translucent.
+    class HalfRed : public MeshGraphic {
+    protected:
+        void OnPopulateMesh(VertexHelper& helper) override {
+            helper.AddVert({0, 0}, Color{1, 0, 0, 1});
+            helper.AddVert({200, 0}, Color{1, 0, 0, 0.5f});
+            helper.AddVert({0, 200}, Color{1, 0, 0, 1});
+            helper.AddTriangle(0, 1, 2);
+        }
+    };
+    Square("opaque", {1000, 200, 0}, {200, 200})->AddComponent<Triangle>();
+    Square("translucent", {1400, 200, 0}, {200, 200})->AddComponent<HalfRed>();
+    Frame();
+    ExpectColor(app.PixelAt(1020, 220), {1, 1, 0, 1});
+    Color nearTranslucentCorner = app.PixelAt(1400 + 170, 200 + 10);
+    EXPECT_GT(nearTranslucentCorner.g, 0.05f);  // the background shows through
+    EXPECT_GT(nearTranslucentCorner.r, 0.5f);
 }
 
 TEST_F(DrawingTest, MeshesFillTheirTrianglesOnly) {
