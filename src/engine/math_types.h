@@ -1,8 +1,9 @@
 #pragma once
 // Small value types of the scene layer: 2-D and 3-D vectors, a rotation quaternion, an
-// RGBA colour in floats and a 2-D affine transform. Angles are in degrees unless a
-// name says radians.
+// RGBA colour in floats (and its channels as bytes) and a 2-D affine transform. Angles
+// are in degrees unless a name says radians.
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 
@@ -93,6 +94,16 @@ struct Color {
     /// From 0-255 channels.
     static Color FromBytes(int r, int g, int b, int a = 255) { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
 };
+
+/// A colour channel as a byte: clamped to 0..1 (NaN counts as 0), times 255, rounded
+/// half away from zero exactly as std::lround rounds, without its library call (whole
+/// pictures are converted channel by channel). The fraction of a float is exact, so
+/// comparing it with one half decides as lround does.
+inline std::uint8_t ChannelByte(float v) {
+    const float scaled = (v > 0 ? (v < 1 ? v : 1.f) : 0.f) * 255.f;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 
 /// A 2-D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Affine2 {

@@ -9,7 +9,6 @@
 
 namespace Engine {
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 constexpr float kAxisEpsilon = 1e-4f;
 }  // namespace
 
@@ -19,8 +18,8 @@ Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
 }
 
 void Renderer::Clear(Color color) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                           ToByte(color.a));
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
+                           ChannelByte(color.a));
     SDL_RenderClear(renderer_);
 }
 
@@ -43,8 +42,8 @@ void Renderer::DrawRegion(const Picture& picture, float sx, float sy, float sw, 
         if (dest.w < 0.01f || dest.h < 0.01f) return;
         SDL_Rect source{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
                         static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
-        const Uint8 red = ToByte(color.r), green = ToByte(color.g), blue = ToByte(color.b);
-        const Uint8 alpha = ToByte(color.a);
+        const Uint8 red = ChannelByte(color.r), green = ChannelByte(color.g), blue = ChannelByte(color.b);
+        const Uint8 alpha = ChannelByte(color.a);
         int flip = SDL_FLIP_NONE;
         if ((world.a < 0) != (w < 0)) flip |= SDL_FLIP_HORIZONTAL;
         if ((world.d < 0) != (h < 0)) flip |= SDL_FLIP_VERTICAL;
@@ -78,8 +77,8 @@ void Renderer::DrawRegion(const Picture& picture, float sx, float sy, float sw, 
         // What SDL has queued must land first.
         SDL_RenderFlush(renderer_);
         SoftwareRaster::DrawQuad(pixelTarget_, {clip.x, clip.y, clip.w, clip.h}, pixels, {sx, sy, sw, sh},
-                                 worldToTarget * world * texelToLocal, ToByte(color.r), ToByte(color.g),
-                                 ToByte(color.b), ToByte(color.a));
+                                 worldToTarget * world * texelToLocal, ChannelByte(color.r), ChannelByte(color.g),
+                                 ChannelByte(color.b), ChannelByte(color.a));
         return;
     }
     const float tw = static_cast<float>(picture.texture->Width());
@@ -130,8 +129,8 @@ void Renderer::FillRect(const Affine2& world, float x, float y, float w, float h
         Vector2 p1 = world.Apply({x + w, y + h});
         SDL_FRect rect{std::min(p0.x, p1.x), static_cast<float>(height_) - std::max(p0.y, p1.y),
                        std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-        SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                               ToByte(color.a));
+        SDL_SetRenderDrawColor(renderer_, ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
+                               ChannelByte(color.a));
         SDL_RenderFillRectF(renderer_, &rect);
         return;
     }
@@ -151,7 +150,7 @@ void Renderer::DrawMesh(const std::vector<MeshVertex>& vertices, const std::vect
         Vector2 p = world.Apply(v.position);
         SDL_Vertex sv;
         sv.position = {p.x, static_cast<float>(height_) - p.y};
-        sv.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        sv.color = {ChannelByte(v.color.r), ChannelByte(v.color.g), ChannelByte(v.color.b), ChannelByte(v.color.a)};
         sv.tex_coord = {v.uv.x, v.uv.y};
         opaque = opaque && sv.color.a == 255;
         out.push_back(sv);

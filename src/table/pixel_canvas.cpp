@@ -16,7 +16,6 @@ using Engine::Vector2;
 namespace {
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); }
 
 /// Signed distance from (px, py) to a rounded rectangle (negative inside).
 float RoundedRectDistance(float px, float py, float x, float y, float w, float h, float radius) {
@@ -309,10 +308,10 @@ Engine::PicturePtr PixelCanvas::ToPicture(const std::string& name) const {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < width; ++x) {
             const Color& c = pixels[y * width + x];
-            row[x * 4 + 0] = ToByte(c.r);
-            row[x * 4 + 1] = ToByte(c.g);
-            row[x * 4 + 2] = ToByte(c.b);
-            row[x * 4 + 3] = ToByte(c.a);
+            row[x * 4 + 0] = Engine::ChannelByte(c.r);
+            row[x * 4 + 1] = Engine::ChannelByte(c.g);
+            row[x * 4 + 2] = Engine::ChannelByte(c.b);
+            row[x * 4 + 3] = Engine::ChannelByte(c.a);
         }
     }
     Engine::PicturePtr picture = Engine::Assets::PictureFromSurface(surface, name);
