@@ -114,7 +114,8 @@ public:
     /// without its letterbox bars, is scaled to it, so screenshots of every window size
     /// and of headless runs are alike.
     bool SaveScreenshot(const std::string& path);
-    /// The colour of one pixel of the last frame (x, y from the lower left).
+    /// The colour of one pixel of the last frame (x, y from the lower left). In a window
+    /// it draws and reads back the whole frame, as a screenshot does: for tests and tools.
     Color PixelAt(int x, int y);
 
     const FrameStatistics& Statistics() const { return statistics_; }
