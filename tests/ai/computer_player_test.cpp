@@ -33,6 +33,7 @@ struct MeldScoreCase {
     const char* meld;
     const char* drawn;  // the card just taken from the discard pile, or ""
     int expected;
+    const char* opponent = nullptr;  // seat One's hand; TEN when unset
 };
 
 TEST_F(ComputerPlayerTest, ScoresNewMelds) {
@@ -51,10 +52,16 @@ TEST_F(ComputerPlayerTest, ScoresNewMelds) {
         {"set of four at Hard", Difficulty::Hard, "5H,5S,5C,5D,2D", "5H,5S,5C,5D", "", 90},
         // Laying every card of the hand beats everything.
         {"whole hand", Difficulty::Medium, "5H,6H,7H", "5H,6H,7H", "", 1500},
+        // Against an opponent with fewer than four cards the points count three times,
+        // at Hard and Expert only.
+        {"natural run at Hard, opponent nearly out", Difficulty::Hard, "5H,6H,7H,KC,2D", "5H,6H,7H", "", 15 + 3 * 18,
+         "2C,3C,4D"},
+        {"natural run at Medium, opponent nearly out", Difficulty::Medium, "5H,6H,7H,KC,2D", "5H,6H,7H", "", 33,
+         "2C,3C,4D"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        auto board = Build({.difficulty = test.difficulty, .one = TEN, .two = test.hand});
+        auto board = Build({.difficulty = test.difficulty, .one = test.opponent ? test.opponent : TEN, .two = test.hand});
         if (*test.drawn) board->SetDrawnCard(InHand(board, test.drawn));
         ComputerPlayer player(board);
         player.UpdateDifficulty();
@@ -472,6 +479,9 @@ TEST_F(ComputerPlayerTest, ScoresDiscards) {
         {"gap to a top discard at Hard", GameMode::Standard, Difficulty::Hard, "7H,2S,KC", "5C,9H", {}, "7H", 14},
         // A top discard of the same rank: 6 x (7S, 7D and the 7C on top).
         {"rank of a top discard at Hard", GameMode::Standard, Difficulty::Hard, "7H,2S,KC", "7C", {}, "7H", 14 + 3 * 18},
+        // A gap of one card in the hand counts from Hard up: 8 x (6H to come).
+        {"gap in the hand at Hard", GameMode::Standard, Difficulty::Hard, "5H,7H,KC", "", {}, "5H", 10 + 3 * 8},
+        {"gap in the hand at Medium", GameMode::Standard, Difficulty::Medium, "5H,7H,KC", "", {}, "5H", 10},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
