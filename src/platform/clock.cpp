@@ -53,4 +53,15 @@ Clock::TimePoint Clock::FromUtcCalendar(const std::tm& calendar) {
     return std::chrono::system_clock::from_time_t(timegm(&copy));
 }
 
+Clock::TimePoint Clock::FromUtcDate(int year, int month, int day, int hour, int minute, int second) {
+    std::tm calendar{};
+    calendar.tm_year = year - 1900;
+    calendar.tm_mon = month - 1;
+    calendar.tm_mday = day;
+    calendar.tm_hour = hour;
+    calendar.tm_min = minute;
+    calendar.tm_sec = second;
+    return FromUtcCalendar(calendar);
+}
+
 }  // namespace Platform

@@ -28,6 +28,8 @@ public:
     static std::tm ToLocalCalendar(TimePoint moment);
     /// The moment of calendar fields given in UTC.
     static TimePoint FromUtcCalendar(const std::tm& calendar);
+    /// The moment of a UTC date and time of day (month 1 to 12).
+    static TimePoint FromUtcDate(int year, int month, int day, int hour, int minute, int second);
 };
 
 }  // namespace Platform

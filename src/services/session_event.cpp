@@ -18,14 +18,7 @@ std::optional<SessionEvent::TimePoint> ReadFields(const std::string& text, const
         second < 0 || second > 60) {
         return std::nullopt;
     }
-    std::tm calendar{};
-    calendar.tm_year = year - 1900;
-    calendar.tm_mon = month - 1;
-    calendar.tm_mday = day;
-    calendar.tm_hour = hour;
-    calendar.tm_min = minute;
-    calendar.tm_sec = second;
-    return Platform::Clock::FromUtcCalendar(calendar);
+    return Platform::Clock::FromUtcDate(year, month, day, hour, minute, second);
 }
 
 std::string Format(SessionEvent::TimePoint moment, const char* format) {
