@@ -96,6 +96,13 @@ void ChainLayoff(const CardCollection& hand, RummyMeld& combined, RummyMeld& lay
     }
 }
 
+/// Whether `trial` holds every card of `bundle` (by identity: a joker showing a card's
+/// face does not stand in for the card itself).
+bool HoldsEveryCard(const RummyMeld& trial, const RummyMeld& bundle) {
+    return std::all_of(bundle.begin(), bundle.end(),
+                       [&](const CardPtr& card) { return trial.IndexOfCard(card) >= 0; });
+}
+
 /// A layoff bundle holding copies of `layoff`'s cards. Built afresh rather than with the
 /// meld copy so that its jokers are still listed as unmapped.
 std::shared_ptr<RummyMeld> CopyLayoff(const RummyMeld& layoff) {
@@ -334,7 +341,10 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
             move->SetLayoffId(target->UniqueId());
             AddMeldMove(move, result);
 
-            // The same with a joker, kept only when the joker lets a further natural card join.
+            // The same with a joker, kept only when the joker lets a further natural card join
+            // and the target would take the whole bundle. The trial starts again from the
+            // target, the card and the joker, so a card chained on above may find its place
+            // taken (the card itself a joker, the second joker placed elsewhere).
             for (const auto& joker : jokers) {
                 if (joker->UniqueId() == card->UniqueId()) continue;
                 auto jokerLayoff = CopyLayoff(*layoff);
@@ -343,7 +353,7 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
                 jokerTrial.AppendCard(card->Copy());
                 jokerTrial.AppendCard(joker->Copy());
                 ChainLayoff(*this, jokerTrial, *jokerLayoff);
-                if (jokerLayoff->Count() > layoff->Count() + 1) {
+                if (jokerLayoff->Count() > layoff->Count() + 1 && HoldsEveryCard(jokerTrial, *jokerLayoff)) {
                     auto jokerMove = std::make_shared<MeldMove>(player, jokerLayoff);
                     jokerMove->SetLayoffId(target->UniqueId());
                     AddMeldMove(jokerMove, result);

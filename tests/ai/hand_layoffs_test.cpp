@@ -44,6 +44,29 @@ Strings RenderLayoffs(const std::vector<std::shared_ptr<Vantrel::MeldMove>>& mov
     return texts;
 }
 
+/// Whether a trial copy of the move's target takes every card of the bundle, offered
+/// again and again until none fits (the way the board lays a bundle off).
+bool TargetTakesEveryCard(const TableMelds& table, const Vantrel::MeldMove& move) {
+    for (const auto& target : table) {
+        if (target->UniqueId() != move.LayoffId()) continue;
+        Vantrel::RummyMeld trial(*target);
+        std::vector<std::shared_ptr<CardLibrary::PlayingCard>> remaining;
+        for (const auto& card : *move.Meld()) remaining.push_back(card->Copy());
+        for (bool taken = true; taken && !remaining.empty();) {
+            taken = false;
+            for (auto it = remaining.begin(); it != remaining.end(); ++it) {
+                if (!trial.CanAddCard(*it)) continue;
+                trial.AppendCard(*it);
+                remaining.erase(it);
+                taken = true;
+                break;
+            }
+        }
+        return remaining.empty();
+    }
+    return false;
+}
+
 struct LayoffCase {
     const char* name;
     const char* table;
@@ -65,6 +88,7 @@ TEST_P(HandLayoffsTest, ListsEachLayoffOnce) {
 
     for (const auto& move : moves) {
         EXPECT_EQ(move->Player(), Vantrel::PlayerId::Two);
+        EXPECT_TRUE(TargetTakesEveryCard(table, *move)) << Render(*move->Meld());
         EXPECT_EQ(move->Meld()->Type(), Vantrel::MeldType::Layoff);
         // Layoff cards are copies of the hand's cards.
         for (const auto& card : *move->Meld()) {
@@ -97,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         // joker on the run and is listed once, for the run.
         LayoffCase{"TwoJokersBridgeAGap", "5S,6S,7S;9H,9D,9C", "10S,QS,0J,1J", {"0:0J", "0:0J,1J,10S", "0:1J"}},
         // The ace high: the jack joins below the queen and the ten chains on.
+        // From the joker 0J the 9D chains on (0J as 8D); the variant with 1J starts again
+        // from 5D-7D, 0J and 1J, where the 2D takes both jokers (as 3D and 4D) and leaves
+        // no place for the 9D: that bundle could not be laid off whole and is left out.
+        LayoffCase{"JokerVariantThatCannotBeLaidWholeIsLeftOut", "5D,6D,7D", "0J,1J,2D,9D", {"0:0J,9D", "0:1J,9D"}},
         LayoffCase{"BelowAHighAceRun", "QH,KH,AH", "10H,JH", {"0:10H,JH"}},
         LayoffCase{"NoWrapAfterTheHighAce", "QH,KH,AH", "2H,3H", {}},
         LayoffCase{"NoWrapBeforeTheLowAce", "AH,2H,3H", "KH,QH", {}},
