@@ -118,6 +118,7 @@ PlayerId RummyBoard::NextPlayer(PlayerId player) const {
 
 void RummyBoard::ApplyMove(const std::shared_ptr<Move>& move) {
     if (!move) return;
+    applyingMove = true;
     switch (move->MoveType()) {
         case MoveType::Draw:
             ApplyDrawMove(std::static_pointer_cast<Vantrel::DrawMove>(move));
@@ -141,6 +142,11 @@ void RummyBoard::ApplyMove(const std::shared_ptr<Move>& move) {
             break;
     }
     if (knownCards) knownCards->ApplyMove(move);
+    applyingMove = false;
+    if (savePending) {
+        savePending = false;
+        SaveGame();
+    }
 }
 
 int RummyBoard::ValueForCard(const CardPtr& card) {
@@ -167,6 +173,10 @@ std::shared_ptr<RummyBoard> RummyBoard::SharedSelf() { return weak_from_this().l
 
 void RummyBoard::SaveGame() {
     if (isComputerBoard) return;
+    if (applyingMove) {
+        savePending = true;
+        return;
+    }
     if (auto self = SharedSelf()) {
         GameAccessLayer::SaveGame(self);
     } else {

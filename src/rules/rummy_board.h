@@ -166,7 +166,8 @@ public:
     /// discard draw (whose card is null when the pile is empty).
     const DrawMoveList& GetPossibleDrawMoves();
 
-    /// Applies any move record and passes it to the card tracking. No check is made.
+    /// Applies any move record and passes it to the card tracking, then saves when the
+    /// move is one that saves. No check is made.
     virtual void ApplyMove(const std::shared_ptr<Move>& move);
     void ApplyDrawMove(const std::shared_ptr<Vantrel::DrawMove>& move);
     void ApplyDiscardMove(const std::shared_ptr<DiscardMove>& move);
@@ -325,6 +326,10 @@ private:
     /// Not persisted: true while `deck` is the object of the board this one was copied
     /// from. Taking a card then first replaces it with a copy (see OwnDeck).
     bool deckShared = false;
+    /// Not persisted: while a move is applied, saves wait until the card tracking has
+    /// learnt the move too, so that the saved game never holds a tracker one move behind.
+    bool applyingMove = false;
+    bool savePending = false;
 };
 
 }  // namespace Vantrel

@@ -72,6 +72,31 @@ TEST_P(SavedGameRoundTrip, EveryPersistedFieldComesBackEqual) {
 INSTANTIATE_TEST_SUITE_P(Stages, SavedGameRoundTrip, ::testing::ValuesIn(kStages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A game killed after any move resumes exactly where it stood, card tracking included:
+// the store holds the board as it is once the move, and the tracker's share of it, is done.
+TEST(SavedGameAfterEachMove, HoldsTheBoardAndItsCardTrackingAsTheMoveLeftThem) {
+    for (GameMode mode : {GameMode::Standard, GameMode::ThreePlayers, GameMode::Contract}) {
+        ServicesTest::FreshStore(19);
+        auto board = ServicesTest::NewBoard(mode);
+        int movesChecked = 0;
+        for (int step = 0; step < 400 && board->Stage() != GameStage::GameOver; ++step) {
+            const GameStage before = board->Stage();
+            ServicesTest::Step(*board);
+            // The deal itself is not saved; every draw, meld and discard is.
+            if (before != GameStage::Draw && before != GameStage::Meld) continue;
+            std::string error;
+            auto stored = SavedGameCodec::Decode(Platform::KeyValueStore::Shared().GetString(
+                                                     StorageManager::LOCAL_SAVED_GAME_KEY),
+                                                 error);
+            ASSERT_NE(stored, nullptr) << error;
+            ASSERT_EQ(SavedGameCodec::ToText(*stored), SavedGameCodec::ToText(*board))
+                << Vantrel::Enums::Name(mode) << ", step " << step;
+            ++movesChecked;
+        }
+        EXPECT_GT(movesChecked, 50) << Vantrel::Enums::Name(mode);
+    }
+}
+
 class SavedGameCodecTest : public ::testing::Test {
 protected:
     void SetUp() override { ServicesTest::FreshStore(5); }
