@@ -12,8 +12,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$sim" --games 1 --seed 7 --data-dir "$folder" --stop-after-moves 25 --check --no-progress >/dev/null \
   || fail "the simulator could not leave a saved game"
-"$store" --data-dir "$folder" keys | grep -q localSavedGame || fail "the store lists no saved game"
-"$store" --data-dir "$folder" game | grep -q '"\$type"' || fail "the saved game does not decode to tagged JSON"
+# Whole outputs are read before they are searched: `grep -q` stops reading at the first
+# match, and the tool writing into a closed pipe would fail the pipeline.
+keys="$("$store" --data-dir "$folder" keys)" || fail "the store tool could not list the keys"
+grep -q localSavedGame <<<"$keys" || fail "the store lists no saved game"
+game="$("$store" --data-dir "$folder" game)" || fail "the store tool could not print the saved game"
+grep -q '"\$type"' <<<"$game" || fail "the saved game does not decode to tagged JSON"
 "$store" --data-dir "$folder" check || fail "the saved game left by the simulator is not consistent"
 
 "$sim" --games 1 --seed 7 --data-dir "$folder" --resume --check --no-progress >/dev/null \
