@@ -47,17 +47,19 @@ void Renderer::DrawRegion(const Picture& picture, float sx, float sy, float sw, 
         int flip = SDL_FLIP_NONE;
         if ((world.a < 0) != (w < 0)) flip |= SDL_FLIP_HORIZONTAL;
         if ((world.d < 0) != (h < 0)) flip |= SDL_FLIP_VERTICAL;
-        const bool tinted = red != 255 || green != 255 || blue != 255 || alpha != 255;
         // SDL's software renderer places a copy at the truncated rectangle and blits it
         // unscaled when that rectangle has the source's size.
         const SDL_Rect placed{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
                               static_cast<int>(dest.h)};
         const SDL_Surface* pixels = picture.texture->Pixels();
-        if (tinted && flip == SDL_FLIP_NONE && pixels && pixelTarget_ && placed.w == source.w && placed.h == source.h) {
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        if (flip == SDL_FLIP_NONE && pixels && pixelTarget_ && placed.w == source.w && placed.h == source.h &&
+            SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+            SoftwareRaster::BlitsLikeSdl(format, red, green, blue, alpha)) {
             const ClipRect clip = clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
             SDL_RenderFlush(renderer_);
-            SoftwareRaster::Blit(pixelTarget_, {clip.x, clip.y, clip.w, clip.h}, pixels, source.x, source.y, source.w,
-                                 source.h, placed.x, placed.y, red, green, blue, alpha);
+            SoftwareRaster::Blit(pixelTarget_, {clip.x, clip.y, clip.w, clip.h}, pixels, format, source.x, source.y,
+                                 source.w, source.h, placed.x, placed.y, red, green, blue, alpha);
             return;
         }
         SDL_SetTextureColorMod(texture, red, green, blue);

@@ -36,6 +36,37 @@ inline std::uint32_t BlendTruncated(std::uint32_t texel, std::uint32_t d, std::u
     return (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+// SDL blends an untinted copy with one of two routines, chosen by the texture's
+// format, each rounding its own way (and neither like the modulated blitter).
+enum class UntintedBlend {
+    // Texture in the target's channel order: each channel's texel times the texel's
+    // alpha and target times the rest are shifted down by 8 apart and added; the
+    // alpha channel takes the texel's alpha times 255 likewise.
+    SameOrder,
+    // Texture in another channel order: texel times alpha plus target times
+    // (256 - alpha), shifted down by 8 together; the alpha channel is the texel's
+    // alpha plus the target's times the rest, shifted down by 8.
+    Reordered,
+};
+
+// One untinted texel over one target pixel. Both routines keep the target under a
+// transparent texel and copy an opaque one exactly.
+template <UntintedBlend kBlend>
+inline std::uint32_t BlendUntinted(std::uint32_t texel, std::uint32_t d) {
+    const std::uint32_t sa = texel >> 24;
+    if (sa == 0) return d;
+    if (sa == 255) return texel;
+    const std::uint32_t keep = 255 - sa;
+    auto channel = [&](int shift) {
+        const std::uint32_t s = (texel >> shift) & 255, t = (d >> shift) & 255;
+        if constexpr (kBlend == UntintedBlend::SameOrder) return ((s * sa) >> 8) + ((t * keep) >> 8);
+        return (s * sa + t * (keep + 1)) >> 8;
+    };
+    const std::uint32_t da = kBlend == UntintedBlend::SameOrder ? ((sa * 255) >> 8) + (((d >> 24) * keep) >> 8)
+                                                                : sa + (((d >> 24) * keep) >> 8);
+    return (da << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
 #if defined(__SSE2__)
 // x / 255 truncated in every 16-bit lane, for x in [0, 255 * 255]; exact there.
 inline __m128i DivideTruncated255(__m128i x) {
@@ -53,6 +84,58 @@ inline __m128i BlendTwo(__m128i texels, __m128i targets, __m128i modulation, __m
     const __m128i source = _mm_or_si128(_mm_andnot_si128(alphaLanes, premultiplied), _mm_and_si128(alphaLanes, sa));
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), sa);
     return _mm_add_epi16(source, DivideTruncated255(_mm_mullo_epi16(targets, keep)));
+}
+
+// Two untinted pixels, unpacked to 16-bit channels (B, G, R, A, B, G, R, A), blended
+// as BlendUntinted does but for transparent and opaque texels. No sum leaves 16 bits:
+// the larger is 255 * 256.
+template <UntintedBlend kBlend>
+inline __m128i BlendTwoUntinted(__m128i texels, __m128i targets) {
+    constexpr int kAlphaLane = _MM_SHUFFLE(3, 3, 3, 3);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(texels, kAlphaLane), kAlphaLane);
+    if constexpr (kBlend == UntintedBlend::SameOrder) {
+        const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        const __m128i source = _mm_srli_epi16(_mm_mullo_epi16(texels, _mm_or_si128(alpha, alphaLanes)), 8);
+        const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(targets, _mm_sub_epi16(_mm_set1_epi16(255), alpha)), 8);
+        return _mm_add_epi16(source, kept);
+    }
+    // The alpha lanes take the texel's alpha times 256 and the target's times one less.
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i sourceFactor =
+        _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(256)));
+    const __m128i keepFactor = _mm_add_epi16(_mm_sub_epi16(_mm_set1_epi16(256), alpha), alphaLanes);
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(texels, sourceFactor), _mm_mullo_epi16(targets, keepFactor)), 8);
+}
+
+// Blends the row's untinted pixels four at a time; returns how many it did.
+template <UntintedBlend kBlend>
+int BlitUntintedRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int width) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaqueAlpha = _mm_set1_epi32(255);
+    int column = 0;
+    for (; column + 4 <= width; column += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + column));
+        const __m128i alpha = _mm_srli_epi32(texels, 24);
+        const __m128i opaque = _mm_cmpeq_epi32(alpha, opaqueAlpha);
+        const __m128i transparent = _mm_cmpeq_epi32(alpha, zero);
+        // Four opaque texels replace the target without reading it; four transparent
+        // ones leave it alone.
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column), texels);
+            continue;
+        }
+        if (_mm_movemask_epi8(transparent) == 0xFFFF) continue;
+        const __m128i targets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + column));
+        const __m128i blended = _mm_packus_epi16(
+            BlendTwoUntinted<kBlend>(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(targets, zero)),
+            BlendTwoUntinted<kBlend>(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(targets, zero)));
+        const __m128i withOpaque = _mm_or_si128(_mm_and_si128(opaque, texels), _mm_andnot_si128(opaque, blended));
+        const __m128i result =
+            _mm_or_si128(_mm_and_si128(transparent, targets), _mm_andnot_si128(transparent, withOpaque));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column), result);
+    }
+    return column;
 }
 
 // Blends the row's pixels four at a time; returns how many it did.
@@ -74,6 +157,20 @@ int BlitRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int width, s
     return column;
 }
 #endif
+
+// Blends one row of untinted texels over the target's.
+template <UntintedBlend kBlend>
+void BlitUntintedRow(const std::uint32_t* in, std::uint32_t* out, int width) {
+    int column = 0;
+#if defined(__SSE2__)
+    column = BlitUntintedRowFourAtATime<kBlend>(in, out, width);
+#endif
+    for (; column < width; ++column) out[column] = BlendUntinted<kBlend>(in[column], out[column]);
+}
+
+bool Untinted(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
+    return red == 255 && green == 255 && blue == 255 && alpha == 255;
+}
 
 // Narrows [low, high) of pixel indices to those whose centres map to low <= value <
 // high, where value = start + step * (index + 0.5).
@@ -176,10 +273,16 @@ void SoftwareRaster::DrawQuad(SDL_Surface* target, Clip clip, const SDL_Surface*
     }
 }
 
-void SoftwareRaster::Blit(SDL_Surface* target, Clip clip, const SDL_Surface* source, int sourceX, int sourceY,
-                          int width, int height, int targetX, int targetY, std::uint8_t red, std::uint8_t green,
-                          std::uint8_t blue, std::uint8_t alpha) {
-    if (!target || !source || alpha == 0) return;
+bool SoftwareRaster::BlitsLikeSdl(std::uint32_t textureFormat, std::uint8_t red, std::uint8_t green,
+                                  std::uint8_t blue, std::uint8_t alpha) {
+    return !Untinted(red, green, blue, alpha) || textureFormat == SDL_PIXELFORMAT_ARGB8888 ||
+           textureFormat == SDL_PIXELFORMAT_ABGR8888;
+}
+
+void SoftwareRaster::Blit(SDL_Surface* target, Clip clip, const SDL_Surface* source, std::uint32_t textureFormat,
+                          int sourceX, int sourceY, int width, int height, int targetX, int targetY, std::uint8_t red,
+                          std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
+    if (!target || !source || alpha == 0 || !BlitsLikeSdl(textureFormat, red, green, blue, alpha)) return;
     // The source rectangle inside the source, the target one inside the clip and the
     // target, each cut moving the other by as much (as SDL's blit clips).
     auto cut = [](int& low, int& size, int limitLow, int limitHigh, int& other) {
@@ -200,9 +303,18 @@ void SoftwareRaster::Blit(SDL_Surface* target, Clip clip, const SDL_Surface* sou
     const int sourcePitch = source->pitch / 4;
     auto* targetPixels = static_cast<std::uint32_t*>(target->pixels);
     const int targetPitch = target->pitch / 4;
+    const bool untinted = Untinted(red, green, blue, alpha);
     for (int row = 0; row < height; ++row) {
         const std::uint32_t* in = sourcePixels + (sourceY + row) * sourcePitch + sourceX;
         std::uint32_t* out = targetPixels + (targetY + row) * targetPitch + targetX;
+        if (untinted) {
+            if (textureFormat == SDL_PIXELFORMAT_ARGB8888) {
+                BlitUntintedRow<UntintedBlend::SameOrder>(in, out, width);
+            } else {
+                BlitUntintedRow<UntintedBlend::Reordered>(in, out, width);
+            }
+            continue;
+        }
         int column = 0;
 #if defined(__SSE2__)
         column = BlitRowFourAtATime(in, out, width, red, green, blue, alpha);

@@ -5,8 +5,9 @@
 // stay within its budget. Sampling is nearest-texel and blending is SDL's "blend" mode
 // (colour and alpha modulated), so the pixels match what SDL would have drawn.
 // Upright unscaled copies that are tinted or faded go through SDL's generic per-pixel
-// blitter, three to five times slower than an untinted copy; Blit draws them with the
-// same integer arithmetic, so the pixels are SDL's own.
+// blitter, three to five times slower than an untinted copy, and untinted ones through
+// blitters that blend one pixel at a time; Blit draws both with the integer arithmetic
+// of the routine SDL picks, four pixels at a time, so the pixels are SDL's own.
 #include <cstdint>
 
 #include "engine/math_types.h"
@@ -33,12 +34,21 @@ public:
                          const Affine2& texelToTarget, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                          std::uint8_t alpha);
 
-    /// Copies the `width` x `height` texels of `source` (ARGB8888) at (sourceX,
-    /// sourceY) one for one to the target pixels at (targetX, targetY), modulated by
-    /// the colour bytes and blended as SDL's surface blit does, inside `clip`.
-    static void Blit(SDL_Surface* target, Clip clip, const SDL_Surface* source, int sourceX, int sourceY, int width,
-                     int height, int targetX, int targetY, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
-                     std::uint8_t alpha);
+    /// Whether Blit draws what SDL's blit of a texture in `textureFormat` (an SDL
+    /// pixel format) would with these colour bytes: always when they tint or fade it,
+    /// for ARGB8888 and ABGR8888 textures when they do not.
+    static bool BlitsLikeSdl(std::uint32_t textureFormat, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                             std::uint8_t alpha);
+
+    /// Copies the `width` x `height` texels of `source` (ARGB8888, the pixels of a
+    /// texture in `textureFormat`) at (sourceX, sourceY) one for one to the pixels of
+    /// `target` (ARGB8888) at (targetX, targetY), modulated by the colour bytes and
+    /// blended as SDL's surface blit does (which rounds an unmodulated copy by the
+    /// texture's format), inside `clip`. Draws nothing where BlitsLikeSdl says it
+    /// would differ.
+    static void Blit(SDL_Surface* target, Clip clip, const SDL_Surface* source, std::uint32_t textureFormat,
+                     int sourceX, int sourceY, int width, int height, int targetX, int targetY, std::uint8_t red,
+                     std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -36,6 +37,17 @@ PicturePtr FramedPicture(int side, int border, Uint32 edge, Uint32 centre) {
     SDL_FreeSurface(surface);
     picture->borderLeft = picture->borderRight = picture->borderTop = picture->borderBottom = static_cast<float>(border);
     return picture;
+}
+
+// The same picture twice from `surface` (freed here): one keeping its pixels, which the
+// engine draws itself, and one without, which SDL draws.
+std::pair<PicturePtr, PicturePtr> OwnAndSdlPictures(SDL_Surface* surface) {
+    PicturePtr own = Assets::PictureFromSurface(surface, "own");
+    Assets::SetKeepPixels(false);
+    PicturePtr sdl = Assets::PictureFromSurface(surface, "sdl");
+    Assets::SetKeepPixels(true);
+    SDL_FreeSurface(surface);
+    return {own, sdl};
 }
 
 constexpr Uint32 kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
@@ -141,11 +153,7 @@ TEST_F(DrawingTest, TurnedPicturesDrawLikeSdlWouldTintedTranslucentAndClipped) {
                 (static_cast<Uint32>(128 + 2 * y) << 24) | (static_cast<Uint32>(x * 4) << 16) | (y * 5 << 8) | 200;
         }
     }
-    PicturePtr own = Assets::PictureFromSurface(surface, "own");
-    Assets::SetKeepPixels(false);
-    PicturePtr sdl = Assets::PictureFromSurface(surface, "sdl");
-    Assets::SetKeepPixels(true);
-    SDL_FreeSurface(surface);
+    auto [own, sdl] = OwnAndSdlPictures(surface);
     ASSERT_NE(own->texture->Pixels(), nullptr);
     ASSERT_EQ(sdl->texture->Pixels(), nullptr);
 
@@ -170,49 +178,68 @@ TEST_F(DrawingTest, TurnedPicturesDrawLikeSdlWouldTintedTranslucentAndClipped) {
     ExpectColor(app.PixelAt(500, 540 + 100), background);
 }
 
-TEST_F(DrawingTest, UprightTintedAndFadedCopiesDrawExactlyLikeSdl) {
+TEST_F(DrawingTest, UprightCopiesTintedFadedOrPlainDrawExactlyLikeSdl) {
     // Every opacity and many colours, drawn unscaled by the engine itself (pixels kept)
     // on the left and by SDL on the right, over a translucent cover: every byte agrees.
-    // An odd width: rows end with fewer pixels than the raster takes at once.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 95, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 95; ++x) {
-            const Uint32 a = (x * 8 + y * 3) & 255, r = (x * 37 + y) & 255, g = (y * 4 + x) & 255, b = (x * y) & 255;
-            static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] = (a << 24) | (r << 16) | (g << 8) | b;
+    // SDL rounds untinted copies by the texture's channel order, so pictures in both
+    // orders are drawn, one row each. An odd width: rows end with fewer pixels than
+    // the raster takes at once.
+    const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
+    std::vector<std::pair<PicturePtr, PicturePtr>> pictures;  // (own, SDL's) per format
+    for (Uint32 format : formats) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 95, 64, 32, format);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 95; ++x) {
+                const Uint8 a = (x * 8 + y * 3) & 255, r = (x * 37 + y) & 255, g = (y * 4 + x) & 255, b = (x * y) & 255;
+                static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] =
+                    SDL_MapRGBA(surface->format, r, g, b, a);
+            }
         }
+        auto [own, sdl] = OwnAndSdlPictures(surface);
+        ASSERT_NE(own->texture->Pixels(), nullptr);
+        ASSERT_EQ(sdl->texture->Pixels(), nullptr);
+        Uint32 textureFormat = 0;
+        SDL_QueryTexture(own->texture->Handle(), &textureFormat, nullptr, nullptr, nullptr);
+        ASSERT_EQ(textureFormat, format);
+        pictures.emplace_back(own, sdl);
     }
-    PicturePtr own = Assets::PictureFromSurface(surface, "own");
-    Assets::SetKeepPixels(false);
-    PicturePtr sdl = Assets::PictureFromSurface(surface, "sdl");
-    Assets::SetKeepPixels(true);
-    SDL_FreeSurface(surface);
-    ASSERT_NE(own->texture->Pixels(), nullptr);
 
-    const Color tints[] = {{1, 1, 1, 0.7f}, {1, 0.8f, 0.6f, 1}, {0.3f, 0.5f, 0.9f, 0.45f}, {0.5f, 1, 1, 0.02f}};
-    for (auto [picture, offset] : {std::pair{own, 0.f}, std::pair{sdl, 960.f}}) {
+    const Color untinted{1, 1, 1, 1};
+    const Color tints[] = {untinted, {1, 1, 1, 0.7f}, {1, 0.8f, 0.6f, 1}, {0.3f, 0.5f, 0.9f, 0.45f}, {0.5f, 1, 1, 0.02f}};
+    for (bool drawnBySdl : {false, true}) {
+        const float offset = drawnBySdl ? 960.f : 0.f;
         Square("cover", {offset + 450, 540, 0}, {900, 1080})
             ->AddComponent<Image>(nullptr, Color{0.9f, 0.3f, 0.5f, 0.5f});
-        for (int i = 0; i < 4; ++i) {
-            // Fractional positions: both are placed at the same whole pixels.
-            Square("copy", {offset + 100 + 200 * i + 0.3f, 200.6f, 0}, {95, 64})
-                ->AddComponent<Image>(picture, tints[i]);
+        for (std::size_t row = 0; row < pictures.size(); ++row) {
+            const PicturePtr& picture = drawnBySdl ? pictures[row].second : pictures[row].first;
+            const float top = 200.6f + 300.f * static_cast<float>(row);
+            for (int i = 0; i < 5; ++i) {
+                // Fractional positions: both are placed at the same whole pixels.
+                Square("copy", {offset + 100 + 170 * i + 0.3f, top, 0}, {95, 64})
+                    ->AddComponent<Image>(picture, tints[i]);
+            }
+            // An untinted copy over another, at an odd offset: translucent texels
+            // over pixels that earlier blends left translucent.
+            Square("over", {offset + 100 + 13.7f, top - 9.2f, 0}, {95, 64})->AddComponent<Image>(picture, untinted);
+            // Cut by masks on three sides, tinted and untinted.
+            for (int i = 0; i < 2; ++i) {
+                GameObject* mask = Square("mask", {offset + 300 + 200 * i, top + 110, 0}, {61, 41});
+                mask->AddComponent<RectMask>();
+                Square("clipped", {0, 0, 0}, {95, 64}, mask)->AddComponent<Image>(picture, tints[3 * i]);
+            }
         }
-        // Cut by a mask on three sides.
-        GameObject* mask = Square("mask", {offset + 300, 600, 0}, {60, 40});
-        mask->AddComponent<RectMask>();
-        Square("clipped", {0, 0, 0}, {95, 64}, mask)->AddComponent<Image>(picture, tints[2]);
     }
     Frame();
-    int different = 0, tinted = 0;
-    for (int y = 150; y < 660; ++y) {
+    int different = 0, drawn = 0;
+    for (int y = 100; y < 1000; ++y) {
         for (int x = 30; x < 900; ++x) {
             Color a = app.PixelAt(x, y), b = app.PixelAt(x + 960, y);
             if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++different;
-            if (y < 240 && (a.r != 0.9f * 0.5f)) ++tinted;
+            if (a.r != 0.9f * 0.5f || a.a != 1) ++drawn;
         }
     }
     EXPECT_EQ(different, 0);
-    EXPECT_GT(tinted, 4 * 95 * 40);  // the copies were drawn
+    EXPECT_GT(drawn, 2 * 5 * 95 * 40);  // the copies were drawn
 }
 
 TEST_F(DrawingTest, OpaqueMeshesDrawAsTheyWouldBlended) {
