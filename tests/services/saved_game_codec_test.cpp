@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board_fixtures.h"
@@ -29,6 +29,18 @@ struct StageCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const StageCase& stageCase) { return out << stageCase.name; }
+
+// 32 lowercase hexadecimal digits in groups of 8-4-4-4-12 separated by '-'.
+bool IsGroupedLowercaseHex(const std::string& text) {
+    constexpr std::string_view kShape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    if (text.size() != kShape.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool hexDigit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        if (kShape[i] == '-' ? c != '-' : !hexDigit) return false;
+    }
+    return true;
+}
 
 const StageCase kStages[] = {
     {"NewGame", GameMode::Standard, [](const RummyBoard& b) { return b.Stage() == GameStage::Deal; }},
@@ -151,8 +163,7 @@ TEST_F(SavedGameCodecTest, LayoutHasTypeTagsFirstWrappedCollectionsAndMembersInO
     EXPECT_EQ(cardMembers, (std::vector<std::string>{"$type", "type", "rank", "suit", "group", "played", "data",
                                                      "currentState", "uniqueId"}));
     EXPECT_EQ(card["$type"], "CardLibrary.PlayingCard, Rummy");
-    EXPECT_TRUE(std::regex_match(card["uniqueId"].get<std::string>(),
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+    EXPECT_TRUE(IsGroupedLowercaseHex(card["uniqueId"].get<std::string>()));
     // The draw move's own fields come before those of its base class.
     std::vector<std::string> moveMembers;
     for (const auto& [key, value] : json["drawMove"].items()) moveMembers.push_back(key);
