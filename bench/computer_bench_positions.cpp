@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "ai/computer_game_runner.h"
+#include "sim/computer_game_runner.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/random.h"

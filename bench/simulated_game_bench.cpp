@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "ai/computer_game_runner.h"
-#include "ai/computer_simulation.h"
+#include "sim/computer_game_runner.h"
+#include "sim/computer_simulation.h"
 #include "computer_bench_positions.h"
 #include "platform/random.h"
 

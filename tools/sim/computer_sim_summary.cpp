@@ -1,4 +1,4 @@
-#include "ai/computer_sim_summary.h"
+#include "sim/computer_sim_summary.h"
 
 #include <algorithm>
 #include <cmath>

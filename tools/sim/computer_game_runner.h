@@ -1,16 +1,16 @@
 #pragma once
-// ComputerGameRunner: plays one whole game without a window, the way the game scene
-// does, frame by frame through a timed-sequence scheduler with a hand-driven clock: the
-// board deals, turns the upturn card and ends hands; one ComputerPlayer computes every
-// seat's moves, seat One's through the same computations as the local player's hints;
-// each move goes to the board's ApplyMove. Used by the simulator, its tests and the
-// benchmarks.
+// ComputerGameRunner: plays one whole game without a window on the game's own turn loop
+// (TurnLoop), frame by frame through a timed-sequence scheduler with a hand-driven clock.
+// The loop deals, turns the upturn card, ends hands and has its computer player compute
+// every seat's moves, seat One's included; the runner presents each move at once (the
+// deal, the upturn and the end of a hand take one frame each) and referees them. Used by
+// the simulator, its tests and the benchmarks.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ai/computer_sim_summary.h"
+#include "sim/computer_sim_summary.h"
 #include "rules/rummy_enums.h"
 
 namespace Vantrel {

@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "ai/computer_simulation.h"
+#include "sim/computer_simulation.h"
 #include "platform/log.h"
 
 namespace {

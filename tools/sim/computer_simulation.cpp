@@ -1,6 +1,6 @@
-#include "ai/computer_simulation.h"
+#include "sim/computer_simulation.h"
 
-#include "ai/computer_game_runner.h"
+#include "sim/computer_game_runner.h"
 #include "platform/clock.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"

@@ -1,4 +1,4 @@
-#include "ai/computer_sim_options.h"
+#include "sim/computer_sim_options.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/computer_sim_options.h"
-#include "ai/computer_sim_summary.h"
+#include "sim/computer_sim_options.h"
+#include "sim/computer_sim_summary.h"
 
 namespace Vantrel {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ai/computer_game_runner.h"
-#include "ai/computer_move_check.h"
-#include "ai/computer_sim_options.h"
-#include "ai/computer_sim_summary.h"
-#include "ai/computer_simulation.h"
+#include "sim/computer_game_runner.h"
+#include "sim/computer_move_check.h"
+#include "sim/computer_sim_options.h"
+#include "sim/computer_sim_summary.h"
+#include "sim/computer_simulation.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/random.h"

@@ -1,4 +1,4 @@
-#include "ai/computer_move_check.h"
+#include "sim/computer_move_check.h"
 
 #include <set>
 #include <sstream>
