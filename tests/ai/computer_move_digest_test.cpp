@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ai/computer_game_runner.h"
+#include "sim/computer_game_runner.h"
 #include "cards/playing_card.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
