@@ -1,6 +1,7 @@
 #include "services/json_tags.h"
 
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -136,8 +137,23 @@ std::string JsonTags::Write(const Json& value) {
 }
 
 std::optional<Json> JsonTags::Parse(const std::string& text, std::string& error) {
+    // The parser itself keeps its nesting on the heap, but copying, comparing, writing and
+    // reading a value recurse once per level, so a deep value would exhaust the stack
+    // later. Every array or object that opens below MAX_DEPTH levels is dropped as it is
+    // met: nothing of it is built, and the text is refused once the parse is through.
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (!opens || depth < MAX_DEPTH) return true;
+        tooDeep = true;
+        return false;
+    };
     try {
-        Json parsed = Json::parse(text);
+        Json parsed = Json::parse(text, limitDepth);
+        if (tooDeep) {
+            error = "arrays and objects nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
+            return std::nullopt;
+        }
         return parsed;
     } catch (const std::exception& failure) {
         error = failure.what();

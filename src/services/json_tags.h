@@ -24,7 +24,8 @@ public:
     static constexpr const char* STRING_ANY_MAP = "std.map`2[[std.string, std],[std.any, std]], std";
     static constexpr const char* ANY_LIST = "std.vector`1[[std.any, std]], std";
 
-    /// Nesting depth beyond which stored JSON is refused rather than walked.
+    /// The most arrays and objects that stored JSON may nest (the saved game needs 9);
+    /// deeper text is refused while it is parsed, before any of it is built.
     static constexpr int MAX_DEPTH = 64;
 
     /// "Vantrel.RummyBoard, Rummy" for "Vantrel.RummyBoard".
@@ -55,6 +56,7 @@ public:
 
     /// Compact JSON text (no whitespace); invalid UTF-8 is replaced rather than thrown on.
     static std::string Write(const Json& value);
-    /// Parses JSON text; nullopt, with the reason in `error`, when it is not JSON.
+    /// Parses JSON text; nullopt, with the reason in `error`, when it is not JSON or
+    /// nests arrays and objects deeper than MAX_DEPTH.
     static std::optional<Json> Parse(const std::string& text, std::string& error);
 };

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <functional>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "services/currency_manager.h"
+#include "services/json_tags.h"
 #include "services/statistics_access_layer.h"
 
 PlayerManager* PlayerManager::sharedManager = nullptr;
@@ -172,13 +170,9 @@ const std::vector<LevelDefinition>& PlayerManager::Levels() {
 }
 
 std::optional<std::vector<LevelDefinition>> PlayerManager::ParseLevels(const std::string& text, std::string& error) {
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(text);
-    } catch (const std::exception& failure) {
-        error = failure.what();
-        return std::nullopt;
-    }
+    const auto parsedText = JsonTags::Parse(text, error);
+    if (!parsedText) return std::nullopt;
+    const JsonTags::Json& parsed = *parsedText;
     if (!parsed.is_array() || parsed.empty()) {
         error = "not a non-empty array";
         return std::nullopt;

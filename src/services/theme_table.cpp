@@ -2,14 +2,13 @@
 
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "services/json_tags.h"
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonTags::Json;
 
 struct Table {
     bool loaded = false;
@@ -147,13 +146,9 @@ void Fill(Table& table, const std::vector<ThemeConfiguration>& themes) {
 }  // namespace
 
 std::optional<std::vector<ThemeConfiguration>> ThemeTable::ParseThemes(const std::string& text, std::string& error) {
-    Json parsed;
-    try {
-        parsed = Json::parse(text);
-    } catch (const std::exception& failure) {
-        error = failure.what();
-        return std::nullopt;
-    }
+    const auto parsedText = JsonTags::Parse(text, error);
+    if (!parsedText) return std::nullopt;
+    const Json& parsed = *parsedText;
     if (!parsed.is_array()) {
         error = "not an array of themes";
         return std::nullopt;
