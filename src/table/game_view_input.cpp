@@ -61,17 +61,24 @@ void GameView::OnBeginDrag(const Engine::PointerEventData& data) {
     // The press is followed whether or not it picked up a card, so that its release
     // (and only its release) ends it.
     pointerId = data.pointerId;
-    moveDelta = 0;
+    // The path is measured from the press: the platform reports a drag only once the
+    // pointer has moved a little.
+    Vector2 pressed = p;
+    Engine::PointerEventData press = data;
+    press.position = data.pressPosition;
+    if (!ToPlayArea(press, &pressed)) pressed = p;
+    moveDelta = Distance(p, pressed);
     prevLocation = p;
+    // The card is the one the pointer went down on.
     CardFanController* hand = HandFan(board->CurrentPlayer());
     CardController* card = nullptr;
     if (mode == GameViewMode::Meld) {
-        if (hand) card = hand->ControllerForLocation(p);
-        if (!card && meldFan) card = meldFan->ControllerForLocation(p);
+        if (hand) card = hand->ControllerForLocation(pressed);
+        if (!card && meldFan) card = meldFan->ControllerForLocation(pressed);
     } else if (mode == GameViewMode::Draw && board->Stage() == GameStage::Draw) {
-        card = TopCardAt(deckFan, p);
+        card = TopCardAt(deckFan, pressed);
         if (!card) {
-            card = TopCardAt(discardFan, p);
+            card = TopCardAt(discardFan, pressed);
             if (card && card->Selected()) card = nullptr;
         }
     }
@@ -81,6 +88,7 @@ void GameView::OnBeginDrag(const Engine::PointerEventData& data) {
     const float scale = hand ? hand->cardScale : 1;
     card->Object()->SetLocalScale({scale, scale, 1});
     card->BringToFront();
+    card->Object()->SetLocalPosition({p.x, p.y, card->Object()->LocalPosition().z});
     if (mode == GameViewMode::Meld) {
         HandleDragForMeld(p);
     } else {

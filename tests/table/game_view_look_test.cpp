@@ -1,0 +1,47 @@
+// The table as a person sees it: headless screenshots after the deal and mid-hand with
+// melds on the table, checked by regions (the person's cards drawn where the hand lies).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game_view_test_support.h"
+#include "table/game_table_layout.h"
+
+namespace {
+
+using Vantrel::GameMode;
+using Vantrel::GameStage;
+using Vantrel::PlayerId;
+
+/// Where the screenshots go: RUMMY_SCREENSHOT_DIR, else the working folder.
+std::filesystem::path ShotPath(const std::string& name) {
+    const char* dir = std::getenv("RUMMY_SCREENSHOT_DIR");
+    return std::filesystem::path(dir ? dir : ".") / name;
+}
+
+class GameViewLookTest : public GameViewTest {};
+
+TEST_F(GameViewLookTest, MidHandWithMeldsOnTheTable) {
+    BuildTable();
+    BoardTest::Script script{.hands = {"2C,3C,4C,7D,8D,9D,KS,KH,0J,5H,JD", "2H,3H,4H,5S,6S,7S,8S,9S,10S"},
+                             .deck = "AC,AD,AS,AH,10C,10D,10H,JC,JH,JS",
+                             .discard = "QC,QD",
+                             .stage = GameStage::Meld};
+    board = BoardTest::MakeBoard(script);
+    BoardTest::AddTableMeld(*board, PlayerId::Two, "6H,7H,8H");
+    BoardTest::AddTableMeld(*board, PlayerId::Two, "QS,QH,QC(1J)");
+    BoardTest::AddTableMeld(*board, PlayerId::One, "5D,6D(1J)");
+    view->LoadGame(board);
+    Frame();
+    view->EnableMove();
+    Seconds(1.5);
+    ASSERT_TRUE(app.SaveScreenshot(ShotPath("table_mid_hand.png").string()));
+    // The person's cards are drawn at the hand's place: not the bare felt.
+    const auto& hand = GameTableLayout::ForPlayers(2).seats[0].hand;
+    Engine::Vector2 at = view->ScreenPoint(hand.Centre());
+    Engine::Color pixel = app.PixelAt(static_cast<int>(at.x), 1080 - static_cast<int>(at.y));
+    EXPECT_GT(pixel.r + pixel.g + pixel.b, 1.5f);
+}
+
+}  // namespace
