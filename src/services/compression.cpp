@@ -8,9 +8,12 @@
 
 namespace {
 
-// The first output buffer: twice the input, never zero, so that doubling always grows.
+// The first output buffer: twice the input, never zero, so that doubling always grows,
+// and never above the output limit, so that a large input allocates no more than the
+// largest output it may give.
 std::size_t FirstCapacity(std::size_t inputSize) {
     constexpr std::size_t kMinimum = 64;
+    if (inputSize >= Compression::MAX_OUTPUT / 2) return Compression::MAX_OUTPUT;
     return inputSize * 2 < kMinimum ? kMinimum : inputSize * 2;
 }
 
@@ -32,7 +35,7 @@ Compression::Bytes Compression::Compress(const Bytes& input) {
             Platform::Log::Error("LZF compression: output does not fit in " + std::to_string(MAX_OUTPUT) + " bytes");
             return {};
         }
-        output.resize(output.size() * 2);
+        output.resize(output.size() * 2 > MAX_OUTPUT ? MAX_OUTPUT : output.size() * 2);
     }
 }
 

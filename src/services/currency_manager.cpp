@@ -54,18 +54,27 @@ std::int64_t Spend(const Balance& balance, std::int64_t amount, bool publishNow)
     return value;
 }
 
-bool ReadFlag(const char* key) {
-    const Json stored = StorageManager::LocalValue(key);
-    if (stored.is_null()) {
-        StorageManager::SetLocalValue(key, false);
-        return false;
-    }
+// A stored flag read leniently; an absent one (null) is false.
+bool FlagValue(const Json& stored) {
+    if (stored.is_null()) return false;
     return stored.is_boolean() ? stored.get<bool>() : JsonTags::ToInteger(stored, 0) != 0;
 }
 
+bool ReadFlag(const char* key) {
+    const Json stored = StorageManager::LocalValue(key);
+    if (stored.is_null()) StorageManager::SetLocalValue(key, false);
+    return FlagValue(stored);
+}
+
+// Stores the flag; an announced flag posts its notification only when the stored value
+// changes, so one unlock is announced once however many paths set it (a new level sets
+// it both through the experience update and through the level's prize).
 void WriteFlag(const char* key, bool value, bool announce) {
+    const bool changed = FlagValue(StorageManager::LocalValue(key)) != value;
     StorageManager::SetLocalValue(key, value);
-    if (announce) NotificationManager::PostNotification(nullptr, CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION);
+    if (announce && changed) {
+        NotificationManager::PostNotification(nullptr, CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION);
+    }
 }
 
 }  // namespace
@@ -96,11 +105,11 @@ std::int64_t CurrencyManager::SpendChips(std::int64_t amount, bool publishNow) {
 }
 
 std::int64_t CurrencyManager::SpendJokers(std::int64_t amount) {
+    // Like every other spend, one the balance cannot cover is refused: the balance never
+    // goes below zero.
     const std::int64_t current = Read(kJokers);
     if (current <= 0) return current;
-    const std::int64_t value = Write(kJokers, WrappingSubtract(current, amount));
-    PlayFabManager::PublishCurrencyUpdate(JOKER_CODE, WrappingSubtract(0, amount), true);
-    return value;
+    return Spend(kJokers, amount, true);
 }
 
 std::int64_t CurrencyManager::SetCurrency(std::int64_t amount) { return Write(kCoins, amount); }

@@ -31,7 +31,8 @@ public:
     static std::int64_t CurrentJokerBalance();
 
     /// The stored flags; an absent flag is first stored as false. Setting the coin or
-    /// chips flag posts "cmCurrencyUnlocked".
+    /// chips flag to a new value posts "cmCurrencyUnlocked"; setting it to the value it
+    /// has posts nothing, so each unlock is announced once.
     static bool IsCurrencyUnlocked();
     static void SetIsCurrencyUnlocked(bool unlocked);
     static bool IsChipsCurrencyUnlocked();
@@ -48,7 +49,8 @@ public:
     /// Returns the balance (unchanged when it was too small).
     static std::int64_t SpendCurrency(std::int64_t amount, bool publishNow);
     static std::int64_t SpendChips(std::int64_t amount, bool publishNow);
-    /// Only when the joker balance is above 0: balance -= amount, outbox -= amount.
+    /// Only when the joker balance is above 0 and at least `amount`: balance -= amount,
+    /// outbox -= amount, published at once. Returns the balance.
     static std::int64_t SpendJokers(std::int64_t amount);
     /// balance = amount, nothing in the outbox; the balance.
     static std::int64_t SetCurrency(std::int64_t amount);

@@ -97,6 +97,26 @@ TEST(CompressionTest, RefusesAStreamThatWouldDecompressBeyondTheLimit) {
     EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "decompresses beyond"));
 }
 
+TEST(CompressionTest, ALargeStreamNeverStartsWithABufferAboveTheLimit) {
+    // Literal runs of 32 bytes (33 bytes of stream each): a stream of just over half the
+    // limit, whose output fits below the limit although twice the stream would not.
+    constexpr std::size_t kRun = 32;
+    const std::size_t runs = Compression::MAX_OUTPUT / 2 / (kRun + 1) + 1000;
+    Bytes stream;
+    stream.reserve(runs * (kRun + 1));
+    for (std::size_t i = 0; i < runs; ++i) {
+        stream.push_back(kRun - 1);
+        for (std::size_t j = 0; j < kRun; ++j) stream.push_back(static_cast<std::uint8_t>('a' + (i + j) % 26));
+    }
+    ASSERT_GT(stream.size() * 2, Compression::MAX_OUTPUT);
+    auto output = Compression::Decompress(stream);
+    ASSERT_TRUE(output.has_value());
+    ASSERT_EQ(output->size(), runs * kRun);
+    EXPECT_EQ((*output)[kRun + 1], 'a' + 2);
+    // The result keeps the buffer it was written into.
+    EXPECT_LE(output->capacity(), Compression::MAX_OUTPUT);
+}
+
 TEST(Base64Test, RefusesAnythingButCompleteStandardBase64) {
     const char* bad[] = {"AGE", "AG=E", "AGE=AGE", "AGE?", "A-_=", "AG E="};
     for (const char* text : bad) EXPECT_FALSE(Base64::Decode(text).has_value()) << text;

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "board_fixtures.h"
 #include "services/notification_manager.h"
 #include "services/play_fab_manager.h"
+#include "services/player_manager.h"
+#include "services/statistics_access_layer.h"
 #include "services/storage_manager.h"
 #include "services/theme_table.h"
 
@@ -94,6 +97,22 @@ TEST_F(CurrencyManagerTest, JokersAreSpentWhileAnyAreLeftAndAnnouncedApart) {
     EXPECT_EQ(posts[CurrencyManager::BALANCE_NOTIFICATION], 0);
 }
 
+TEST_F(CurrencyManagerTest, AJokerSpendTheBalanceCannotCoverIsRefused) {
+    CurrencyManager::SetJokerBalance(1);
+    posts.clear();
+    EXPECT_EQ(CurrencyManager::SpendJokers(2), 1);
+    EXPECT_EQ(CurrencyManager::CurrentJokerBalance(), 1);
+    EXPECT_EQ(PlayFabManager::PendingCurrency("JK"), 0);
+    EXPECT_EQ(posts[CurrencyManager::POWERUP_BALANCE_NOTIFICATION], 0);
+    EXPECT_TRUE(CurrencyManager::HasJokersAvailable());
+    // The whole balance may be spent, and nothing more after it.
+    CurrencyManager::SetJokerBalance(3);
+    EXPECT_EQ(CurrencyManager::SpendJokers(3), 0);
+    EXPECT_EQ(CurrencyManager::SpendJokers(1), 0);
+    EXPECT_EQ(PlayFabManager::PendingCurrency("JK"), -3);
+    EXPECT_EQ(StorageManager::LocalValue("jokerBalance"), 0);
+}
+
 TEST_F(CurrencyManagerTest, JokersStayLockedWhileCoinsAreLocked) {
     CurrencyManager::SetIsJokerUnlocked(true);
     EXPECT_EQ(posts[CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION], 0);
@@ -101,6 +120,10 @@ TEST_F(CurrencyManagerTest, JokersStayLockedWhileCoinsAreLocked) {
     EXPECT_FALSE(CurrencyManager::IsJokerUnlocked());
     CurrencyManager::SetIsCurrencyUnlocked(true);
     EXPECT_TRUE(CurrencyManager::IsJokerUnlocked());
+    CurrencyManager::SetIsChipsCurrencyUnlocked(true);
+    EXPECT_EQ(posts[CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION], 2);
+    // Setting a flag to the value it has announces nothing; a change either way does.
+    CurrencyManager::SetIsCurrencyUnlocked(true);
     CurrencyManager::SetIsChipsCurrencyUnlocked(true);
     EXPECT_EQ(posts[CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION], 2);
     // Across a restart.
@@ -144,6 +167,24 @@ TEST_F(CurrencyManagerTest, DamagedStoredBalancesReadLenientlyAndNeverOverflowIn
     // Balances are not checked for overflow: the sum wraps (and the sanitizer build
     // shows that it is not undefined).
     EXPECT_EQ(CurrencyManager::AddJokers(1, false), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST_F(CurrencyManagerTest, ANewLevelAnnouncesTheCoinUnlockOnce) {
+    PlayerManager::SetLevels({{1, 0, 500}, {2, 100, 200}, {3, 300, 300}});
+    auto player = std::make_unique<PlayerManager>();
+    PlayerManager::Initialize();
+    ASSERT_FALSE(CurrencyManager::IsCurrencyUnlocked());
+    // Level 1 -> 3: the experience update and the level's prize both unlock the coins.
+    Vantrel::StatisticsAccessLayer::RecordExperience(350);
+    EXPECT_TRUE(CurrencyManager::IsCurrencyUnlocked());
+    EXPECT_EQ(CurrencyManager::CurrentBalance(), 300);
+    EXPECT_EQ(posts[CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION], 1);
+    // A later level pays its prize and announces no second unlock.
+    Vantrel::StatisticsAccessLayer::RecordExperience(2000);
+    EXPECT_EQ(CurrencyManager::CurrentBalance(), 300 + PlayerManager::GetCoinsForLevel(PlayerManager::GetCurrentLevel()));
+    EXPECT_EQ(posts[CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION], 1);
+    player.reset();
+    PlayerManager::ResetLevels();
 }
 
 TEST(CurrencyBetLevelTest, StakesAndPrizesPerBetLevel) {
