@@ -1,0 +1,129 @@
+#include "dialogs/game_over_scene.h"
+
+#include <string>
+
+#include "dialogs/level_up_alert.h"
+#include "dialogs/player_info_node.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/text_label.h"
+#include "platform/key_value_store.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_configuration.h"
+#include "services/ads_manager.h"
+#include "services/currency_manager.h"
+#include "services/game_access_layer.h"
+#include "services/player_manager.h"
+#include "services/settings_access_layer.h"
+#include "services/sound_manager.h"
+#include "services/statistics_access_layer.h"
+#include "services/storage_manager.h"
+
+using Vantrel::GameMode;
+using Vantrel::GameType;
+using Vantrel::PlayerId;
+
+namespace {
+void SetResultPicture(Engine::GameObject* object, const std::vector<Engine::PicturePtr>& pictures,
+                      std::size_t index) {
+    if (!object || index >= pictures.size()) return;
+    if (auto* image = object->GetComponent<Engine::Image>()) image->SetPicture(pictures[index]);
+}
+}  // namespace
+
+void GameOverScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>& board) {
+    ScoreCardScene::LoadGameProgress(board);
+    if (!board || !board->Config()) return;
+    const auto& config = *board->Config();
+    if (config.Type() == GameType::Tutorial) isTutorial = true;
+    const bool won = board->Winner() == config.PlayerId();
+    if (config.Type() == GameType::Online && won) {
+        const std::int64_t winnings = CurrencyManager::ChipsWinningsForLevel(Vantrel::SettingsAccessLayer::GetOnlineBetLevel());
+        CurrencyManager::AddChips(winnings, true);
+        Vantrel::StatisticsAccessLayer::RecordWinnings(static_cast<double>(winnings));
+    }
+    auto& store = Platform::KeyValueStore::Shared();
+    const std::int64_t count = store.GetInt(GAME_OVER_COUNT_KEY, 0) + 1;
+    store.SetInt(GAME_OVER_COUNT_KEY, count);
+    store.Flush();
+
+    const std::vector<std::string> names = DisplayNames(*board);
+    if (won) {
+        SoundManager::PlaySound(Sounds::Won);
+        SetResultPicture(wonImage, gameOverImages, WON);
+        if (resultLabel) resultLabel->SetText("You win!");
+        if (count == FACEBOOK_ENABLE_GAME && !StorageManager::LocalFlag(FACEBOOK_ENABLE_FLAG) &&
+            PlayerManager::GetAccountType() != PlayerManager::AccountType::Facebook) {
+            StorageManager::SetLocalFlag(FACEBOOK_ENABLE_FLAG, true);
+        }
+    } else {
+        SoundManager::PlaySound(Sounds::Lost);
+        const bool third = config.Variant() == GameMode::ThreePlayers && board->Winner() == PlayerId::Three;
+        SetResultPicture(wonImage, gameOverImages, third ? LOST_TO_THIRD : LOST);
+        const auto winner = static_cast<std::size_t>(board->Winner());
+        if (resultLabel) resultLabel->SetText((winner < names.size() ? names[winner] : std::string("The computer")) + " wins");
+    }
+    if (winnerTransform) winnerTransform->SetActive(true);
+    if (gameOverTransform) gameOverTransform->SetActive(true);
+
+    // The header shows the level as it was; the experience then moves it on.
+    if (playerHeader) {
+        playerHeader->UpdatePlayerInfo(false);
+        playerHeader->UpdateCurrency();
+    }
+    previousLevel = PlayerManager::GetCurrentLevel();
+    xpEarned = board->RecordExperience();
+    if (xpLabel) xpLabel->SetText("");
+}
+
+void GameOverScene::RecordExperience() {
+    if (experienceShown) return;
+    experienceShown = true;
+    if (xpLabel) xpLabel->SetText("+" + std::to_string(xpEarned) + " XP");
+    if (PlayerManager::GetCurrentLevel() == previousLevel) {
+        if (playerHeader) playerHeader->AnimateProgress();
+        ShowContinue();
+    } else {
+        ShowLevelUp();
+    }
+}
+
+void GameOverScene::ShowLevelUp() {
+    if (playerHeader) playerHeader->StartLevelUp();
+    Engine::GameObject* alert = levelUpTemplate.Empty() ? nullptr : levelUpTemplate.Instantiate(Object());
+    auto* controller = alert ? alert->GetComponent<LevelUpAlert>() : nullptr;
+    if (!controller) {
+        // Without the notice the way on must still open.
+        Engine::GameObject::Destroy(alert);
+        ShowContinue();
+        return;
+    }
+    alert->SetAsLastSibling();
+    levelUpAlert = alert->Handle();
+    controller->AlertDone.Add([this, alert] {
+        Engine::GameObject::Destroy(alert);
+        ShowContinue();
+    });
+}
+
+LevelUpAlert* GameOverScene::OpenLevelUpAlert() const {
+    auto alert = levelUpAlert.lock();
+    return alert && !alert->IsDestroyed() ? alert->GetComponent<LevelUpAlert>() : nullptr;
+}
+
+void GameOverScene::ShowContinue() {
+    if (continueButton) continueButton->SetActive(true);
+}
+
+void GameOverScene::ContinueTapped() {
+    if (Dismissed()) return;
+    AdsManager::Instance().OnShowInterstitial();
+    if (isTutorial || Vantrel::GameAccessLayer::GetCurrentGame() == GameType::Tutorial) {
+        // A new configuration of type Single makes Single the default of later games.
+        Vantrel::RummyConfiguration configuration;
+        configuration.SetType(GameType::Single);
+        Vantrel::GameAccessLayer::UpdateCurrentGame(GameType::Single);
+    }
+    DismissAnimationDone();
+}
+

@@ -1,0 +1,23 @@
+#pragma once
+// JokerIntroAlert: a one-page notice that introduces the joker powerup. It leaves with
+// its Pop when its button is tapped or 15 seconds after its first frame, whichever
+// comes first, and raises AlertDone when it has left; the owner destroys it then.
+#include "dialogs/pop_dialog.h"
+#include "engine/event.h"
+
+class JokerIntroAlert : public PopDialog {
+public:
+    /// Seconds after which the notice closes by itself.
+    static constexpr double DISPLAY_SECONDS = 15;
+
+    Engine::Event AlertDone;
+
+    bool IsDismissed() const { return Closing(); }
+    void ContinueButtonTapped();
+
+    void Start() override;
+
+private:
+    Platform::Sequence CloseLater();
+    void OnDismissed() override { AlertDone.Invoke(); }
+};

@@ -1,0 +1,43 @@
+#pragma once
+// PlayerInfo: the panel of one player at the game table: name, running score, goal,
+// deadwood (points still in the hand) and the points melded this hand. The table view
+// holds one per player and writes the board's numbers into it as the hand goes on.
+// A panel without a deadwood or meld label ignores those numbers: the Contract mode's
+// panels have no meld label, since melded points do not count there.
+#include "engine/component.h"
+
+namespace Engine {
+class GameObject;
+class TextLabel;
+}  // namespace Engine
+namespace Vantrel {
+class Player;
+}
+
+class PlayerInfo : public Engine::Component {
+public:
+    // Template values; deadwoodLabel, meldLabel and highlight may be absent.
+    Engine::TextLabel* playerName = nullptr;
+    Engine::TextLabel* scoreLabel = nullptr;
+    Engine::TextLabel* deadwoodLabel = nullptr;
+    Engine::TextLabel* meldLabel = nullptr;
+    Engine::TextLabel* goalLabel = nullptr;
+    /// The frame lit around the panel of the player whose turn it is.
+    Engine::GameObject* highlight = nullptr;
+
+    void LoadPlayer(const Vantrel::Player& player);
+    void UpdateScore(int score);
+    void SetMeld(int meld);
+    /// "-23", or "0" for nothing left.
+    void SetDeadwood(int deadwood);
+    /// "/ 250".
+    void UpdateGoal(int goal);
+    /// "Score".
+    void ClearGoal();
+    /// Lights the panel while it is this player's turn.
+    void SetCurrent(bool current);
+    bool Current() const { return current; }
+
+private:
+    bool current = false;
+};

@@ -1,0 +1,93 @@
+#include "dialogs/score_card_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/text_label.h"
+#include "engine/time.h"
+#include "rules/rummy_board.h"
+#include "services/ads_manager.h"
+
+namespace {
+void Show(const std::vector<Engine::TextLabel*>& labels, std::size_t index, const std::string& text) {
+    if (index < labels.size() && labels[index]) labels[index]->SetText(text);
+}
+void ShowAll(const std::vector<Engine::TextLabel*>& labels, const std::string& text) {
+    for (std::size_t i = 0; i < labels.size(); ++i) Show(labels, i, text);
+}
+int At(const std::vector<int>& values, std::size_t index) { return index < values.size() ? values[index] : 0; }
+}  // namespace
+
+std::vector<std::string> ScoreCardScene::DisplayNames(const Vantrel::RummyBoard& board) {
+    const auto& players = board.Players();
+    std::vector<std::string> names;
+    for (const auto& player : players) names.push_back(player ? player->Name() : std::string());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool shared = std::count(names.begin(), names.end(), names[i]) > 1;
+        if (shared && !names[i].empty()) names[i] += " " + std::to_string(i + 1);
+    }
+    return names;
+}
+
+void ScoreCardScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>& board) {
+    using Vantrel::GameMode;
+    ShowAll(roundLabels, "");
+    ShowAll(playerLabels, "");
+    ShowAll(opponentLabels, "");
+    ShowAll(greenLabels, "");
+    ShowAll(totalLabels, "0");
+    if (!board) return;
+    const std::vector<std::string> names = DisplayNames(*board);
+    for (std::size_t i = 0; i < nameLabels.size() && i < names.size(); ++i) Show(nameLabels, i, names[i]);
+    const auto& config = board->Config();
+    if (config && config->Type() == Vantrel::GameType::Online && !isGameOver) {
+        moveTimeLeft = MOVE_TIME_SECONDS;
+        moveTimeActive = true;
+    }
+    const auto& card = board->ScoreCard();
+    if (!card) return;
+    const GameMode mode = config ? config->Variant() : card->Variant();
+    const auto& hands = card->HandScores();
+    const int handCount = std::min<int>(card->HandCount(), static_cast<int>(hands.size()));
+    const int rows = static_cast<int>(roundLabels.size());
+    const int first = handCount > rows ? handCount - rows : 0;
+    for (int hand = first; hand < handCount; ++hand) {
+        const auto row = static_cast<std::size_t>(hand - first);
+        const auto& score = hands[static_cast<std::size_t>(hand)];
+        if (!score) continue;
+        Show(roundLabels, row, std::to_string(hand + 1));
+        // The Contract mode counts deadwood only (as penalty points); the others count
+        // the points melded minus the deadwood left.
+        auto points = [&](std::size_t seat) {
+            return mode == GameMode::Contract ? At(score->HandPoints(), seat)
+                                              : At(score->MeldPoints(), seat) - At(score->HandPoints(), seat);
+        };
+        Show(playerLabels, row, std::to_string(points(0)));
+        Show(opponentLabels, row, std::to_string(points(1)));
+        if (mode == GameMode::ThreePlayers) Show(greenLabels, row, std::to_string(points(2)));
+    }
+    if (goalLabel) {
+        goalLabel->SetText(mode == GameMode::Contract
+                               ? "Only the cards left in the hand count: the lowest total after " +
+                                     std::to_string(Vantrel::ScoreCard::CONTRACT_HANDS) + " hands wins"
+                               : "Melded points minus deadwood: the first to " +
+                                     std::to_string(Vantrel::ScoreCard::WINNING_SCORE) + " points wins");
+    }
+    const std::vector<int>& totals = card->PlayerScores();
+    Show(totalLabels, 0, std::to_string(At(totals, 0)));
+    Show(totalLabels, 1, std::to_string(At(totals, 1)));
+    if (mode == GameMode::ThreePlayers) Show(totalLabels, 2, std::to_string(At(totals, 2)));
+}
+
+void ScoreCardScene::FixedUpdate() {
+    if (!moveTimeActive || moveTimeLeft <= 0) return;
+    moveTimeLeft -= Engine::Time::FixedDeltaTime();
+    if (moveTimeLeft <= 0) ContinueTapped();
+}
+
+void ScoreCardScene::ContinueTapped() {
+    moveTimeActive = false;
+    if (Closing()) return;
+    AdsManager::Instance().OnShowInterstitial();
+    Close();
+}

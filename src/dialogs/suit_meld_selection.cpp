@@ -1,0 +1,35 @@
+#include "dialogs/suit_meld_selection.h"
+
+#include "engine/game_object.h"
+#include "engine/image.h"
+
+namespace {
+void ShowSuit(Engine::GameObject* sprite, const std::vector<Engine::PicturePtr>& images,
+              CardLibrary::PlayingCardSuit suit) {
+    auto index = static_cast<std::size_t>(suit);
+    if (!sprite || index >= images.size()) return;
+    if (auto* image = sprite->GetComponent<Engine::Image>()) image->SetPicture(images[index]);
+}
+}  // namespace
+
+void SuitMeldSelection::LoadSuitSelection(std::shared_ptr<CardLibrary::PlayingCard> joker, int meldRank,
+                                          CardLibrary::PlayingCardSuit firstChoice,
+                                          CardLibrary::PlayingCardSuit secondChoice) {
+    card = std::move(joker);
+    rank = meldRank;
+    firstSuit = firstChoice;
+    secondSuit = secondChoice;
+    if (!suitSprites.empty()) ShowSuit(suitSprites[0], suitImages, firstSuit);
+    if (suitSprites.size() > 1) ShowSuit(suitSprites[1], suitImages, secondSuit);
+    for (Engine::GameObject* button : suitButtons) {
+        if (button) button->SetAsLastSibling();
+    }
+}
+
+void SuitMeldSelection::SuitChosen(CardLibrary::PlayingCardSuit suit) {
+    if (!card || Closing()) return;
+    card->ApplyWildTransform(suit, rank);
+    Close();
+}
+
+void SuitMeldSelection::OnDismissed() { SuitSelected.Invoke(card); }

@@ -1,0 +1,69 @@
+#pragma once
+// The headless app of the dialog tests: a fresh store and services, a card factory, a
+// screen-sized canvas that owns the dialogs as the game scene's driver does, and the
+// dialogs' templates. Frames hold one fixed step (0.02 s) and the clock is driven by hand.
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "dialogs/dialog_templates.h"
+#include "engine/app.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/headless_app.h"
+#include "services/ads_manager.h"
+#include "services/game_access_layer.h"
+#include "services/player_manager.h"
+#include "services/storage_manager.h"
+#include "table/card_factory.h"
+
+class DialogTest : public HeadlessAppTest {
+protected:
+    /// Five levels; beyond level 5 every 2000 points is a level.
+    static std::vector<LevelDefinition> Levels() {
+        return {{1, 0, 500}, {2, 100, 200}, {3, 300, 300}, {4, 600, 400}, {5, 1000, 500}};
+    }
+
+    void SetUp() override {
+        HeadlessAppTest::SetUp();
+        StorageManager::Shutdown();
+        Vantrel::GameAccessLayer::Reset();
+        StorageManager::Start();
+        AdsManager::Reset();
+        PlayerManager::SetLevels(Levels());
+        players = std::make_unique<PlayerManager>();
+        PlayerManager::Initialize();
+        factory = Engine::GameObject::Create("CardFactory")->AddComponent<CardFactory>();
+        screen = Engine::GameObject::Create("Screen");
+        screen->AddComponent<Engine::Canvas>();
+    }
+    void TearDown() override {
+        players.reset();
+        PlayerManager::ResetLevels();
+        HeadlessAppTest::TearDown();
+    }
+
+    /// A dialog made from `dialogTemplate` under the screen, and its component.
+    template <typename T>
+    std::pair<Engine::GameObject*, T*> Open(const Engine::ObjectTemplate& dialogTemplate) {
+        Engine::GameObject* root = dialogTemplate.Instantiate(screen);
+        return {root, root ? root->GetComponent<T>() : nullptr};
+    }
+    /// Frames of one fixed step until `seconds` have passed.
+    void Seconds(double seconds) { Frame(static_cast<int>(std::lround(seconds / kStep))); }
+    /// A tap (press and release) on the centre of an object, through the pointer events.
+    void Tap(Engine::GameObject* object) {
+        const Engine::Vector3 centre = object->Position();
+        app.PointerDown({centre.x, centre.y});
+        app.PointerUp({centre.x, centre.y});
+    }
+    /// The object of that name in the subtree, or null.
+    static Engine::GameObject* Find(Engine::GameObject* root, const std::string& name) {
+        return root ? root->FindInChildren(name) : nullptr;
+    }
+
+    DialogTemplates templates;
+    std::unique_ptr<PlayerManager> players;
+    CardFactory* factory = nullptr;
+    Engine::GameObject* screen = nullptr;
+};
