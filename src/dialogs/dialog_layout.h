@@ -63,23 +63,24 @@ inline const Engine::Vector2 kButtonSize{320, 96};
 namespace ScoreCard {
 constexpr Box kPanel{0, 0, 1080, 900};
 constexpr Box kTitle{0, 380, 900, 70};
-/// The paper sheet of the table, and its parts relative to the sheet's centre.
-constexpr Box kSheet{0, 30, 960, 620};
+/// The paper sheet of the table; its parts are placed relative to the sheet's centre,
+/// from the top down: the header band, the rows, the total band.
+constexpr Box kSheet{0, 50, 900, 570};
 constexpr int kRows = 6;
-constexpr float kHeaderY = 262;
 constexpr float kHeaderHeight = 76;
-constexpr float kFirstRowY = 190;
+constexpr float kHeaderY = kSheet.height / 2 - 12 - kHeaderHeight / 2;
 constexpr float kRowHeight = 62;
-constexpr float kTotalY = kFirstRowY - kRows * kRowHeight - 20;
+constexpr float kFirstRowY = kHeaderY - kHeaderHeight / 2 - 8 - kRowHeight / 2;
 constexpr float kTotalHeight = 74;
+constexpr float kTotalY = kFirstRowY - (kRows - 0.5f) * kRowHeight - 12 - kTotalHeight / 2;
 /// The hand column and the player columns' centres, by player count (2 or 3).
-constexpr float kHandColumnX = -370;
-constexpr float kHandColumnWidth = 180;
-constexpr std::array<float, 2> kTwoPlayerColumns{-60, 280};
-constexpr std::array<float, 3> kThreePlayerColumns{-130, 100, 330};
-constexpr float kPlayerColumnWidth = 230;
-constexpr Box kGoal{0, -330, 900, 44};
-constexpr Box kContinue{0, -385, 320, 96};
+constexpr float kHandColumnX = -340;
+constexpr float kHandColumnWidth = 160;
+constexpr std::array<float, 2> kTwoPlayerColumns{-40, 260};
+constexpr std::array<float, 3> kThreePlayerColumns{-110, 100, 310};
+constexpr float kPlayerColumnWidth = 210;
+constexpr Box kGoal{0, -275, 900, 44};
+constexpr Box kContinue{0, -370, 320, 96};
 }  // namespace ScoreCard
 
 // ----- Game-over screen (GameOverScene): the score sheet on the left, the result on the
@@ -88,9 +89,9 @@ namespace GameOver {
 constexpr Box kPanel{0, 0, 1720, 940};
 constexpr Box kTitle{0, 400, 1200, 70};
 /// Where the score sheet's centre sits in the panel.
-constexpr float kSheetX = -360;
-constexpr float kSheetY = 10;
-constexpr Box kGoal{kSheetX, -345, 900, 44};
+constexpr float kSheetX = -380;
+constexpr float kSheetY = 30;
+constexpr Box kGoal{kSheetX, -320, 900, 44};
 /// The result side.
 constexpr Box kWinner{470, 150, 640, 420};
 constexpr Box kCup{0, 60, 260, 260};           // in the winner box
@@ -106,7 +107,7 @@ namespace Header {
 constexpr Box kFrame{0, 0, 560, 120};
 /// The row of balances that a header with balances adds below.
 constexpr float kBalanceRowHeight = 56;
-constexpr Box kName{-50, 28, 440, 44};
+constexpr Box kName{-60, 28, 380, 44};
 constexpr Box kLevel{190, 28, 160, 40};
 constexpr Box kBarTrack{0, -22, 520, 26};
 constexpr Box kCoins{-130, -80, 240, 40};

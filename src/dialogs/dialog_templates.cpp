@@ -97,7 +97,8 @@ void MakeScoreSheet(GameObject* panel, Engine::Vector2 centre, int playerCount, 
     MakeLabel("Hand", sheet, "Hand", kTextSize, {kHandColumnX, kHeaderY, kHandColumnWidth, kHeaderHeight},
               Colors::kText, kBoldFont);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        scene.nameLabels.push_back(MakeLabel("Name " + std::to_string(c + 1), sheet, "", kTextSize,
+        // Three names share the width: a smaller type keeps them apart.
+        scene.nameLabels.push_back(MakeLabel("Name " + std::to_string(c + 1), sheet, "", three ? kSmallSize : kTextSize,
                                              {columns[c], kHeaderY, kPlayerColumnWidth, kHeaderHeight}, Colors::kText,
                                              kBoldFont));
     }
@@ -277,7 +278,8 @@ ObjectTemplate DialogTemplates::RoundOverTemplate() const {
         bump->bump.BumpSpeed = kRoundOverSeconds;
         bump->bump.FadeIn = kRoundOverFadeSeconds;
         bump->bump.FadeOut = kRoundOverFadeSeconds;
-        bump->bump.BumpPause = kRoundOverRestSeconds;
+        // A Bump with an opacity group counts its pause down twice per step.
+        bump->bump.BumpPause = 2 * kRoundOverRestSeconds;
         auto* notice = banner->AddComponent<RoundOverNotification>();
         MakeLabel("Title", banner, "Hand Over", 72, kRoundOverTitle, Colors::kText, kBoldFont);
         MakeLabel("Hint", banner, "Tap to see the scores", kSmallSize, kRoundOverHint, Colors::kMutedText);

@@ -51,6 +51,9 @@ protected:
     }
     /// Frames of one fixed step until `seconds` have passed.
     void Seconds(double seconds) { Frame(static_cast<int>(std::lround(seconds / kStep))); }
+    /// Frames of five fixed steps until `seconds` have passed: long waits, drawn less often.
+    void Idle(double seconds) { app.RunFrames(static_cast<int>(std::lround(seconds / kIdleFrame)), kIdleFrame); }
+    static constexpr double kIdleFrame = 0.1;
     /// A tap (press and release) on the centre of an object, through the pointer events.
     void Tap(Engine::GameObject* object) {
         const Engine::Vector3 centre = object->Position();

@@ -1,0 +1,132 @@
+// Headless screenshots of the score card and the game-over screen, written to
+// build/screenshots/ for a person to look at, and checked region by region against the
+// boxes of the dialogs' layout: the panel, the title, the sheet with its header, rows
+// of figures and totals, and on the game-over screen the result cup, the level bar and
+// the way out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialog_test_support.h"
+#include "dialogs/dialog_layout.h"
+#include "dialogs/game_over_scene.h"
+#include "dialogs/score_card_scene.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_configuration.h"
+
+namespace {
+
+using namespace DialogLayout;
+using Engine::Color;
+
+bool Near(Color a, Color b, float tolerance = 0.06f) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+/// Light text on the panels, dark ink on the paper.
+bool Light(Color c) { return c.r > 0.8f && c.g > 0.75f; }
+bool Ink(Color c) { return c.r < 0.35f && c.g < 0.35f && c.b < 0.35f; }
+bool Golden(Color c) { return c.r > 0.8f && c.g > 0.55f && c.b < 0.45f; }
+
+class EndScreenScreenshotTest : public DialogTest {
+protected:
+    /// The share of the pixels of a box (relative to the screen's centre) that pass.
+    double Share(Box box, const std::function<bool(Color)>& test) {
+        const int x0 = static_cast<int>(kReferenceWidth / 2 + box.centerX - box.width / 2);
+        const int y0 = static_cast<int>(kReferenceHeight / 2 + box.centerY - box.height / 2);
+        long passed = 0, total = 0;
+        for (int y = y0; y < y0 + static_cast<int>(box.height); y += 2) {
+            for (int x = x0; x < x0 + static_cast<int>(box.width); x += 2) {
+                ++total;
+                passed += test(app.PixelAt(x, y)) ? 1 : 0;
+            }
+        }
+        return total ? static_cast<double>(passed) / total : 0;
+    }
+    std::string Save(const std::string& name) {
+        std::filesystem::create_directories(RUMMY_SCREENSHOT_DIR);
+        const std::string path = std::string(RUMMY_SCREENSHOT_DIR) + "/" + name;
+        EXPECT_TRUE(app.SaveScreenshot(path));
+        return path;
+    }
+    /// A game of seven hands that the person won with 263 points.
+    static std::shared_ptr<Vantrel::RummyBoard> FinishedGame(Vantrel::GameMode mode) {
+        auto config = std::make_shared<Vantrel::RummyConfiguration>(mode);
+        auto board = std::make_shared<Vantrel::RummyBoard>(config);
+        const int players = config->PlayerCount();
+        for (int h = 0; h < 7; ++h) {
+            auto score = std::make_shared<Vantrel::HandScore>(players);
+            std::vector<int> meld(players, 0), hand(players, 0);
+            meld[0] = 40 + h;
+            hand[0] = h % 3;
+            meld[1] = 10 * (h % 2);
+            hand[1] = 25 - h;
+            score->SetMeldPoints(meld);
+            score->SetHandPoints(hand);
+            board->ScoreCard()->RecordHandScore(score);
+        }
+        return board;
+    }
+};
+
+TEST_F(EndScreenScreenshotTest, ScoreCard) {
+    auto board = FinishedGame(Vantrel::GameMode::Standard);
+    auto [root, card] = Open<ScoreCardScene>(templates.ScoreCardTemplate(2));
+    card->LoadGameProgress(board);
+    Seconds(0.6);
+    Save("score_card.png");
+    using namespace DialogLayout::ScoreCard;
+    const Box sheet = kSheet;
+    // The panel's felt between the sheet and the button, the title in gold.
+    EXPECT_GT(Share({0, -300, 200, 16}, [](Color c) { return Near(c, Colors::kPanel); }), 0.9);
+    EXPECT_GT(Share(kTitle, Golden), 0.04);
+    // The header band with the names, a white paper row and a striped row.
+    const Box header{sheet.centerX, sheet.centerY + kHeaderY, 900, kHeaderHeight - 8};
+    EXPECT_GT(Share(header, [](Color c) { return Near(c, Colors::kHeaderBand); }), 0.6);
+    EXPECT_GT(Share(header, Light), 0.03) << "names on the header";
+    const Box firstRow{sheet.centerX, sheet.centerY + kFirstRowY, 900, kRowHeight - 8};
+    const Box secondRow = firstRow.Offset(0, -kRowHeight);
+    EXPECT_GT(Share(firstRow, [](Color c) { return Near(c, Colors::kPaper); }), 0.7);
+    EXPECT_GT(Share(secondRow, [](Color c) { return Near(c, Colors::kStripe); }), 0.6);
+    // Every row holds figures in ink, in the hand column and in each player's column.
+    for (int row = 0; row < kRows; ++row) {
+        const float y = sheet.centerY + kFirstRowY - row * kRowHeight;
+        EXPECT_GT(Share({kHandColumnX, y, 60, 40}, Ink), 0.03) << "hand number of row " << row;
+        for (float x : kTwoPlayerColumns) EXPECT_GT(Share({x, y, 100, 40}, Ink), 0.03) << "row " << row;
+    }
+    const Box total{sheet.centerX, sheet.centerY + kTotalY, 900, kTotalHeight - 10};
+    EXPECT_GT(Share(total, [](Color c) { return Near(c, Colors::kTotalBand); }), 0.6);
+    EXPECT_GT(Share(total, Ink), 0.03);
+    EXPECT_GT(Share(kContinue, [](Color c) { return Near(c, Colors::kButton, 0.08f); }), 0.5);
+}
+
+TEST_F(EndScreenScreenshotTest, GameOverScreenAfterAWin) {
+    auto board = FinishedGame(Vantrel::GameMode::ThreePlayers);
+    auto [root, over] = Open<GameOverScene>(templates.GameOverTemplate(3));
+    over->LoadGameProgress(board);
+    Seconds(1.8);  // entry, experience and the bar's growth
+    Save("game_over.png");
+    using namespace DialogLayout::GameOver;
+    EXPECT_GT(Share(kTitle, Golden), 0.04);
+    // The sheet on the left, with three players' totals.
+    const Box sheetBox{kSheetX, kSheetY, ScoreCard::kSheet.width - 40, 200};
+    EXPECT_GT(Share(sheetBox, [](Color c) { return Near(c, Colors::kPaper) || Near(c, Colors::kStripe); }), 0.6);
+    for (float x : ScoreCard::kThreePlayerColumns) {
+        EXPECT_GT(Share({kSheetX + x, kSheetY + ScoreCard::kTotalY, 100, 40}, Ink), 0.03) << "total at " << x;
+    }
+    // The winner's gold cup, the result in words, the bar and the continue button.
+    const Box cup = kCup.Offset(kWinner.centerX, kWinner.centerY);
+    EXPECT_GT(Share(cup, [](Color c) { return Near(c, Colors::kWonCup, 0.15f); }), 0.15);
+    EXPECT_GT(Share(kResult.Offset(kWinner.centerX, kWinner.centerY), Golden), 0.03);
+    const Box bar = Header::kBarTrack.Offset(kGameOverBox.centerX + kHeader.centerX, kGameOverBox.centerY + kHeader.centerY);
+    EXPECT_GT(Share({bar.centerX - bar.width / 2 + 20, bar.centerY, 20, 10},
+                    [](Color c) { return Near(c, Colors::kBarFill, 0.1f); }), 0.8)
+        << "the bar has grown";
+    const Box button = kContinue.Offset(kGameOverBox.centerX, kGameOverBox.centerY);
+    EXPECT_GT(Share(button, [](Color c) { return Near(c, Colors::kButton, 0.08f); }), 0.5);
+}
+
+}  // namespace

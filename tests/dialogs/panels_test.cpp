@@ -1,0 +1,130 @@
+// The player panels and the person's header: the figures of a board in play, the
+// Contract panel without melded points, and the header's level, bar and balances,
+// which it shows without asking the player service again and again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dialog_test_support.h"
+#include "dialogs/player_info.h"
+#include "dialogs/player_info_node.h"
+#include "engine/text_label.h"
+#include "rules/rummy_board.h"
+#include "services/board_fixtures.h"
+#include "services/currency_manager.h"
+#include "services/statistics_access_layer.h"
+
+namespace {
+
+using Vantrel::GameMode;
+using Vantrel::RummyBoard;
+
+class PanelTest : public DialogTest {};
+
+TEST_F(PanelTest, PanelsShowTheFiguresOfABoardInPlay) {
+    // A hand played until the first meld lies on the table.
+    auto board = ServicesTest::NewBoard(GameMode::Standard);
+    ASSERT_TRUE(ServicesTest::PlayUntil(*board, [](const RummyBoard& b) { return !b.Melds().empty(); }));
+    for (int seat = 0; seat < board->PlayerCount(); ++seat) {
+        SCOPED_TRACE(seat);
+        PlayerInfo* panel = templates.MakePlayerInfo(screen, {-700.f + 500 * seat, 400, 380, 180}, GameMode::Standard);
+        panel->LoadPlayer(*board->Players()[seat]);
+        panel->UpdateScore(board->PlayerScores()[seat]);
+        panel->SetMeld(board->MeldPoints()[seat]);
+        panel->SetDeadwood(board->HandPoints()[seat]);
+        panel->UpdateGoal(Vantrel::ScoreCard::WINNING_SCORE);
+        EXPECT_EQ(panel->playerName->Text(), seat == 0 ? "Me" : "Computer");
+        EXPECT_EQ(panel->scoreLabel->Text(), std::to_string(board->PlayerScores()[seat]));
+        EXPECT_EQ(panel->meldLabel->Text(), std::to_string(board->MeldPoints()[seat]));
+        ASSERT_GT(board->HandPoints()[seat], 0);
+        EXPECT_EQ(panel->deadwoodLabel->Text(), "-" + std::to_string(board->HandPoints()[seat]));
+        EXPECT_EQ(panel->goalLabel->Text(), "/ 250");
+    }
+}
+
+TEST_F(PanelTest, DeadwoodGoalAndTurnHaveTheirOwnForms) {
+    PlayerInfo* panel = templates.MakePlayerInfo(screen, {0, 0, 380, 180}, GameMode::Standard);
+    const std::pair<int, const char*> deadwood[] = {{0, "0"}, {23, "-23"}, {115, "-115"}};
+    for (auto [points, text] : deadwood) {
+        panel->SetDeadwood(points);
+        EXPECT_EQ(panel->deadwoodLabel->Text(), text);
+    }
+    panel->ClearGoal();
+    EXPECT_EQ(panel->goalLabel->Text(), "Score");
+    EXPECT_FALSE(panel->highlight->ActiveSelf());
+    panel->SetCurrent(true);
+    EXPECT_TRUE(panel->highlight->ActiveSelf());
+    panel->SetCurrent(false);
+    EXPECT_FALSE(panel->highlight->ActiveSelf());
+}
+
+TEST_F(PanelTest, TheContractPanelNeverShowsMeldedPoints) {
+    PlayerInfo* panel = templates.MakePlayerInfo(screen, {0, 0, 380, 180}, GameMode::Contract);
+    EXPECT_EQ(panel->meldLabel, nullptr);
+    EXPECT_EQ(Find(panel->Object(), "Meld caption"), nullptr);
+    panel->SetMeld(42);  // what the table view writes after a meld: nothing shows it
+    for (auto* label : [&] {
+             std::vector<Engine::TextLabel*> labels;
+             panel->Object()->GetComponentsInChildren(labels);
+             return labels;
+         }()) {
+        EXPECT_NE(label->Text(), "42") << label->Object()->Name();
+    }
+    panel->SetDeadwood(17);
+    EXPECT_EQ(panel->deadwoodLabel->Text(), "-17");
+}
+
+TEST_F(PanelTest, HeaderShowsLevelBarAndBalancesWithoutAskingAgainAndAgain) {
+    Vantrel::StatisticsAccessLayer::RecordExperience(150);  // level 2, half way to 300
+    CurrencyManager::SetIsCurrencyUnlocked(true);
+    CurrencyManager::SetCurrency(740);
+    CurrencyManager::SetChips(200);
+    PlayerInfoNode* header = templates.MakePlayerHeader(screen, {0, 300, 560, 120}, true);
+    Frame();  // its first frame: the player service answers at once, once
+    EXPECT_EQ(header->nameLabel->Text(), "Me");
+    EXPECT_EQ(header->levelLabel->Text(), "Level 2");
+    EXPECT_FLOAT_EQ(header->fillImage->LocalScale().x, 0.25f);
+    EXPECT_FALSE(header->overlayImage->ActiveSelf());
+    EXPECT_EQ(header->currencyLabel->Text(), "740");
+    EXPECT_EQ(header->chipsLabel->Text(), "200");
+
+    // A balance notification refreshes both; a locked coin currency hides its group.
+    CurrencyManager::AddChips(900, true);
+    EXPECT_EQ(header->chipsLabel->Text(), "1100");
+    CurrencyManager::SetIsCurrencyUnlocked(false);
+    CurrencyManager::AddCurrency(10, true);
+    EXPECT_FALSE(header->currencyElement->ActiveSelf());
+
+    // New experience moves the bar (animated when the template says so).
+    header->animatedUpdates = true;
+    Vantrel::StatisticsAccessLayer::RecordExperience(100);  // 250: three quarters
+    EXPECT_FLOAT_EQ(header->fillImage->LocalScale().x, 0.25f);
+    Seconds(1.1);
+    EXPECT_NEAR(header->fillImage->LocalScale().x, 0.75f, 1e-4);
+}
+
+TEST_F(PanelTest, LevelUpFillsTheBarShowsTheLevelAndGrowsFromEmpty) {
+    PlayerInfoNode* header = templates.MakePlayerHeader(screen, {0, 300, 560, 120}, false);
+    header->applyUpdatesAutomatically = false;
+    Frame();
+    header->fillImage->SetLocalScale({0.6f, 1, 1});
+    header->levelLabel->SetText("Level 1");
+    Vantrel::StatisticsAccessLayer::RecordExperience(400);  // level 3, a third of the way to 600
+    int levelUps = 0;
+    header->PlayerInfoLevelUp.Add([&] { ++levelUps; });
+    header->StartLevelUp();
+    Seconds(0.9);
+    EXPECT_EQ(levelUps, 0);
+    EXPECT_GT(header->fillImage->LocalScale().x, 0.9f);
+    EXPECT_EQ(header->levelLabel->Text(), "Level 1");
+    Seconds(0.2);
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_EQ(header->levelLabel->Text(), "Level 3");
+    EXPECT_LT(header->fillImage->LocalScale().x, 0.1f);
+    Seconds(1.2);
+    EXPECT_NEAR(header->fillImage->LocalScale().x, 1.f / 3, 1e-4);
+    EXPECT_EQ(levelUps, 1);
+}
+
+}  // namespace
