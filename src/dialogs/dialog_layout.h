@@ -117,16 +117,16 @@ constexpr Box kChips{130, -80, 240, 40};
 // ----- Player panels (PlayerInfo) ------------------------------------------------------
 namespace Panel {
 constexpr Box kFrame{0, 0, 380, 180};
-constexpr Box kName{0, 56, 340, 44};
-constexpr Box kScore{-40, 4, 180, 60};
-constexpr Box kGoal{90, 0, 130, 40};
-constexpr Box kMeldCaption{-95, -46, 170, 30};
-constexpr Box kMeld{-95, -72, 170, 34};
-constexpr Box kDeadwoodCaption{95, -46, 170, 30};
-constexpr Box kDeadwood{95, -72, 170, 34};
+constexpr Box kName{0, 58, 340, 40};
+constexpr Box kScore{-40, 12, 180, 56};
+constexpr Box kGoal{90, 8, 130, 40};
+constexpr Box kMeldCaption{-95, -32, 170, 28};
+constexpr Box kMeld{-95, -60, 170, 32};
+constexpr Box kDeadwoodCaption{95, -32, 170, 28};
+constexpr Box kDeadwood{95, -60, 170, 32};
 /// Without a meld row (Contract), the deadwood takes the middle.
-constexpr Box kDeadwoodCaptionAlone{0, -46, 300, 30};
-constexpr Box kDeadwoodAlone{0, -72, 300, 34};
+constexpr Box kDeadwoodCaptionAlone{0, -32, 300, 28};
+constexpr Box kDeadwoodAlone{0, -60, 300, 32};
 }  // namespace Panel
 
 // ----- Choice dialogs (RankMeldSelection, LayoffMeldSelection, SuitMeldSelection) ------
@@ -205,7 +205,7 @@ constexpr Box kRowBand{0, 0, 1240, 96};   // each row, at its y
 constexpr Box kRowHand{-510, 0, 200, 44};  // in the row
 constexpr Box kRowRank{-40, 20, 700, 40};  // in the row
 constexpr Box kRowSeries{-40, -22, 700, 40};
-constexpr Box kRules{0, -290, 1240, 110};
+constexpr Box kRules{0, -258, 1240, 110};
 constexpr Box kContinue{0, -390, 320, 96};
 }  // namespace ContractIntro
 
@@ -213,7 +213,7 @@ constexpr Box kContinue{0, -390, 320, 96};
 namespace JokerPowerup {
 constexpr Box kButton{0, 0, 150, 150};
 constexpr Box kCard{0, 6, 92, 128};
-constexpr Box kBadge{48, -48, 64, 64};
+constexpr Box kBadge{52, 52, 60, 60};
 }  // namespace JokerPowerup
 
 }  // namespace DialogLayout

@@ -296,7 +296,7 @@ ObjectTemplate DialogTemplates::ContractRoundTemplate() const {
                                             Colors::kContract);
         auto* notice = frame.root->AddComponent<ContractRoundNotification>();
         notice->roundLabel = MakeTitle(frame.panel, "Round 1 of 4", kContractTitle);
-        MakeLabel("Subtitle", frame.panel, "Contract: lay down", kTextSize, kContractSubtitle, Colors::kMutedText);
+        MakeLabel("Subtitle", frame.panel, "This hand's contract", kTextSize, kContractSubtitle, Colors::kMutedText);
         notice->rankTransform = MakePanel("Rank row", frame.panel, kRankRow, *pictures, Colors::kPanel,
                                           Engine::Color::Clear(), 16);
         notice->rankLabel = MakeLabel("Rank", notice->rankTransform, "", kTextSize + 4,
@@ -323,8 +323,8 @@ ObjectTemplate DialogTemplates::LevelUpTemplate() const {
                                       Colors::kGold, kBoldFont);
         MakeLabel("Text", frame.panel, "You reached a new level", kTextSize, kLevelUpText);
         GameObject* coins = MakeBox("Coins", frame.panel, kLevelCoins);
-        MakeBox("Coin", coins, {-110, 0, 44, 44}, pictures->Disc(44, Colors::kGold, Colors::kButtonText));
-        alert->currencyLabel = MakeLabel("Coin prize", coins, "", kTextSize + 6, {30, 0, 240, 50}, Colors::kGold,
+        MakeBox("Coin", coins, {-70, 0, 44, 44}, pictures->Disc(44, Colors::kGold, Colors::kButtonText));
+        alert->currencyLabel = MakeLabel("Coin prize", coins, "", kTextSize + 6, {40, 0, 160, 50}, Colors::kGold,
                                          kBoldFont);
         MakeButton("Continue", frame.panel, kLevelUpContinue, *pictures, [alert] { alert->ContinueSelected(); });
         return frame.root;

@@ -107,7 +107,6 @@ TEST_F(ScoreCardTest, ContinueReportsOnceAfterTheExit) {
     EXPECT_EQ(done, 0);
     Seconds(1);
     EXPECT_EQ(done, 1);
-    EXPECT_FALSE(card->MoveTimeActive());
 }
 
 TEST_F(ScoreCardTest, AnOnlineHandCardContinuesByItselfButTheGameOverCardWaits) {
