@@ -1,10 +1,12 @@
 #pragma once
 // PlayerInfo: the panel of one player at the game table: name, running score, goal,
 // deadwood (points still in the hand) and the points melded this hand. The table view
-// holds one per player and writes the board's numbers into it as the hand goes on.
+// holds one per player (as its PlayerScoreView) and writes the board's numbers into it
+// as the hand goes on.
 // A panel without a deadwood or meld label ignores those numbers: the Contract mode's
 // panels have no meld label, since melded points do not count there.
 #include "engine/component.h"
+#include "table/player_score_view.h"
 
 namespace Engine {
 class GameObject;
@@ -14,7 +16,7 @@ namespace Vantrel {
 class Player;
 }
 
-class PlayerInfo : public Engine::Component {
+class PlayerInfo : public Engine::Component, public PlayerScoreView {
 public:
     // Template values; deadwoodLabel, meldLabel and highlight may be absent.
     Engine::TextLabel* playerName = nullptr;
@@ -26,10 +28,10 @@ public:
     Engine::GameObject* highlight = nullptr;
 
     void LoadPlayer(const Vantrel::Player& player);
-    void UpdateScore(int score);
-    void SetMeld(int meld);
+    void UpdateScore(int score) override;
+    void SetMeld(int meld) override;
     /// "-23", or "0" for nothing left.
-    void SetDeadwood(int deadwood);
+    void SetDeadwood(int deadwood) override;
     /// "/ 250".
     void UpdateGoal(int goal);
     /// "Score".
