@@ -8,6 +8,7 @@
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/text_label.h"
+#include "engine/tween.h"
 #include "services/notification_manager.h"
 #include "services/settings_access_layer.h"
 #include "table/card_controller.h"
@@ -37,6 +38,43 @@ void GameView::Start() {
     }
     UpdateGameSpeed();
     UpdateTurnDisplay();
+}
+
+void GameView::LateUpdate() { HideBuriedCards(); }
+
+void GameView::HideBuriedCards() {
+    std::vector<GameObject*> buried;
+    CollectBuriedCards(deckFan, buried);
+    CollectBuriedCards(discardFan, buried);
+    // A card that has left its pile, or come up to its top, shows again.
+    for (const auto& handle : buriedCards) {
+        auto object = handle.lock();
+        if (object && !object->IsDestroyed() && std::find(buried.begin(), buried.end(), object.get()) == buried.end()) {
+            object->SetActive(true);
+        }
+    }
+    buriedCards.clear();
+    for (GameObject* object : buried) {
+        if (object->ActiveSelf()) object->SetActive(false);
+        buriedCards.push_back(object->Handle());
+    }
+}
+
+void GameView::CollectBuriedCards(CardFanController* pile, std::vector<GameObject*>& buried) {
+    if (!pile) return;
+    const std::vector<CardController*> cards = pile->Cards();
+    const int count = static_cast<int>(cards.size());
+    const Engine::Vector3 place = pile->Object()->LocalPosition();
+    const auto& tweens = Engine::TweenManager::Current();
+    // The offset cards at the bottom show their edges and the top two show; the ones
+    // between lie still exactly under the top card.
+    for (int index = std::max(0, pile->maxCardCount); index < count - 2; ++index) {
+        GameObject* object = cards[index]->Object();
+        if (object->LocalPosition() == place && !tweens.IsTweening(object, Engine::Tween::Kind::Move) &&
+            !tweens.IsTweening(object, Engine::Tween::Kind::Rotate)) {
+            buried.push_back(object);
+        }
+    }
 }
 
 void GameView::OnEnable() {

@@ -206,6 +206,7 @@ public:
     void OnEndDrag(const Engine::PointerEventData& data) override;
 
     void Start() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -288,6 +289,10 @@ private:
     std::shared_ptr<void> ShowingMove();
 
     std::vector<CardFanController*> AllFans() const;
+    /// Cards of a pile that lie still under its top card are not drawn (a full deck would
+    /// otherwise draw thirty backs a frame that nobody sees).
+    void HideBuriedCards();
+    static void CollectBuriedCards(CardFanController* pile, std::vector<Engine::GameObject*>& buried);
 
     BoardPtr board;
     MeldPtr currentMeld;
@@ -306,6 +311,8 @@ private:
     Vantrel::GameSpeed speed = Vantrel::GameSpeed::Fast;
     /// Moves being shown; shared with their sequences, which may end after the view.
     std::shared_ptr<int> movesInProgress = std::make_shared<int>(0);
+    /// The pile cards not drawn now (see HideBuriedCards).
+    std::vector<std::weak_ptr<Engine::GameObject>> buriedCards;
     /// The candidates of the layoff mode.
     std::vector<MeldPtr> layoffCandidates;
 };

@@ -20,6 +20,7 @@
 #include "table/game_table_builder.h"
 #include "table/game_view.h"
 #include "table/meld_table_view.h"
+#include "table/meld_view.h"
 
 class GameViewTest : public HeadlessAppTest {
 protected:
