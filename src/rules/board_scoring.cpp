@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <any>
 
+#include "platform/log.h"
 #include "rules/rummy_board.h"
+#include "services/game_access_layer.h"
 #include "services/notification_manager.h"
 #include "services/player_manager.h"
 #include "services/statistics_access_layer.h"
@@ -56,13 +58,26 @@ void RummyBoard::EndHand() {
     NotificationManager::PostNotification(this, HAND_NOTIFICATION, std::any(score));
 
     if (scoreCard->Winner() != PlayerId::None) {
-        RecordGameOverStatistics();
-        stage = GameStage::GameOver;
-    } else {
-        stage = GameStage::Deal;
+        FinishGame();
+        return;
     }
+    stage = GameStage::Deal;
     currentPlayer = PlayerId::None;
     SaveGame();
+}
+
+void RummyBoard::FinishGame() {
+    const bool written = GameAccessLayer::WriteTogether([this] {
+        RecordGameOverStatistics();
+        stage = GameStage::GameOver;
+        currentPlayer = PlayerId::None;
+        SaveGame();
+    });
+    if (written) return;
+    // Nothing of the end reached the store, which still holds the game before it: the
+    // next resume counts it. The level shown goes back to the stored experience.
+    Platform::Log::Warning("The end of the game could not be saved; it is counted when the saved game is resumed");
+    StatisticsAccessLayer::PlayerExperienceUpdated().Invoke();
 }
 
 void RummyBoard::RecordGameOverStatistics() {
@@ -70,6 +85,9 @@ void RummyBoard::RecordGameOverStatistics() {
     const GameMode mode = config ? config->Variant() : GameMode::Standard;
     const Vantrel::Difficulty difficulty = config ? config->Difficulty() : Vantrel::Difficulty::Easy;
     StatisticsAccessLayer::RecordGameStatistics(mode, difficulty, Winner() == PlayerId::One, totals.empty() ? 0 : totals[0]);
+    // With the statistics, so that both are stored together and the observers of the
+    // end already find the experience (and any new level) recorded.
+    RecordExperience();
     NotificationManager::PostNotification(this, GAME_NOTIFICATION, std::any(SharedSelf()));
 }
 
@@ -84,12 +102,11 @@ void RummyBoard::ForfeitForPlayer(PlayerId player) {
     scoreCard->SetWinner(player == PlayerId::One ? PlayerId::Two : PlayerId::One);
     scoreCard->SetIsForfeit(true);
     currentPlayer = PlayerId::None;
-    RecordGameOverStatistics();
-    stage = GameStage::GameOver;
-    SaveGame();
+    FinishGame();
 }
 
 int RummyBoard::RecordExperience() {
+    if (recordedExperience) return *recordedExperience;
     if (!scoreCard || scoreCard->IsForfeit() || scoreCard->Winner() == PlayerId::None) return 0;
     int experience = 0;
     if (config && config->Type() == GameType::Tutorial) {
@@ -100,6 +117,7 @@ int RummyBoard::RecordExperience() {
                                                           : kLossExperience + kLossExperiencePerLevel * level;
     }
     StatisticsAccessLayer::RecordExperience(experience);
+    recordedExperience = experience;
     return experience;
 }
 

@@ -5,6 +5,7 @@
 // The board applies moves without checking them; callers test first with its queries
 // (and those of RummyMeld) and offer only legal moves.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ai/known_cards.h"
@@ -249,16 +250,19 @@ public:
 
     /// Scores the finished hand from the table and the hands as they lie (both kinds of
     /// points are recomputed first: a swap leaves them as they were), posts HandOver, and
-    /// moves to Deal or, with a winner, to GameOver (recording the game's statistics); no
-    /// current player; saves.
+    /// moves to Deal or, with a winner, to GameOver (recording the game's statistics and
+    /// experience); no current player; saves. The end of a game is written to the store
+    /// as one transaction (see FinishGame).
     void EndHand();
-    /// Hands the result to the statistics and posts GameCompleted.
+    /// Hands the result to the statistics, records the experience the game earned, and
+    /// posts GameCompleted.
     void RecordGameOverStatistics();
     /// Ends the game at once: seat Two wins when `player` is seat One, else seat One.
     /// Nothing happens on a board whose game is already over.
     void ForfeitForPlayer(PlayerId player);
     /// Experience of the finished game (0 for a forfeit or an unfinished game), recorded
-    /// in the statistics and returned.
+    /// in the statistics the first time and returned. The end of the game records it, so
+    /// the game-over screen's call only reads the amount: it is never recorded twice.
     int RecordExperience();
     /// Whether the player's melds on the table fulfil this hand's contract.
     virtual bool HasMetContract(PlayerId player) const;
@@ -295,6 +299,10 @@ private:
     ContractMelds MeldsLeftInContract(PlayerId player) const;
     /// The board as a notification payload and for saving.
     std::shared_ptr<RummyBoard> SharedSelf();
+    /// Records the game's end (statistics, experience, GameOver, the cleared saved game)
+    /// in one transaction of the store: a process killed or a store failing half-way
+    /// leaves either the game saved and not yet counted, or counted and no longer saved.
+    void FinishGame();
 
     /// Seat One is "Me" (User), the others "Computer".
     std::vector<std::shared_ptr<Player>> players;
@@ -330,6 +338,9 @@ private:
     /// learnt the move too, so that the saved game never holds a tracker one move behind.
     bool applyingMove = false;
     bool savePending = false;
+    /// Not persisted: the experience this board's finished game has recorded, once it
+    /// has (a resumed game is saved only before its end, so it never has).
+    std::optional<int> recordedExperience;
 };
 
 }  // namespace Vantrel

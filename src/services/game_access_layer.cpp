@@ -93,6 +93,10 @@ void GameAccessLayer::SaveGame(const RummyBoard& game) { StorageManager::SaveGam
 
 void GameAccessLayer::ClearGameOfType(GameType) { StorageManager::ClearSavedGame(); }
 
+bool GameAccessLayer::WriteTogether(const std::function<void()>& record) {
+    return StorageManager::WriteTogether(record);
+}
+
 void GameAccessLayer::Reset() { State() = AccessState(); }
 
 }  // namespace Vantrel

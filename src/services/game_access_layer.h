@@ -50,6 +50,10 @@ public:
     static void SaveGame(const RummyBoard& game);
     /// Empties the saved-game slot; `type` is not used.
     static void ClearGameOfType(GameType type);
+    /// Runs `record` (the end of a game: statistics, experience, the saved game) as one
+    /// transaction of the store: all it writes reaches the file, or none of it, and then
+    /// the values in memory are put back as stored. False when it could not be written.
+    static bool WriteTogether(const std::function<void()>& record);
 
     /// Forgets the loaded choice and the memory-only values, so that the next call loads
     /// again from the store (tests and tools that swap the store).

@@ -18,6 +18,11 @@ using Json = StorageManager::Json;
 
 Platform::KeyValueStore& Store() { return Platform::KeyValueStore::Shared(); }
 
+// The sub-maps are handed out by reference, and the map keeps its entries in one array:
+// room for every sub-map up front keeps one created later from moving the others that
+// callers still hold.
+constexpr std::size_t kAppStateSubMaps = 4;
+
 // A fresh settings map: three empty maps that older data always carried.
 Json DefaultLocalSettings() {
     Json settings = Json::object();
@@ -148,11 +153,7 @@ void StorageManager::LoadEvents() {
 
 void StorageManager::LoadAppState() {
     appState = ReadMap(LOCAL_APP_STATE_KEY).value_or(Json::object());
-    // The sub-maps are handed out by reference, and the map keeps its entries in one
-    // array: room for every sub-map up front keeps one created later from moving the
-    // others that callers still hold.
-    constexpr std::size_t kSubMaps = 4;
-    appState.get_ref<Json::object_t&>().reserve(appState.size() + kSubMaps);
+    appState.get_ref<Json::object_t&>().reserve(appState.size() + kAppStateSubMaps);
 }
 
 void StorageManager::LoadSavedGame() {
@@ -171,26 +172,62 @@ void StorageManager::LoadLocalSettings() {
 
 // --- Writing ---------------------------------------------------------------------------
 
-void StorageManager::WriteSavedGame() {
-    Store().SetString(LOCAL_SAVED_GAME_KEY, localSavedGame ? SavedGameCodec::Encode(*localSavedGame) : std::string());
+bool StorageManager::WriteSavedGame() {
+    return Store().SetString(LOCAL_SAVED_GAME_KEY,
+                             localSavedGame ? SavedGameCodec::Encode(*localSavedGame) : std::string());
 }
 
-void StorageManager::WriteAppState() {
-    Store().SetString(LOCAL_APP_STATE_KEY, JsonTags::Write(JsonTags::TagPlainValue(appState)));
+bool StorageManager::WriteAppState() {
+    const bool written = Store().SetString(LOCAL_APP_STATE_KEY, JsonTags::Write(JsonTags::TagPlainValue(appState)));
     Store().Flush();
+    return written;
 }
 
-void StorageManager::WriteLocalSettings() {
+bool StorageManager::WriteLocalSettings() {
     // Not flushed here: the next flush, or the end of the app, makes it durable.
-    Store().SetString(LOCAL_SETTINGS_KEY,
-                      localSettings.empty() ? std::string() : JsonTags::Write(JsonTags::TagPlainValue(localSettings)));
+    return Store().SetString(LOCAL_SETTINGS_KEY, localSettings.empty()
+                                                     ? std::string()
+                                                     : JsonTags::Write(JsonTags::TagPlainValue(localSettings)));
 }
 
-void StorageManager::WriteEvents() {
-    Store().SetString(PENDING_GAME_EVENTS_KEY, WriteQueue(pendingGameEvents));
-    Store().SetString(PENDING_INVENTORY_EVENTS_KEY, WriteQueue(pendingInventoryEvents));
+bool StorageManager::WriteEvents() {
+    const bool gameEvents = Store().SetString(PENDING_GAME_EVENTS_KEY, WriteQueue(pendingGameEvents));
+    const bool inventoryEvents = Store().SetString(PENDING_INVENTORY_EVENTS_KEY, WriteQueue(pendingInventoryEvents));
     Store().Flush();
+    return gameEvents && inventoryEvents;
 }
+
+// --- Writing together ------------------------------------------------------------------
+
+bool StorageManager::WriteTogether(const std::function<void()>& writes) {
+    StorageManager& live = Live();
+    Platform::KeyValueStore& store = Store();
+    if (store.InBatch()) {
+        store.BeginBatch();
+        if (writes) writes();
+        return store.CommitBatch();
+    }
+    // What the file keeps when the batch does not reach it.
+    const Json appState = live.appState;
+    const Json localSettings = live.localSettings;
+    const auto pendingGameEvents = live.pendingGameEvents;
+    const auto pendingInventoryEvents = live.pendingInventoryEvents;
+    store.BeginBatch();
+    if (writes) writes();
+    if (store.CommitBatch()) return true;
+    Platform::Log::Error("Store: writes that belong together could not be saved; none of them was kept");
+    live.appState = appState;
+    live.appState.get_ref<Json::object_t&>().reserve(live.appState.size() + kAppStateSubMaps);
+    live.localSettings = localSettings;
+    live.pendingGameEvents = pendingGameEvents;
+    live.pendingInventoryEvents = pendingInventoryEvents;
+    // The saved game as the file holds it is read back when it is next asked for.
+    live.localSavedGame = nullptr;
+    live.savedGameStale = true;
+    return false;
+}
+
+bool StorageManager::SavingFailed() { return Store().SavingFailed(); }
 
 // --- Saved game ------------------------------------------------------------------------
 
@@ -200,32 +237,30 @@ std::shared_ptr<Vantrel::RummyBoard> StorageManager::SavedGame() {
     return live.localSavedGame;
 }
 
-void StorageManager::SaveGame(const std::shared_ptr<Vantrel::RummyBoard>& game) {
+bool StorageManager::SaveGame(const std::shared_ptr<Vantrel::RummyBoard>& game) {
     StorageManager& live = Live();
     live.savedGameStale = false;
     live.localSavedGame = (game && !SavedGameCodec::IsGameOver(*game)) ? game : nullptr;
-    live.WriteSavedGame();
+    return live.WriteSavedGame();
 }
 
-void StorageManager::SaveGame(const Vantrel::RummyBoard& game) {
+bool StorageManager::SaveGame(const Vantrel::RummyBoard& game) {
     StorageManager& live = Live();
-    if (SavedGameCodec::IsGameOver(game)) {
-        ClearSavedGame();
-        return;
-    }
-    Store().SetString(LOCAL_SAVED_GAME_KEY, SavedGameCodec::Encode(game));
+    if (SavedGameCodec::IsGameOver(game)) return ClearSavedGame();
+    const bool written = Store().SetString(LOCAL_SAVED_GAME_KEY, SavedGameCodec::Encode(game));
     // The board held already is the one saved: keep it. Any other is read back lazily.
     if (live.localSavedGame.get() != &game) {
         live.localSavedGame = nullptr;
         live.savedGameStale = true;
     }
+    return written;
 }
 
-void StorageManager::ClearSavedGame() {
+bool StorageManager::ClearSavedGame() {
     StorageManager& live = Live();
     live.localSavedGame = nullptr;
     live.savedGameStale = false;
-    live.WriteSavedGame();
+    return live.WriteSavedGame();
 }
 
 // --- Local settings ----------------------------------------------------------------------

@@ -45,17 +45,26 @@ public:
     /// from the shared store (tests and tools that swap the store).
     static void Shutdown();
 
+    /// Runs `writes` as one transaction of the store: everything they write reaches the
+    /// file together, or nothing does. When it cannot be written, the saved game, app
+    /// state, settings and queues in memory are put back as the file keeps them (so a
+    /// later write cannot store half of it) and false is returned. Inside another
+    /// WriteTogether it joins the outer one.
+    static bool WriteTogether(const std::function<void()>& writes);
+    /// Whether some write to the store has failed: progress made since may be lost.
+    static bool SavingFailed();
+
     // --- Saved game -------------------------------------------------------------------
     /// The saved board, or nullptr.
     static std::shared_ptr<Vantrel::RummyBoard> SavedGame();
     /// Keeps `game` (by reference) and writes its stored form; a board in stage
-    /// GameOver, or nullptr, clears the saved game instead.
-    static void SaveGame(const std::shared_ptr<Vantrel::RummyBoard>& game);
+    /// GameOver, or nullptr, clears the saved game instead. False when the write failed.
+    static bool SaveGame(const std::shared_ptr<Vantrel::RummyBoard>& game);
     /// Writes the stored form of a board that is not held by a shared pointer; the saved
     /// board is read back from that form when SavedGame() is next called.
-    static void SaveGame(const Vantrel::RummyBoard& game);
+    static bool SaveGame(const Vantrel::RummyBoard& game);
     /// Forgets the saved game and writes "localSavedGame" as empty text.
-    static void ClearSavedGame();
+    static bool ClearSavedGame();
 
     // --- Local settings and flags -----------------------------------------------------
     /// The entry of the local settings; null when absent or when the store is not live.
@@ -72,9 +81,9 @@ public:
 
     // --- App state --------------------------------------------------------------------
     /// The sub-maps of the app state, created empty on first access. The reference stays
-    /// valid until the next Start(), also while the other sub-maps are created (references
-    /// to entries inside a sub-map do not: they may move when it grows); call the matching
-    /// ...Updated() after a change.
+    /// valid until the next Start() or a WriteTogether that fails, also while the other
+    /// sub-maps are created (references to entries inside a sub-map do not: they may move
+    /// when it grows); call the matching ...Updated() after a change.
     static Json& StatisticsObject();
     static Json& UnlocksObject();
     static Json& PlayfabObject();
@@ -109,10 +118,10 @@ private:
     void LoadAppState();
     void LoadSavedGame();
     void LoadLocalSettings();
-    void WriteSavedGame();
-    void WriteAppState();
-    void WriteLocalSettings();
-    void WriteEvents();
+    bool WriteSavedGame();
+    bool WriteAppState();
+    bool WriteLocalSettings();
+    bool WriteEvents();
     Json& AppStateObject(const char* name);
 
     /// The saved game, or nullptr. When `savedGameStale` is set the board is read back
