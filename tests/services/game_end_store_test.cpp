@@ -14,6 +14,7 @@
 
 #include "board_fixtures.h"
 #include "killing_file_system.h"
+#include "platform/file_size_limit.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -77,7 +78,7 @@ void EndSavedGame(const std::shared_ptr<Vantrel::RummyBoard>& board, bool forfei
     board->RecordExperience();
 }
 
-class GameEndKillTest : public ::testing::TestWithParam<GameEndCase> {
+class GameEndStoreTest : public ::testing::TestWithParam<GameEndCase> {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("rummy-game-end-" + Platform::Uuid::NewRandom().ToString());
@@ -157,7 +158,7 @@ protected:
     fs::path root;
 };
 
-TEST_P(GameEndKillTest, EveryKillLeavesTheGameCountedOnceWithItsExperience) {
+TEST_P(GameEndStoreTest, EveryKillLeavesTheGameCountedOnceWithItsExperience) {
     const GameEndCase& c = GetParam();
     PrepareGameEnd();
     const int changes = EndGameInChild(0);
@@ -205,7 +206,62 @@ TEST_P(GameEndKillTest, EveryKillLeavesTheGameCountedOnceWithItsExperience) {
     EXPECT_GT(countedBeforeKill, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, GameEndKillTest,
+TEST_P(GameEndStoreTest, AnEndTheStoreCannotTakeIsCountedOnlyByTheResume) {
+    const GameEndCase& c = GetParam();
+    PrepareGameEnd();
+    const fs::path work = root / "work";
+    fs::copy(root / "before", work);
+    {
+        OpenFolder(work);
+        PlayerManager manager;
+        PlayerManager::Initialize();
+        auto board = GameAccessLayer::SavedGame(Vantrel::GameType::Single);
+        ASSERT_NE(board, nullptr);
+        const GameStage stageBefore = board->Stage();
+        board->ResumeGame();
+        Platform::LogCapture capture;
+        {
+            // No write reaches a file any more, as on a full disk.
+            PlatformTest::FileSizeLimit full(1);
+            if (c.forfeit) {
+                board->ForfeitForPlayer(PlayerId::One);
+            } else {
+                board->EndHand();
+            }
+        }
+        // The game is over in memory, and says that progress cannot be saved.
+        EXPECT_EQ(board->Stage(), GameStage::GameOver);
+        EXPECT_TRUE(StorageManager::SavingFailed());
+        EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "progress cannot be saved"));
+        // Nothing of the end is counted, not even in memory; the saved game is the one
+        // the file holds, from before the end.
+        board->RecordExperience();
+        EXPECT_EQ(StatisticsAccessLayer::GetStatistic(c.mode, StatisticType::GameCount, kDifficulty), 0);
+        EXPECT_EQ(StatisticsAccessLayer::GetExperience(), 0);
+        EXPECT_EQ(PlayerManager::GetExperience(), 0);
+        EXPECT_EQ(CurrencyManager::CurrentBalance(), 0);
+        auto saved = StorageManager::SavedGame();
+        ASSERT_NE(saved, nullptr);
+        EXPECT_NE(saved, board);
+        EXPECT_EQ(saved->Stage(), stageBefore);
+        // Once writes succeed again, none stores a part of the end.
+        EXPECT_TRUE(KeyValueStore::Shared().SetInt("GameSpeed", 2));
+        StorageManager::StatisticsUpdated();
+        CloseFolder();
+    }
+    OpenFolder(work);
+    PlayerManager manager;
+    PlayerManager::Initialize();
+    EXPECT_EQ(StatisticsAccessLayer::GetStatistic(c.mode, StatisticType::GameCount, kDifficulty), 0);
+    auto saved = GameAccessLayer::SavedGame(Vantrel::GameType::Single);
+    ASSERT_NE(saved, nullptr);
+    EndSavedGame(saved, c.forfeit);
+    EXPECT_EQ(StatisticsAccessLayer::GetStatistic(c.mode, StatisticType::GameCount, kDifficulty), 1);
+    EXPECT_EQ(StatisticsAccessLayer::GetExperience(), saved->RecordExperience());
+    EXPECT_EQ(CurrencyManager::CurrentBalance(), c.forfeit ? 0 : kLevelTwoCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameEndStoreTest,
                          ::testing::Values(GameEndCase{"Standard", GameMode::Standard, false},
                                            GameEndCase{"ThreePlayers", GameMode::ThreePlayers, false},
                                            GameEndCase{"Contract", GameMode::Contract, false},
