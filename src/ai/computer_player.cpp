@@ -20,6 +20,13 @@ namespace {
 // every other candidate, so that it is only chosen when it is the only one.
 constexpr int NO_CARD_DRAW_SCORE = std::numeric_limits<int>::min() / 2;
 
+// A draw position that has come round this often before in one hand is a loop: two
+// players pass the same cards to each other through the discard pile and neither touches
+// the deck (each one meld short of an unmet contract, say). The player then draws from
+// the deck. Chance alone (ties picked at random, the weaker players' rolls) brings a
+// position back a few times at most, so play outside such loops stays as it was.
+constexpr int DRAW_POSITION_REPEATS = 8;
+
 bool IsJoker(const PlayingCard& card) { return card.Suit() == PlayingCardSuit::Jokers; }
 
 bool IsHardOrExpert(Difficulty difficulty) {
@@ -93,6 +100,12 @@ Platform::Sequence ComputerPlayer::ComputeDrawMove(BoardPtr forBoard, DrawMoveCo
     // A copy: the board rebuilds its own list whenever it is asked again.
     std::vector<std::shared_ptr<DrawMove>> candidates;
     if (forBoard) candidates = forBoard->GetPossibleDrawMoves();
+    // Out of a loop through the discard pile: the deck's card (listed first) is the only
+    // candidate, as it brings a card that has not yet gone round.
+    if (forBoard && candidates.size() > 1 && candidates.front()->DrawType() == DrawType::Deck &&
+        DrawPositionRepeats(*forBoard)) {
+        candidates.resize(1);
+    }
     std::vector<std::shared_ptr<DrawMove>> best;
     int bestScore = 0;
     for (const auto& candidate : candidates) {
@@ -129,6 +142,26 @@ std::shared_ptr<Vantrel::Move> ComputerPlayer::GetBestMeldMove(const BoardPtr& f
     std::shared_ptr<Vantrel::Move> move = ComputeMeldMove(forBoard);
     if (!move) move = ComputeDiscardMove(forBoard);
     return move;
+}
+
+bool ComputerPlayer::DrawPositionRepeats(const RummyBoard& forBoard) {
+    if (forBoard.CurrentRound() != drawPositionsRound) {
+        drawPositions.clear();
+        drawPositionsRound = forBoard.CurrentRound();
+    }
+    DrawPosition position;
+    position.seat = static_cast<int>(forBoard.CurrentPlayer());
+    position.deckCount = forBoard.Deck() ? forBoard.Deck()->Count() : 0;
+    position.meldCount = static_cast<int>(forBoard.Melds().size());
+    if (auto hand = forBoard.HandForPlayer(forBoard.CurrentPlayer())) {
+        for (const auto& card : *hand) position.cards.push_back(card->UniqueId());
+    }
+    std::sort(position.cards.begin(), position.cards.end());
+    position.cards.emplace_back();
+    if (forBoard.DiscardPile()) {
+        for (const auto& card : *forBoard.DiscardPile()) position.cards.push_back(card->UniqueId());
+    }
+    return ++drawPositions[std::move(position)] > DRAW_POSITION_REPEATS;
 }
 
 // ----- Draw scoring -------------------------------------------------------------------

@@ -4,9 +4,12 @@
 // allows, keeps the best and picks one at random; difficulty changes the scores and adds
 // misses. It sees only the current player's hand, the table, the discard pile and the
 // card tracking, never a hidden card, and never applies a move to the game's board:
-// look-ahead runs on trial copies that are marked so that they never save.
+// look-ahead runs on trial copies that are marked so that they never save. Within a
+// hand it remembers the positions it came to draw in, so that it draws from the deck
+// rather than pass the same cards round and round with another player.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -130,6 +133,11 @@ private:
     int ScoreContractDraw(const std::shared_ptr<DrawMove>& move);
     /// Draw scoring of any other discard-pile draw.
     int ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move);
+    /// Whether the current player of `forBoard` has come to its draw in this very
+    /// position (its hand, the discard pile, the deck's size, the melds on the table)
+    /// so often before in this hand that the players are going round in a loop (passing
+    /// the same cards to each other through the discard pile); counts this visit.
+    bool DrawPositionRepeats(const RummyBoard& forBoard);
     /// Chooses one joker place (a transformed copy) among `options`.
     CardPtr ChooseJokerMapping(const std::vector<CardPtr>& options);
     /// What one contract search has learnt about positions it cannot complete.
@@ -154,6 +162,20 @@ private:
     /// Subscribers of the Move event with their tokens.
     std::vector<std::pair<std::uint64_t, MakeMoveEventHandler>> moveHandlers;
     std::uint64_t lastMoveHandlerToken = 0;
+    /// A draw position of the hand being played, as DrawPositionRepeats compares them:
+    /// the seat, the deck's and the table's sizes, then the identities of the hand's
+    /// cards (sorted), a null identity, and those of the discard pile from the bottom.
+    struct DrawPosition {
+        int seat = 0;
+        int deckCount = 0;
+        int meldCount = 0;
+        std::vector<Platform::Uuid> cards;
+        auto operator<=>(const DrawPosition&) const = default;
+    };
+    /// How often each draw position of the hand of `drawPositionsRound` has come round.
+    /// What every player at the table could remember; cleared when a new hand starts.
+    std::map<DrawPosition, int> drawPositions;
+    int drawPositionsRound = 0;
     /// Fixed difficulties by seat index (simulations); unset entries follow the board.
     std::vector<std::optional<Vantrel::Difficulty>> seatDifficulties;
     /// Expires with this player, so that running computations stop with it.

@@ -3,6 +3,8 @@
 // computation (stage, mover, hands, discard pile, deck, table melds, totals) and of its
 // result. A change to the hand analysis or the player that keeps its choices keeps every
 // digest; one that changes a single choice anywhere changes the digest of that game.
+// Also the Contract games in which two players once passed the same cards to each other
+// through the discard pile for ever: each now ends.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -103,11 +105,12 @@ struct GameDigest {
     std::uint64_t digest = 0;
     int moves = 0;
     bool stalled = false;
+    bool finished = false;
 };
 
 // One game as the simulator plays it without a data folder: a fresh in-memory store, the
-// shared source seeded with `seed`, every seat at `difficulty`.
-GameDigest PlayGame(GameMode mode, Difficulty difficulty, std::uint64_t seed) {
+// shared source seeded with `seed`, the seats at `seats` (one difficulty per seat).
+GameDigest PlayGame(GameMode mode, const std::vector<Difficulty>& seats, std::uint64_t seed) {
     auto previous = Platform::KeyValueStore::SharedPointer();
     Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenInMemory());
     StorageManager::Shutdown();
@@ -118,8 +121,7 @@ GameDigest PlayGame(GameMode mode, Difficulty difficulty, std::uint64_t seed) {
 
     Vantrel::ComputerGameSettings settings;
     settings.mode = mode;
-    settings.seatDifficulties.assign(static_cast<std::size_t>(Vantrel::RummyConfiguration::PlayerCountForMode(mode)),
-                                     difficulty);
+    settings.seatDifficulties = seats;
     settings.recordExperience = false;
     Digest digest;
     settings.beforeComputation = [&digest](const std::shared_ptr<RummyBoard>& board, bool draw) {
@@ -137,7 +139,14 @@ GameDigest PlayGame(GameMode mode, Difficulty difficulty, std::uint64_t seed) {
     Vantrel::GameAccessLayer::Reset();
     Platform::Random::Unseed();
     Platform::KeyValueStore::SetShared(previous);
-    return {digest.Value(), outcome.result.moves, outcome.stalled};
+    return {digest.Value(), outcome.result.moves, outcome.stalled, outcome.finished};
+}
+
+GameDigest PlayGame(GameMode mode, Difficulty difficulty, std::uint64_t seed) {
+    return PlayGame(mode,
+                    std::vector<Difficulty>(
+                        static_cast<std::size_t>(Vantrel::RummyConfiguration::PlayerCountForMode(mode)), difficulty),
+                    seed);
 }
 
 struct PinnedGame {
@@ -251,6 +260,34 @@ TEST_F(ComputerMoveDigestTest, SeededGamesOfEveryModeAndDifficultyMakeThePinnedM
             EXPECT_EQ(played, kGamesEach) << "pinned games of " << Vantrel::Enums::Name(mode) << " "
                                           << Vantrel::Enums::Name(difficulty);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Seeds of Contract games that used to stall in a hand (the runner gave up after 2,000
+// moves of it): two strong players, each one meld short of the contract, kept taking the
+// other's discard and throwing back a card the other wanted, the deck untouched.
+TEST_F(ComputerMoveDigestTest, ContractGamesThatWentRoundInALoopEnd) {
+    struct Case {
+        std::vector<Difficulty> seats;
+        std::uint64_t seed;
+        const char* where;
+    };
+    const std::vector<Case> cases = {
+        {{Difficulty::Expert, Difficulty::Expert}, 681553608, "hand 4, passing 4C, 7S and 8C"},
+        {{Difficulty::Hard, Difficulty::Hard}, 749, "hand 4"},
+        {{Difficulty::Hard, Difficulty::Expert}, 2207, "hand 1, two melds on the table"},
+        {{Difficulty::Expert, Difficulty::Hard}, 2696, "hand 1, no meld on the table"},
+        {{Difficulty::Hard, Difficulty::Hard}, 778, "hand 4, one card left in the deck"},
+        {{Difficulty::Hard, Difficulty::Expert}, 9034, "hand 4, 24 cards left in the deck"},
+    };
+    for (const auto& c : cases) {
+        GameDigest game = PlayGame(GameMode::Contract, c.seats, c.seed);
+        EXPECT_FALSE(game.stalled) << "seed " << c.seed << " (" << c.where << ")";
+        EXPECT_TRUE(game.finished) << "seed " << c.seed << " (" << c.where << ")";
     }
 }
 
