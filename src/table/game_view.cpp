@@ -130,8 +130,12 @@ Vector2 GameView::ScreenPoint(Vector2 playAreaPoint) const {
 
 Vector2 GameView::ScreenPointOfCard(const CardController* card) const {
     if (!card) return {};
-    // Cards of a meld lie under the meld's card surface; their centre is mapped up the tree.
-    return card->Object()->LocalToWorld().Apply({0, 0});
+    return ScreenPointOf(card->Object());
+}
+
+Vector2 GameView::ScreenPointOf(const GameObject* object) {
+    // Cards of a meld lie under the meld's card surface: the origin is mapped up the tree.
+    return object ? object->LocalToWorld().Apply({0, 0}) : Vector2{};
 }
 
 CardFanController* GameView::HandFan(PlayerId player) const {
@@ -195,7 +199,14 @@ void GameView::UpdateTurnDisplay() {
         // The person's own turn is lit by the hand highlight; an opponent's by its own.
         const bool lit = seat == current && seat != 0 && board && board->Stage() >= GameStage::Draw &&
                          board->Stage() <= GameStage::Meld;
-        if (lit && highlight->GetState() == CardHighlighter::State::None) highlight->Present(0);
+        if (lit && highlight->GetState() == CardHighlighter::State::None) {
+            // Fitted to the cards the seat holds now.
+            if (CardFanController* hand = HandFan(static_cast<PlayerId>(seat)); hand && hand->Count() > 0) {
+                highlight->Resize(static_cast<float>(hand->ComputeCardArea().Width()) + kTurnHighlightPadding,
+                                  highlight->Height());
+            }
+            highlight->Present(0);
+        }
         if (!lit) highlight->Hide();
     }
     if (!statusLabel) return;

@@ -98,6 +98,8 @@ public:
     /// The part of a card that must lie over the hand (or the melding area) for a drop
     /// to count as strongly over it.
     static constexpr double kStrongOverlap = 0.6;
+    /// How much wider than an opponent's cards the light of its turn is.
+    static constexpr float kTurnHighlightPadding = 60;
     /// Seconds after a change of the hand before its highlight is fitted again.
     static constexpr float HAND_HIGHLIGHT_DELAY = 0.5f;
 
@@ -186,6 +188,8 @@ public:
     Engine::Vector2 ScreenPoint(Engine::Vector2 playAreaPoint) const;
     /// The screen point of a card object's centre.
     Engine::Vector2 ScreenPointOfCard(const CardController* card) const;
+    /// The screen point of any object's origin (a button's or a meld view's centre).
+    static Engine::Vector2 ScreenPointOf(const Engine::GameObject* object);
     /// Whether the commit, recall, undo buttons show and the discard button may be used.
     bool CommitOffered() const;
     bool RecallOffered() const;

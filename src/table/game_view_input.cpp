@@ -309,7 +309,11 @@ void GameView::InsertIntoHand(CardController* card) {
         const auto left = hand->Cards()[static_cast<std::size_t>(i - 1)]->Card();
         index = others.IndexOfCard(left) + 1;
     }
-    board->MoveCardToIndex(board->CurrentPlayer(), card->Card(), index);
+    if (boardHand->IndexOfCard(card->Card()) != index) {
+        board->MoveCardToIndex(board->CurrentPlayer(), card->Card(), index);
+        // The board does not save a new order by itself; the person's order is kept.
+        board->SaveGame();
+    }
     if (fromMeldingArea) {
         meldFan->RearrangeCards(true);
         hand->RearrangeCards(true);

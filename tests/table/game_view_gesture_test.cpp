@@ -132,6 +132,10 @@ TEST_F(GameViewGestureTest, ACardMovedRightwardsLandsBetweenItsNewNeighboursOnTh
     Drag(Centre(HandCard("2C")), between);
     EXPECT_EQ(BoardHand(), "5D,9H,2C,KS");
     EXPECT_TRUE(sent.empty());
+    // The order is saved with the game, so that a resumed game shows it.
+    auto saved = Vantrel::GameAccessLayer::SavedGame(Vantrel::GameType::Single);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->HandForPlayer(PlayerId::One)->ToShortString(), "5D,9H,2C,KS");
     Seconds(1);
     // Back to the front, leftwards.
     Drag(Centre(HandCard("2C")), Centre(HandCard("5D")) - Vector2{30, 0});

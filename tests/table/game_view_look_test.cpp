@@ -45,3 +45,39 @@ TEST_F(GameViewLookTest, MidHandWithMeldsOnTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameViewLookTest, AThreeSeatTableAfterTheDeal) {
+    BuildTable(3);
+    board = std::make_shared<Vantrel::RummyBoard>(std::make_shared<Vantrel::RummyConfiguration>(GameMode::ThreePlayers));
+    view->LoadGame(board);
+    view->ApplyMove(board->StartNewHand());
+    Seconds(2);
+    view->ApplyMove(board->DiscardUpturnCard());
+    Seconds(1);
+    ASSERT_TRUE(app.SaveScreenshot(ShotPath("table_three_seats.png").string()));
+    // Every seat's cards are drawn where its hand lies.
+    for (const auto& seat : GameTableLayout::ForPlayers(3).seats) {
+        Engine::Vector2 at = view->ScreenPoint(seat.hand.Centre());
+        Engine::Color pixel = app.PixelAt(static_cast<int>(at.x), 1080 - static_cast<int>(at.y));
+        EXPECT_NE(pixel, (Engine::Color{0.05f, 0.2f, 0.12f, 1})) << seat.hand.centerX << "," << seat.hand.centerY;
+    }
+}
+
+TEST_F(GameViewLookTest, TheJokerChoiceOverTheTable) {
+    BuildTable();
+    board = BoardTest::MakeBoard(BoardTest::Script{.hands = {"5H,6H,0J,KS,2C,9D,9S", "2H,3H,4H,5S"},
+                                                   .deck = "AC,AD", .discard = "QC", .stage = GameStage::Meld});
+    view->LoadGame(board);
+    Frame();
+    view->EnableMove();
+    for (const char* face : {"5H", "6H", "0J"}) Tap(Centre(HandCard(face)));
+    Seconds(0.5);
+    view->CommitButtonTapped();
+    Seconds(1.5);
+    ASSERT_EQ(view->Mode(), GameViewMode::Joker);
+    ASSERT_TRUE(app.SaveScreenshot(ShotPath("table_joker_choice.png").string()));
+}
+
+}  // namespace
