@@ -14,10 +14,13 @@ using Vantrel::GameMode;
 using Vantrel::GameStage;
 using Vantrel::PlayerId;
 
-/// Where the screenshots go: RUMMY_SCREENSHOT_DIR, else the working folder.
+/// Where the screenshots go: RUMMY_SCREENSHOT_DIR, else beside the test program (in the
+/// build folder).
 std::filesystem::path ShotPath(const std::string& name) {
-    const char* dir = std::getenv("RUMMY_SCREENSHOT_DIR");
-    return std::filesystem::path(dir ? dir : ".") / name;
+    if (const char* dir = std::getenv("RUMMY_SCREENSHOT_DIR")) return std::filesystem::path(dir) / name;
+    std::error_code error;
+    const auto program = std::filesystem::canonical("/proc/self/exe", error);
+    return (error ? std::filesystem::path(".") : program.parent_path()) / name;
 }
 
 class GameViewLookTest : public GameViewTest {};
