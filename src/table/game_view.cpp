@@ -180,7 +180,11 @@ void GameView::EnableMove() {
     if (!board || board->CurrentPlayerType() != Vantrel::PlayerType::User) return;
     touchEnabled = true;
     isPointerPressed = false;
-    dragCard = nullptr;
+    if (dragCard) {
+        // A card still held from before the last move goes back to its place first.
+        dragCard = nullptr;
+        ReturnCardsToPlaces();
+    }
     if (board->Stage() == GameStage::Draw) {
         if (deckHighlight && deckFan && deckFan->Count() > 0) deckHighlight->Present(0);
         ResizeHandHighlight(0, false, false);

@@ -256,6 +256,8 @@ void GameView::HandleClickForMeldStage(Vector2 p) {
 void GameView::MoveCardToMeldingArea(CardController* card) {
     CardFanController* hand = HandFan(board->CurrentPlayer());
     if (!card || !hand || !meldFan || !currentMeld) return;
+    // A change of the melding area forgets a pending layoff's target.
+    layoffId = -1;
     currentMeld->ClearWildCardMaps();
     currentMeld->AppendCard(card->Card());
     meldFan->Add(card);
@@ -273,6 +275,7 @@ void GameView::MoveCardToHand(CardController* card) {
     CardFanController* hand = HandFan(board->CurrentPlayer());
     auto boardHand = board->HandForPlayer(board->CurrentPlayer());
     if (!card || !hand || !meldFan || !boardHand) return;
+    layoffId = -1;
     meldFan->Remove(card);
     if (currentMeld) currentMeld->RemoveCard(card->Card());
     if (card->Card() && card->Card()->Type() == CardLibrary::CardType::Wild) card->Card()->RevertWildTransform();
@@ -291,6 +294,7 @@ void GameView::InsertIntoHand(CardController* card) {
     if (!hand || !boardHand) return;
     const bool fromMeldingArea = meldFan && meldFan->Contains(card);
     if (fromMeldingArea) {
+        layoffId = -1;
         meldFan->Remove(card);
         if (currentMeld) currentMeld->RemoveCard(card->Card());
         if (card->Card()->Type() == CardLibrary::CardType::Wild) card->Card()->RevertWildTransform();

@@ -522,6 +522,7 @@ void GameView::DisplayMeldMoveHint(const MovePtr& move) {
         }
     }
     RevertMeldingAreaJokers();
+    layoffId = -1;
     currentMeld = std::make_shared<Vantrel::RummyMeld>(MeldType::Unknown);
     for (CardController* card : suggested) {
         hand->Remove(card);
