@@ -195,6 +195,26 @@ TEST_F(GameViewGestureTest, ADragOnEmptyTableWithAnotherPointerDoesNotBlockLater
     EXPECT_TRUE(InMeldingArea(card));
 }
 
+TEST_F(GameViewGestureTest, AResizeDuringADragKeepsTheDropWhereThePointerIs) {
+    Meld("2C,3C,4C,9H,KS");
+    CardController* card = HandCard("9H");
+    const Vector2 start = Centre(card);
+    const Vector2 half = (start + GameTableLayout::kMeldingArea.Centre()) * 0.5f;
+    Press(start);
+    MoveTo(start, half, 4);
+    // The table's scale changes (as when the window changes its shape): the same table
+    // points lie elsewhere on the screen now.
+    const Vector2 before = view->ScreenPoint(half);
+    auto* canvas = playArea->Parent()->GetComponent<Engine::Canvas>();
+    canvas->SetReferenceResolution({2400, 1350});
+    Frame();
+    ASSERT_NE(view->ScreenPoint(half), before);
+    MoveTo(half, GameTableLayout::kMeldingArea.Centre(), 4);
+    Release(GameTableLayout::kMeldingArea.Centre());
+    EXPECT_TRUE(InMeldingArea(card));
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(GameViewGestureTest, ADropOutsideEveryTargetBringsTheCardBack) {
     Meld("2C,3C,4C,9H,KS");
     CardController* card = HandCard("9H");

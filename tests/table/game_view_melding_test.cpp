@@ -125,6 +125,25 @@ TEST_F(GameViewMeldingTest, AJokerWithTwoValuesIsChosenOnTheTable) {
     EXPECT_TRUE(view->possibilitiesFanController->Cards().empty());
 }
 
+TEST_F(GameViewMeldingTest, TheEndOfTheHandClosesTheMeldingAreaFromAChoice) {
+    Meld("5H,6H,0J,KS", {}, {});
+    for (const char* face : {"5H", "6H", "0J"}) PutInMeldingArea(face);
+    view->CommitButtonTapped();
+    ASSERT_EQ(view->Mode(), GameViewMode::Joker);
+    int summaries = 0;
+    view->GameViewShowHandSummary.Add([&] { ++summaries; });
+    view->DisplayHandOver();
+    EXPECT_EQ(summaries, 1);
+    EXPECT_EQ(view->Mode(), GameViewMode::Draw);
+    EXPECT_FALSE(view->jokerSelectionSurface->ActiveSelf());
+    EXPECT_EQ(view->meldFan->Count(), 0u);
+    EXPECT_EQ(Hand()->Count(), 4u);
+    EXPECT_TRUE(view->possibilitiesFanController->Cards().empty());
+    // The joker shows as a joker again.
+    EXPECT_EQ(HandCard("0J")->Card()->Type(), CardLibrary::CardType::Regular);
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(GameViewMeldingTest, TwoUndecidedJokersAreChosenOneAtATime) {
     Meld("5H,6H,0J,1J,KS", {}, {});
     for (const char* face : {"5H", "6H", "0J", "1J"}) PutInMeldingArea(face);
