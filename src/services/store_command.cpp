@@ -100,8 +100,17 @@ std::shared_ptr<KeyValueStore> OpenStore(const std::string& dataDir, std::ostrea
     return store;
 }
 
-int ListKeys(const KeyValueStore& store, std::ostream& out) {
-    for (const std::string& key : store.Keys()) {
+// A damaged store has no trustworthy values: it is named as damaged, never read as empty.
+int ReportDamage(const KeyValueStore& store, std::ostream& err) {
+    err << "rummy-store: the store " << store.Path() << " is damaged (" << store.Problem()
+        << "); its values cannot be read, and it was left untouched\n";
+    return StoreCommand::DAMAGED;
+}
+
+int ListKeys(const KeyValueStore& store, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> keys = store.Keys();
+    if (store.IsDamaged()) return ReportDamage(store, err);
+    for (const std::string& key : keys) {
         if (store.IsInt(key)) {
             out << key << "\tint\t" << store.GetInt(key) << "\n";
         } else {
@@ -112,7 +121,9 @@ int ListKeys(const KeyValueStore& store, std::ostream& out) {
 }
 
 int PrintValue(const KeyValueStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
-    if (!store.HasKey(key)) {
+    const bool present = store.HasKey(key);
+    if (store.IsDamaged()) return ReportDamage(store, err);
+    if (!present) {
         err << "rummy-store: no value under \"" << key << "\"\n";
         return StoreCommand::ABSENT;
     }
@@ -128,6 +139,7 @@ int PrintValue(const KeyValueStore& store, const std::string& key, std::ostream&
 // decodes and is consistent.
 int ReadSavedGame(const KeyValueStore& store, bool printJson, std::ostream& out, std::ostream& err) {
     const std::string stored = store.GetString(StorageManager::LOCAL_SAVED_GAME_KEY);
+    if (store.IsDamaged()) return ReportDamage(store, err);
     if (stored.empty()) {
         if (printJson) {
             err << "rummy-store: no saved game\n";
@@ -198,8 +210,9 @@ std::string StoreCommand::Usage() {
            "                  $XDG_DATA_HOME/rummy, then ~/.local/share/rummy\n"
            "  -h, --help      print this text\n"
            "\n"
-           "Exit status: 0 done, 1 the saved game is damaged or inconsistent, 2 wrong\n"
-           "command line, 3 no readable store, 4 the key or the saved game is absent.\n";
+           "Exit status: 0 done, 1 the store or its saved game is damaged, or the saved\n"
+           "game is inconsistent, 2 wrong command line, 3 no readable store of this game,\n"
+           "4 the key or the saved game is absent.\n";
 }
 
 int StoreCommand::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -216,7 +229,8 @@ int StoreCommand::Run(const std::vector<std::string>& arguments, std::ostream& o
     LogToStream log(err);
     const auto store = OpenStore(line->dataDir, err);
     if (!store) return NO_STORE;
-    if (line->command == "keys") return ListKeys(*store, out);
+    if (store->IsDamaged()) return ReportDamage(*store, err);
+    if (line->command == "keys") return ListKeys(*store, out, err);
     if (line->command == "get") return PrintValue(*store, line->operands.front(), out, err);
     return ReadSavedGame(*store, line->command == "game", out, err);
 }

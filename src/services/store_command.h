@@ -12,7 +12,7 @@ class StoreCommand {
 public:
     /// Exit codes of the tool.
     static constexpr int OK = 0;
-    /// The saved game does not decode or is inconsistent.
+    /// The store file is damaged, or the saved game does not decode or is inconsistent.
     static constexpr int DAMAGED = 1;
     /// The command line is wrong (the usage text follows the message).
     static constexpr int USAGE = 2;
