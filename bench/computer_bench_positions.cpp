@@ -65,7 +65,6 @@ const std::vector<Position>& PositionsOfMode(GameMode mode) {
         Vantrel::ComputerGameSettings settings;
         settings.mode = mode;
         settings.seatDifficulties = SeatsForGame(mode, game);
-        settings.recordExperience = false;
         int computation = 0;
         settings.beforeComputation = [&](const std::shared_ptr<Vantrel::RummyBoard>& board, bool draw) {
             ++computation;

@@ -32,7 +32,6 @@ void SimulatedGameInMemory(benchmark::State& state) {
     Vantrel::ComputerGameSettings settings;
     settings.mode = mode;
     settings.seatDifficulties = Seats(mode);
-    settings.recordExperience = false;
     Vantrel::ComputerGameRunner runner(settings);
     int moves = 0;
     for (auto _ : state) {

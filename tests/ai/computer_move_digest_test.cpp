@@ -122,7 +122,6 @@ GameDigest PlayGame(GameMode mode, const std::vector<Difficulty>& seats, std::ui
     Vantrel::ComputerGameSettings settings;
     settings.mode = mode;
     settings.seatDifficulties = seats;
-    settings.recordExperience = false;
     Digest digest;
     settings.beforeComputation = [&digest](const std::shared_ptr<RummyBoard>& board, bool draw) {
         AddBoard(digest, *board, draw);

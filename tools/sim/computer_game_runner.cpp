@@ -4,6 +4,7 @@
 #include "game/turn_loop.h"
 #include "game/turn_presenter.h"
 #include "platform/clock.h"
+#include "platform/key_value_store.h"
 #include "platform/sequence.h"
 #include "rules/rummy_board.h"
 #include "services/game_access_layer.h"
@@ -210,9 +211,17 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
     hooks.fault = [&](const std::string& fault) { presenter.Fail(fault, nullptr); };
     loop.SetHooks(std::move(hooks));
 
+    // A write the store could not take stops the game where it failed: what the run
+    // would report afterwards is no longer what the store holds.
+    auto storeFailed = [&outcome] {
+        const Platform::KeyValueStore& store = Platform::KeyValueStore::Shared();
+        if (store.SavingFailed() && outcome.storeFailure.empty()) outcome.storeFailure = store.SaveFailure();
+        return !outcome.storeFailure.empty();
+    };
+
     double now = scheduler.Now();
     bool started = false;
-    while (!presenter.Ended()) {
+    while (!presenter.Ended() && !storeFailed()) {
         // A frame: the scheduler resumes the computation first, as the engine's update
         // does; a computed move is applied, shown and answered within it.
         now += settings.frameSeconds;
@@ -222,7 +231,7 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
         scheduler.Tick(settings.frameSeconds);
         if (settings.stepClock) endStep();
         ++outcome.frames;
-        if (presenter.Ended()) break;
+        if (presenter.Ended() || storeFailed()) break;
         // What the scene does later in the frame: the first stage, or the answer to the
         // presentation of the previous frame.
         if (!started) {
@@ -238,9 +247,9 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
     }
     loop.Halt();
     scheduler.StopAll();
+    storeFailed();
 
     outcome.finished = board->Stage() == GameStage::GameOver;
-    if (outcome.finished && settings.recordExperience) board->RecordExperience();
     outcome.result.winner = outcome.finished ? static_cast<int>(board->Winner()) : -1;
     outcome.result.hands = board->ScoreCard()->HandCount();
     outcome.result.moves = presenter.Moves();

@@ -33,8 +33,6 @@ struct ComputerGameSettings {
     int maxMovesPerHand = 2000;
     /// The length of one frame of the hand-driven clock.
     double frameSeconds = 1.0 / 30.0;
-    /// Records the experience of a finished game, as the game-over screen does.
-    bool recordExperience = true;
     /// Called just before each computation starts, with the game's board and whether it
     /// is a draw computation (the benchmarks collect positions here).
     std::function<void(const std::shared_ptr<RummyBoard>&, bool draw)> beforeComputation;
@@ -51,6 +49,8 @@ struct ComputerGameOutcome {
     bool stopped = false;
     /// Given up by a safety net; result.stall says where.
     bool stalled = false;
+    /// The first write the store could not take (the game stops at it); empty when none.
+    std::string storeFailure;
     /// The report of the first fault found (empty when none).
     std::string violation;
     std::shared_ptr<RummyBoard> board;

@@ -211,7 +211,10 @@ std::string ComputerSimUsage(const std::string& programName) {
         << "  --no-progress         no progress bar\n"
         << "  --help                this text\n\n"
         << "The summary names the slowest step: the longest single frame of computer\n"
-        << "computation, in the thread's own time.\n";
+        << "computation, in the thread's own time.\n\n"
+        << "Exit status: 0 done; 1 the data folder, its store or its saved game cannot be\n"
+        << "used; 2 wrong command line; 3 a move failed --check; 4 a write to the store\n"
+        << "failed (a full disk, a damaged file): the run stops at the first one.\n";
     return out.str();
 }
 

@@ -34,7 +34,9 @@ public:
             store = Platform::KeyValueStore::OpenInMemory();
         } else {
             store = Platform::KeyValueStore::OpenFile(Platform::StoreFileInFolder(folder));
-            if (!store || !store->IsPersistent()) return "cannot open the store in the data folder " + folder;
+            if (!store || !store->IsPersistent()) {
+                return "cannot open the store in the data folder " + folder + (store ? ": " + store->Problem() : "");
+            }
         }
         Platform::KeyValueStore::SetShared(store);
         StorageManager::Shutdown();
@@ -128,6 +130,10 @@ ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& optio
         summary.NoteStep(outcome.slowestStepMilliseconds, "game " + std::to_string(game + 1) + ", " + outcome.slowestStep);
         if (!outcome.violation.empty()) {
             report.violation = "game " + std::to_string(game + 1) + ": " + outcome.violation;
+            break;
+        }
+        if (!outcome.storeFailure.empty()) {
+            report.storeFailure = "game " + std::to_string(game + 1) + ": " + outcome.storeFailure;
             break;
         }
         report.games.push_back(outcome.result);

@@ -18,11 +18,14 @@ struct ComputerSimulationReport {
     std::string error;
     /// The first fault found by --check, with the picture of the board.
     std::string violation;
+    /// The first write the store could not take, with the game it stopped; the games
+    /// before it are in `games`.
+    std::string storeFailure;
     /// The run stopped a game on purpose (--stop-after-moves); its saved game remains.
     bool stoppedInGame = false;
     std::vector<SimulatedGameResult> games;
     ComputerSimSummary summary{{}};
-    bool Ok() const { return error.empty() && violation.empty(); }
+    bool Ok() const { return error.empty() && violation.empty() && storeFailure.empty(); }
 };
 
 /// What the caller lends a run besides its options; every member may stay unset.

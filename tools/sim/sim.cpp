@@ -130,6 +130,12 @@ int main(int argc, char** argv) {
         std::cerr << program << ": " << report.violation;
         return 3;
     }
+    if (!report.storeFailure.empty()) {
+        std::cerr << program << ": the store in " << options.dataDir << " could not take a write, so the run stopped ("
+                  << report.storeFailure << "); " << report.games.size()
+                  << " games were played before it and are stored\n";
+        return 4;
+    }
     if (options.json) {
         std::cout << report.summary.ToJson() << "\n";
     } else {
