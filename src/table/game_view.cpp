@@ -36,6 +36,8 @@ void GameView::Start() {
     if (handHighlight && !playerHands.empty() && playerHands[0]) {
         handPadding = handHighlight->Width() - playerHands[0]->Object()->Size().x;
     }
+    // The status may take a second line (the contract's melds).
+    if (statusLabel) statusLabel->SetWrap(true);
     UpdateGameSpeed();
     UpdateTurnDisplay();
 }
@@ -218,6 +220,18 @@ void GameView::UpdateTurnDisplay() {
     if (board && (board->Stage() == GameStage::Draw || board->Stage() == GameStage::Meld)) {
         if (board->CurrentPlayerType() == Vantrel::PlayerType::User) {
             text = board->Stage() == GameStage::Draw ? "Your turn: draw a card" : "Meld, lay off or discard";
+            const PlayerId person = board->CurrentPlayer();
+            if (board->Config()->Variant() == Vantrel::GameMode::Contract && !board->HasMetContract(person)) {
+                // What the contract of this round still asks of the person.
+                const int sets = board->RankMeldLeftInContract(person);
+                const int runs = board->SeriesMeldLeftInContract(person);
+                std::string needs;
+                if (sets > 0) needs = std::to_string(sets) + (sets == 1 ? " set" : " sets");
+                if (runs > 0) {
+                    needs += (needs.empty() ? "" : " + ") + std::to_string(runs) + (runs == 1 ? " run of 4" : " runs of 4");
+                }
+                if (!needs.empty()) text += "\nContract: " + needs;
+            }
         } else {
             text = board->PlayerCount() > 2 ? "Computer " + std::to_string(current) + " is playing"
                                             : "The computer is playing";

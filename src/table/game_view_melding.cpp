@@ -6,6 +6,7 @@
 
 #include "engine/button.h"
 #include "engine/game_object.h"
+#include "engine/text_label.h"
 #include "services/sound_manager.h"
 #include "table/card_controller.h"
 #include "table/card_factory.h"
@@ -146,11 +147,22 @@ void GameView::UpdateCurrentMeld() {
     bool discardable = false;
     if (currentMeld) {
         bool commit = false;
+        const char* caption = "Meld";
         if (mode == GameViewMode::Meld && currentMeld->Count() > 0) {
-            commit = currentMeld->IsValidMeld() || board->IsValidLayoff(currentMeld) ||
-                     (currentMeld->Count() == 1 && board->GetSwapMove(currentMeld) != nullptr);
+            if (currentMeld->Count() == 1 && !IsJoker(currentMeld->Item(0)) && board->GetSwapMove(currentMeld)) {
+                commit = true;
+                caption = "Swap";
+            } else if (currentMeld->IsValidMeld()) {
+                commit = true;
+            } else if (board->IsValidLayoff(currentMeld)) {
+                commit = true;
+                caption = "Lay off";
+            }
         }
         SetButtonShown(commitButton, commit);
+        if (commit && commitButton) {
+            if (auto* label = commitButton->GetComponentInChildren<Engine::TextLabel>()) label->SetText(caption);
+        }
         discardable = mode == GameViewMode::Meld && currentMeld->Count() == 1 && board->Stage() == GameStage::Meld &&
                       DiscardAllowed() && CanDiscardCard(currentMeld->Item(0));
     }
