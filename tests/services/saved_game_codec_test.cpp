@@ -109,6 +109,49 @@ TEST(SavedGameAfterEachMove, HoldsTheBoardAndItsCardTrackingAsTheMoveLeftThem) {
     }
 }
 
+// The stored bytes of whole self-played games, every value the store received after
+// every move, against the digest of the same games recorded from the writer, LZF and
+// Base64 layers as they were first built: a faster save must store the very same bytes.
+// One game gives a player a name to escape and a card a data entry, so that the written
+// texts of every kind are covered. A change of the format itself records a new digest.
+TEST(SavedGameBytes, AreTheBytesTheFormatHasAlwaysStored) {
+    struct GameCase {
+        GameMode mode;
+        std::uint64_t seed;
+        bool oddTexts;
+    };
+    const GameCase games[] = {{GameMode::Standard, 3, false},
+                              {GameMode::Standard, 4, true},
+                              {GameMode::ThreePlayers, 5, false},
+                              {GameMode::Contract, 6, false}};
+    std::uint64_t digest = 1469598103934665603ull;  // FNV-1a over every stored value
+    auto fold = [&digest](const std::string& bytes) {
+        for (unsigned char c : bytes) digest = (digest ^ c) * 1099511628211ull;
+        digest = (digest ^ 0xFFu) * 1099511628211ull;  // a separator between values
+    };
+    int values = 0;
+    for (const GameCase& game : games) {
+        ServicesTest::FreshStore(game.seed);
+        auto board = ServicesTest::NewBoard(game.mode);
+        std::string last;
+        for (int step = 0; step < 3000 && board->Stage() != GameStage::GameOver; ++step) {
+            ServicesTest::Step(*board);
+            if (game.oddTexts && step == 0) {
+                board->Players()[1]->SetName("Quote \" tab\t \xE2\x99\xA0 and \\");
+                board->Deck()->Cards().front()->SetData({{"note", "line\nbreak"}, {"plain", "value"}});
+            }
+            std::string stored =
+                Platform::KeyValueStore::Shared().GetString(StorageManager::LOCAL_SAVED_GAME_KEY);
+            if (stored == last) continue;
+            fold(stored);
+            last = std::move(stored);
+            ++values;
+        }
+    }
+    EXPECT_GT(values, 1000);
+    EXPECT_EQ(digest, 12466534280949820585ull) << "values " << values;
+}
+
 class SavedGameCodecTest : public ::testing::Test {
 protected:
     void SetUp() override { ServicesTest::FreshStore(5); }
