@@ -10,6 +10,7 @@
 #include "board_fixtures.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "rules/rummy_meld.h"
 #include "services/json_tags.h"
 #include "services/saved_game_check.h"
 #include "services/storage_manager.h"
@@ -132,6 +133,7 @@ TEST(SavedGameBytes, AreTheBytesTheFormatHasAlwaysStored) {
     int values = 0;
     for (const GameCase& game : games) {
         ServicesTest::FreshStore(game.seed);
+        Vantrel::RummyMeld::SetCurrentId(0);  // meld numbers count on across the process
         auto board = ServicesTest::NewBoard(game.mode);
         std::string last;
         for (int step = 0; step < 3000 && board->Stage() != GameStage::GameOver; ++step) {
@@ -149,7 +151,7 @@ TEST(SavedGameBytes, AreTheBytesTheFormatHasAlwaysStored) {
         }
     }
     EXPECT_GT(values, 1000);
-    EXPECT_EQ(digest, 12466534280949820585ull) << "values " << values;
+    EXPECT_EQ(digest, 12430446269445265241ull) << "values " << values;
 }
 
 class SavedGameCodecTest : public ::testing::Test {
