@@ -1,13 +1,19 @@
 // Saving and resuming the game: the size of the stored saved game after the deal, the
-// time of one save (JSON, LZF, Base64, store write into a real SQLite file) and of
-// reading it back (store read, Base64, LZF, JSON, consistency check), and each layer
-// apart. The board after the deal is the one the table saves most often in size.
+// time of one save (JSON, LZF, Base64, store write into a real SQLite file) beside the
+// bare cost of the same bytes, the time of reading it back (store read, Base64, LZF,
+// JSON, consistency check), and each layer apart. The board after the deal is the one
+// the table saves most often in size.
 #include <benchmark/benchmark.h>
+#include <lzf.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/key_value_store.h"
 #include "platform/log.h"
@@ -38,6 +44,7 @@ public:
         Vantrel::GameAccessLayer::Reset();
         StorageManager::Start();
     }
+    const fs::path& Folder() const { return folder; }
     ~FileStore() {
         StorageManager::Shutdown();
         Vantrel::GameAccessLayer::Reset();
@@ -80,6 +87,99 @@ void BM_SaveGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);
 
+// What a save cannot do without: lzf_compress of the board's JSON text into a buffer made
+// once, and one write of the stored value through a statement prepared once, into a
+// SQLite file of its own set up as the store's (write-ahead log, the same table and
+// UPSERT). The save's budget is 1.25 times this.
+class BareCost {
+public:
+    BareCost(const fs::path& folder, const Vantrel::RummyBoard& board)
+        : text(SavedGameCodec::ToText(board)), stored(SavedGameCodec::Encode(board)), compressed(text.size() * 2) {
+        const std::string path = (folder / "bare.sqlite").string();
+        if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return;
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, "
+                     "is_int INTEGER NOT NULL, int_value INTEGER, text_value TEXT)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO entries (key, is_int, int_value, text_value) VALUES (?1, 0, NULL, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET is_int = excluded.is_int, "
+                           "int_value = excluded.int_value, text_value = excluded.text_value",
+                           -1, &write, nullptr);
+    }
+    ~BareCost() {
+        sqlite3_finalize(write);
+        sqlite3_close(db);
+    }
+    BareCost(const BareCost&) = delete;
+    BareCost& operator=(const BareCost&) = delete;
+
+    bool Ready() const { return write != nullptr; }
+
+    /// One bare save; false when SQLite refused the write.
+    bool Run() {
+        const unsigned int written = lzf_compress(text.data(), static_cast<unsigned int>(text.size()),
+                                                  compressed.data(), static_cast<unsigned int>(compressed.size()));
+        benchmark::DoNotOptimize(written);
+        const std::string& key = StorageManager::LOCAL_SAVED_GAME_KEY;
+        sqlite3_bind_text(write, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(write, 2, stored.data(), static_cast<int>(stored.size()), SQLITE_STATIC);
+        const bool done = sqlite3_step(write) == SQLITE_DONE;
+        sqlite3_reset(write);
+        return done;
+    }
+
+private:
+    const std::string text;
+    const std::string stored;
+    std::vector<std::uint8_t> compressed;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* write = nullptr;
+};
+
+void BM_SaveBareCost(benchmark::State& state) {
+    FileStore store;
+    auto board = DealtBoard(ModeOf(state));
+    BareCost bare(store.Folder(), *board);
+    if (!bare.Ready()) return state.SkipWithError("no SQLite file for the bare write");
+    for (auto _ : state) {
+        if (!bare.Run()) return state.SkipWithError("the bare write failed");
+    }
+    ReportSizes(state, *board);
+}
+BENCHMARK(BM_SaveBareCost)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);
+
+// The save and its bare cost in turns, each timed on its own, so that a machine busy
+// with other work slows both alike: the counter "ratio" is the save's time over the bare
+// cost's, the figure the budget names.
+void BM_SaveToBareCostRatio(benchmark::State& state) {
+    Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
+    FileStore store;
+    auto board = DealtBoard(ModeOf(state));
+    BareCost bare(store.Folder(), *board);
+    if (!bare.Ready()) return state.SkipWithError("no SQLite file for the bare write");
+    using Clock = std::chrono::steady_clock;
+    Clock::duration saving{};
+    Clock::duration bareCost{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        StorageManager::SaveGame(board);
+        const auto saved = Clock::now();
+        if (!bare.Run()) return state.SkipWithError("the bare write failed");
+        bareCost += Clock::now() - saved;
+        saving += saved - start;
+    }
+    const auto perIteration = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["save_us"] = perIteration(saving);
+    state.counters["bare_us"] = perIteration(bareCost);
+    state.counters["ratio"] = perIteration(saving) / perIteration(bareCost);
+}
+BENCHMARK(BM_SaveToBareCostRatio)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);
+
 // Resuming: the stored value read back into a checked board.
 void BM_LoadGame(benchmark::State& state) {
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Error);
@@ -104,6 +204,13 @@ void BM_SaveLayerJson(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SavedGameCodec::ToText(*board));
 }
 BENCHMARK(BM_SaveLayerJson)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);
+
+// The three layers together as the save runs them, each into its reused buffer.
+void BM_SaveLayerEncode(benchmark::State& state) {
+    auto board = DealtBoard(ModeOf(state));
+    for (auto _ : state) benchmark::DoNotOptimize(SavedGameCodec::EncodeReusingBuffers(*board).data());
+}
+BENCHMARK(BM_SaveLayerEncode)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);
 
 void BM_SaveLayerZip(benchmark::State& state) {
     const std::string text = SavedGameCodec::ToText(*DealtBoard(ModeOf(state)));

@@ -5,9 +5,14 @@
 
 namespace CardLibrary {
 
-Card::Card() : uniqueId(Platform::Uuid::NewRandom()) {}
+Card::Card() : Card(Platform::Uuid::NewRandom()) {}
 
-Card::Card(const Platform::Uuid& identifier) : uniqueId(identifier) {}
+Card::Card(const Platform::Uuid& identifier) : uniqueId(identifier), uniqueIdText(identifier.ToText()) {}
+
+void Card::SetUniqueId(const Platform::Uuid& value) {
+    uniqueId = value;
+    uniqueIdText = value.ToText();
+}
 
 std::size_t Card::GetHashCode() const { return std::hash<Platform::Uuid>{}(uniqueId); }
 

@@ -21,7 +21,10 @@ public:
     virtual ~Card() = default;
 
     const Platform::Uuid& UniqueId() const { return uniqueId; }
-    void SetUniqueId(const Platform::Uuid& value) { uniqueId = value; }
+    void SetUniqueId(const Platform::Uuid& value);
+    /// The identifier's text, made once with the identifier: the saved game writes it for
+    /// every card after every move.
+    const Platform::Uuid::Text& UniqueIdText() const { return uniqueIdText; }
     CardState CurrentState() const { return currentState; }
     void SetCurrentState(CardState value) { currentState = value; }
 
@@ -34,6 +37,7 @@ public:
 protected:
     /// Identity of the card object; copies share it, new cards draw a fresh one.
     Platform::Uuid uniqueId;
+    Platform::Uuid::Text uniqueIdText;
     /// Face up or down; only the card views set it.
     CardState currentState = CardState::FaceDown;
 };

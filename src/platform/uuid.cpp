@@ -38,13 +38,18 @@ std::optional<Uuid> Uuid::Parse(const std::string& text) {
 }
 
 std::string Uuid::ToString() const {
+    const Text text = ToText();
+    return std::string(text.begin(), text.end());
+}
+
+Uuid::Text Uuid::ToText() const {
     static const char* digits = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
+    Text text;
+    std::size_t at = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(digits[bytes[i] >> 4]);
-        text.push_back(digits[bytes[i] & 15]);
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        text[at++] = digits[bytes[i] >> 4];
+        text[at++] = digits[bytes[i] & 15];
     }
     return text;
 }

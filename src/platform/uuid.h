@@ -1,6 +1,7 @@
 #pragma once
 // A 128-bit identifier in the usual 8-4-4-4-12 lowercase hexadecimal text form.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,8 +17,14 @@ struct Uuid {
     /// Reads "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" (either case); nullopt for any other text.
     static std::optional<Uuid> Parse(const std::string& text);
 
+    /// The length of the text form.
+    static constexpr std::size_t TEXT_LENGTH = 36;
+    using Text = std::array<char, TEXT_LENGTH>;
+
     /// 32 lowercase hexadecimal digits in groups 8-4-4-4-12 separated by "-".
     std::string ToString() const;
+    /// The same text in a fixed array, without an allocation.
+    Text ToText() const;
     bool IsNil() const;
 
     friend bool operator==(const Uuid&, const Uuid&) = default;

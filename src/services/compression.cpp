@@ -20,20 +20,25 @@ std::size_t FirstCapacity(std::size_t inputSize) {
 }  // namespace
 
 Compression::Bytes Compression::Compress(const Bytes& input) {
-    if (input.empty()) return {};
-    Bytes output(FirstCapacity(input.size()));
+    Bytes output;
+    output.resize(CompressInto(input.data(), input.size(), output));
+    return output;
+}
+
+std::size_t Compression::CompressInto(const void* input, std::size_t size, Bytes& output) {
+    if (size == 0) return 0;
+    // The stream does not depend on the buffer's size as long as it fits, so a larger
+    // buffer left from an earlier call serves as well as a fresh one.
+    if (output.size() < FirstCapacity(size)) output.resize(FirstCapacity(size));
     while (true) {
-        unsigned int written = lzf_compress(input.data(), static_cast<unsigned int>(input.size()),
-                                            output.data(), static_cast<unsigned int>(output.size()));
-        if (written > 0) {
-            output.resize(written);
-            return output;
-        }
+        unsigned int written = lzf_compress(input, static_cast<unsigned int>(size), output.data(),
+                                            static_cast<unsigned int>(output.size()));
+        if (written > 0) return written;
         // lzf_compress answers 0 only when the output does not fit; an LZF stream is at
         // most a few percent longer than its input, so one doubling is always enough.
         if (output.size() >= MAX_OUTPUT) {
             Platform::Log::Error("LZF compression: output does not fit in " + std::to_string(MAX_OUTPUT) + " bytes");
-            return {};
+            return 0;
         }
         output.resize(output.size() * 2 > MAX_OUTPUT ? MAX_OUTPUT : output.size() * 2);
     }

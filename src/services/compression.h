@@ -17,6 +17,10 @@ public:
 
     /// The LZF stream of `input`; empty for empty input.
     static Bytes Compress(const Bytes& input);
+    /// The LZF stream of `size` bytes at `input`, written at the start of `output`, which
+    /// grows as needed and is never shrunk, so that a buffer kept between calls is reused;
+    /// returns the stream's length (0 for empty input, or when it cannot fit MAX_OUTPUT).
+    static std::size_t CompressInto(const void* input, std::size_t size, Bytes& output);
     /// The bytes of an LZF stream; nullopt for a damaged stream (a back reference before
     /// the start of the output, a run past the end of the input) or one that would
     /// decompress beyond MAX_OUTPUT. Empty input gives empty output.

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <exception>
 #include <functional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "ai/known_cards.h"
 #include "ai/rummy_hand.h"
@@ -21,6 +24,8 @@
 #include "rules/rummy_enums.h"
 #include "rules/rummy_meld.h"
 #include "rules/score_card.h"
+#include "services/base64.h"
+#include "services/compression.h"
 #include "services/json_tags.h"
 #include "services/saved_game_check.h"
 #include "services/storage_manager.h"
@@ -51,10 +56,6 @@ const std::string kMapping = "CardLibrary.WildCardMapping";
 std::string Tag(const std::string& qualifiedName) { return JsonTags::ClassTag(qualifiedName); }
 std::string ListOf(const std::string& qualifiedName) { return JsonTags::ListTag(Tag(qualifiedName)); }
 
-// The tags written most often (a saved game holds a few hundred cards), made once.
-const std::string kCardTag = Tag(kCard);
-const std::string kCardListTag = ListOf(kCard);
-
 template <typename E>
 int Value(E value) {
     return static_cast<int>(value);
@@ -62,111 +63,225 @@ int Value(E value) {
 
 // ----- Writing -----------------------------------------------------------------------------
 
-// Writes the compact JSON text of the stored layout straight from the objects, without
-// building a document first (a board is saved after nearly every move). Every object
-// starts with its type tag, so each later member is preceded by a comma.
+// Writing at a cursor, into room made beforehand (TextWriter::Reserve). A run of writes
+// keeps its cursor in a local variable, which the compiler holds in a register, where a
+// writer's own cursor would be read back from memory after every character written.
+char* Put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// The room that any integer takes.
+constexpr std::size_t kLongestNumber = 20;
+
+[[gnu::noinline]] char* PutLargeInt(char* at, long long value) {
+    return std::to_chars(at, at + kLongestNumber, value).ptr;
+}
+
+// Most stored numbers are enumerations, ranks and points below 100: written in place,
+// the others through std::to_chars.
+[[gnu::always_inline]] inline char* PutInt(char* at, long long value) {
+    if (value >= 0 && value < 10) {
+        *at++ = static_cast<char>('0' + value);
+        return at;
+    }
+    if (value >= 10 && value < 100) {
+        *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+        return at;
+    }
+    return PutLargeInt(at, value);
+}
+
+// ,"name": before the value of a member (every member but "$type" follows another).
+template <std::size_t N>
+char* PutKey(char* at, const char (&name)[N]) {
+    *at++ = ',';
+    *at++ = '"';
+    at = Put(at, std::string_view(name, N - 1));
+    *at++ = '"';
+    *at++ = ':';
+    return at;
+}
+
+// Writes the compact JSON text of the stored layout straight from the objects into one
+// growing buffer, without building a document first: a board is saved after nearly every
+// move. The fixed parts (each object's opening with its type tag, the member names) are
+// texts made once and copied whole. Every object starts with its type tag, so each later
+// member is preceded by a comma.
 class TextWriter {
 public:
-    std::string text;
-
-    /// Opens an object of the class with the type tag `tag`.
-    void Object(const std::string& tag) {
-        text += "{\"$type\":";
-        String(tag);
+    /// Writes into `storage`, which is kept at its full size between uses (the text is
+    /// the prefix that Text() names) and grows when a board needs more.
+    explicit TextWriter(std::vector<char>& storage) : storage(storage) {
+        constexpr std::size_t kTypicalSize = 32 * 1024;  // a dealt board takes about 28 kB
+        if (storage.size() < kTypicalSize) storage.resize(kTypicalSize);
+        at = storage.data();
+        end = at + storage.size();
     }
+
+    std::string_view Text() const { return {storage.data(), static_cast<std::size_t>(at - storage.data())}; }
+
+    /// Room for `count` more characters: the cursor to write them at, to be handed back
+    /// through Advance.
+    char* Reserve(std::size_t count) {
+        if (static_cast<std::size_t>(end - at) < count) [[unlikely]] Grow(count);
+        return at;
+    }
+    void Advance(char* to) { at = to; }
+
+    void Append(std::string_view text) { Advance(Put(Reserve(text.size()), text)); }
+    void Append(char c) {
+        char* cursor = Reserve(1);
+        *cursor = c;
+        Advance(cursor + 1);
+    }
+
+    /// Opens an object with its opening text (see Opening).
+    void Object(const std::string& opening) { Append(opening); }
     /// Starts the next member of the open object.
-    void Key(const char* name) {
-        text += ",\"";
-        text += name;
-        text += "\":";
+    template <std::size_t N>
+    void Key(const char (&name)[N]) {
+        Advance(PutKey(Reserve(N + 3), name));
     }
-    void End() { text += '}'; }
+    void End() { Append('}'); }
 
-    void Null() { text += "null"; }
-    void Bool(bool value) { text += value ? "true" : "false"; }
-    void Int(long long value) {
-        char digits[24];
-        const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        text.append(digits, result.ptr);
-    }
+    void Null() { Append("null"); }
+    void Bool(bool value) { Append(value ? std::string_view("true") : std::string_view("false")); }
+    void Int(long long value) { Advance(PutInt(Reserve(kLongestNumber), value)); }
     void String(const std::string& value) {
         // Tags, identifiers and names are plain ASCII; anything else is escaped by the
         // JSON library, invalid UTF-8 replaced, as the stored text has always been.
         const bool plain = std::all_of(value.begin(), value.end(),
                                        [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
-        if (plain) {
-            text += '"';
-            text += value;
-            text += '"';
-        } else {
-            text += JsonTags::Write(Json(value));
-        }
+        if (!plain) return Append(JsonTags::Write(Json(value)));
+        char* cursor = Reserve(value.size() + 2);
+        *cursor++ = '"';
+        cursor = Put(cursor, value);
+        *cursor++ = '"';
+        Advance(cursor);
     }
 
-    /// A wrapped collection {"$type": tag, "$values": [...]} of `count` elements, each
-    /// written by `element(i)`.
+    /// A wrapped collection {"$type": tag, "$values": [...]} with the opening of its tag,
+    /// of `count` elements, each written by `element(i)`.
     template <typename WriteElement>
-    void Collection(const std::string& tag, std::size_t count, WriteElement element) {
-        Object(tag);
-        text += ",\"$values\":[";
+    void Collection(const std::string& opening, std::size_t count, WriteElement element) {
+        Object(opening);
+        Append(",\"$values\":[");
         for (std::size_t i = 0; i < count; ++i) {
-            if (i > 0) text += ',';
+            if (i > 0) Append(',');
             element(i);
         }
-        text += "]}";
+        Append("]}");
     }
+
+private:
+    [[gnu::noinline]] void Grow(std::size_t count) {
+        const std::size_t used = static_cast<std::size_t>(at - storage.data());
+        storage.resize(std::max(storage.size() * 2, used + count));
+        at = storage.data() + used;
+        end = storage.data() + storage.size();
+    }
+
+    std::vector<char>& storage;
+    char* at;
+    char* end;
 };
 
+// The text that opens an object or collection of the tag: {"$type":"<tag>" (tags are
+// plain ASCII).
+std::string Opening(const std::string& tag) { return "{\"$type\":\"" + tag + "\""; }
+
+const std::string kBoardOpening = Opening(Tag(kBoard));
+const std::string kPlayerOpening = Opening(Tag(kPlayer));
+const std::string kConfigurationOpening = Opening(Tag(kConfiguration));
+const std::string kHandOpening = Opening(Tag(kHand));
+const std::string kMeldOpening = Opening(Tag(kMeld));
+const std::string kScoreCardOpening = Opening(Tag(kScoreCard));
+const std::string kHandScoreOpening = Opening(Tag(kHandScore));
+const std::string kKnownCardsOpening = Opening(Tag(kKnownCards));
+const std::string kDrawMoveOpening = Opening(Tag(kDrawMove));
+const std::string kCollectionOpening = Opening(Tag(kCollection));
+const std::string kMappingOpening = Opening(Tag(kMapping));
+const std::string kPlayerArrayOpening = Opening(JsonTags::ArrayTag(kPlayer));
+const std::string kHandArrayOpening = Opening(JsonTags::ArrayTag(kHand));
+const std::string kCollectionArrayOpening = Opening(JsonTags::ArrayTag(kCollection));
+const std::string kCardListOpening = Opening(ListOf(kCard));
+const std::string kMeldListOpening = Opening(ListOf(kMeld));
+const std::string kMappingListOpening = Opening(ListOf(kMapping));
+const std::string kHandScoreListOpening = Opening(ListOf(kHandScore));
+const std::string kDrawMoveListOpening = Opening(ListOf(kDrawMove));
+const std::string kIntArrayOpening = Opening(JsonTags::INT_ARRAY);
+const std::string kBoolArrayOpening = Opening(JsonTags::BOOL_ARRAY);
+const std::string kDataMapOpening = Opening(JsonTags::STRING_STRING_MAP);
+// A card's start up to its first value, and its empty data map, which nearly every card has.
+const std::string kCardOpening = Opening(Tag(kCard)) + ",\"type\":";
+const std::string kEmptyDataMap = kDataMapOpening + "}";
+
 void WriteIntArray(TextWriter& w, const std::vector<int>& values) {
-    w.Collection(JsonTags::INT_ARRAY, values.size(), [&](std::size_t i) { w.Int(values[i]); });
+    w.Collection(kIntArrayOpening, values.size(), [&](std::size_t i) { w.Int(values[i]); });
 }
 
 void WriteBoolArray(TextWriter& w, const std::vector<bool>& values) {
-    w.Collection(JsonTags::BOOL_ARRAY, values.size(), [&](std::size_t i) { w.Bool(values[i]); });
+    w.Collection(kBoolArrayOpening, values.size(), [&](std::size_t i) { w.Bool(values[i]); });
 }
 
 // A list or array of persisted objects, each written by `write(w, element)`.
 template <typename T, typename WriteElement>
-void WriteElements(TextWriter& w, const std::string& tag, const std::vector<T>& elements, WriteElement write) {
-    w.Collection(tag, elements.size(), [&](std::size_t i) { write(w, elements[i]); });
+void WriteElements(TextWriter& w, const std::string& opening, const std::vector<T>& elements, WriteElement write) {
+    w.Collection(opening, elements.size(), [&](std::size_t i) { write(w, elements[i]); });
 }
 
+// The room that the members of a card other than its opening and data take at most.
+constexpr std::size_t kCardMembersRoom = 192;
+
+// A card, the object a saved game holds most often (a hundred times or more), in three
+// runs of writes at a local cursor: up to its data, the data map, and the rest.
 void WriteCard(TextWriter& w, const std::shared_ptr<PlayingCard>& card) {
     if (!card) return w.Null();
-    w.Object(kCardTag);
-    w.Key("type");
-    w.Int(Value(card->Type()));
-    w.Key("rank");
-    w.Int(card->Rank());
-    w.Key("suit");
-    w.Int(Value(card->Suit()));
-    w.Key("group");
-    w.Int(card->Group());
-    w.Key("played");
-    w.Bool(card->Played());
-    w.Key("data");
-    w.Object(JsonTags::STRING_STRING_MAP);
-    for (const auto& [key, value] : card->Data()) {
-        w.text += ',';
-        w.String(key);
-        w.text += ':';
-        w.String(value);
+    char* at = w.Reserve(kCardOpening.size() + kCardMembersRoom);
+    at = Put(at, kCardOpening);
+    at = PutInt(at, Value(card->Type()));
+    at = PutKey(at, "rank");
+    at = PutInt(at, card->Rank());
+    at = PutKey(at, "suit");
+    at = PutInt(at, Value(card->Suit()));
+    at = PutKey(at, "group");
+    at = PutInt(at, card->Group());
+    at = PutKey(at, "played");
+    at = Put(at, card->Played() ? std::string_view("true") : std::string_view("false"));
+    at = PutKey(at, "data");
+    w.Advance(at);
+    if (card->Data().empty()) {
+        w.Append(kEmptyDataMap);
+    } else {
+        w.Object(kDataMapOpening);
+        for (const auto& [key, value] : card->Data()) {
+            w.Append(',');
+            w.String(key);
+            w.Append(':');
+            w.String(value);
+        }
+        w.End();
     }
-    w.End();
-    w.Key("currentState");
-    w.Int(Value(card->CurrentState()));
-    w.Key("uniqueId");
-    w.String(card->UniqueId().ToString());
-    w.End();
+    at = w.Reserve(kCardMembersRoom);
+    at = PutKey(at, "currentState");
+    at = PutInt(at, Value(card->CurrentState()));
+    at = PutKey(at, "uniqueId");
+    *at++ = '"';
+    at = Put(at, std::string_view(card->UniqueIdText().data(), card->UniqueIdText().size()));
+    *at++ = '"';
+    *at++ = '}';
+    w.Advance(at);
 }
 
 void WriteCardList(TextWriter& w, const CardCollection::CardList& cards) {
-    WriteElements(w, kCardListTag, cards, WriteCard);
+    WriteElements(w, kCardListOpening, cards, WriteCard);
 }
 
 void WriteCollection(TextWriter& w, const std::shared_ptr<CardCollection>& collection) {
     if (!collection) return w.Null();
-    w.Object(Tag(kCollection));
+    w.Object(kCollectionOpening);
     w.Key("cards");
     WriteCardList(w, collection->Cards());
     w.End();
@@ -174,7 +289,7 @@ void WriteCollection(TextWriter& w, const std::shared_ptr<CardCollection>& colle
 
 void WriteHand(TextWriter& w, const std::shared_ptr<Vantrel::RummyHand>& hand) {
     if (!hand) return w.Null();
-    w.Object(Tag(kHand));
+    w.Object(kHandOpening);
     w.Key("cards");
     WriteCardList(w, hand->Cards());
     w.End();
@@ -182,7 +297,7 @@ void WriteHand(TextWriter& w, const std::shared_ptr<Vantrel::RummyHand>& hand) {
 
 void WriteMapping(TextWriter& w, const std::shared_ptr<WildCardMapping>& mapping) {
     if (!mapping) return w.Null();
-    w.Object(Tag(kMapping));
+    w.Object(kMappingOpening);
     w.Key("card");
     WriteCard(w, mapping->Card());
     w.Key("rank");
@@ -196,7 +311,7 @@ void WriteMapping(TextWriter& w, const std::shared_ptr<WildCardMapping>& mapping
 
 void WriteMeld(TextWriter& w, const std::shared_ptr<Vantrel::RummyMeld>& meld) {
     if (!meld) return w.Null();
-    w.Object(Tag(kMeld));
+    w.Object(kMeldOpening);
     w.Key("uniqueId");
     w.Int(meld->UniqueId());
     w.Key("variant");
@@ -210,7 +325,7 @@ void WriteMeld(TextWriter& w, const std::shared_ptr<Vantrel::RummyMeld>& meld) {
     w.Key("seriesSuit");
     w.Int(Value(meld->SeriesSuit()));
     w.Key("wildMaps");
-    WriteElements(w, ListOf(kMapping), meld->WildMaps(), WriteMapping);
+    WriteElements(w, kMappingListOpening, meld->WildMaps(), WriteMapping);
     w.Key("unmappedJokers");
     WriteCollection(w, meld->UnmappedJokers());
     w.Key("multiplier");
@@ -222,7 +337,7 @@ void WriteMeld(TextWriter& w, const std::shared_ptr<Vantrel::RummyMeld>& meld) {
 
 void WritePlayer(TextWriter& w, const std::shared_ptr<Vantrel::Player>& player) {
     if (!player) return w.Null();
-    w.Object(Tag(kPlayer));
+    w.Object(kPlayerOpening);
     w.Key("playerId");
     w.Int(Value(player->PlayerId()));
     w.Key("type");
@@ -234,7 +349,7 @@ void WritePlayer(TextWriter& w, const std::shared_ptr<Vantrel::Player>& player) 
 
 void WriteConfiguration(TextWriter& w, const std::shared_ptr<Vantrel::RummyConfiguration>& config) {
     if (!config) return w.Null();
-    w.Object(Tag(kConfiguration));
+    w.Object(kConfigurationOpening);
     w.Key("type");
     w.Int(Value(config->Type()));
     w.Key("variant");
@@ -250,7 +365,7 @@ void WriteConfiguration(TextWriter& w, const std::shared_ptr<Vantrel::RummyConfi
 
 void WriteHandScore(TextWriter& w, const std::shared_ptr<Vantrel::HandScore>& score) {
     if (!score) return w.Null();
-    w.Object(Tag(kHandScore));
+    w.Object(kHandScoreOpening);
     w.Key("meldPoints");
     WriteIntArray(w, score->MeldPoints());
     w.Key("handPoints");
@@ -262,11 +377,11 @@ void WriteHandScore(TextWriter& w, const std::shared_ptr<Vantrel::HandScore>& sc
 
 void WriteScoreCard(TextWriter& w, const std::shared_ptr<Vantrel::ScoreCard>& card) {
     if (!card) return w.Null();
-    w.Object(Tag(kScoreCard));
+    w.Object(kScoreCardOpening);
     w.Key("playerScores");
     WriteIntArray(w, card->PlayerScores());
     w.Key("handScores");
-    WriteElements(w, ListOf(kHandScore), card->HandScores(), WriteHandScore);
+    WriteElements(w, kHandScoreListOpening, card->HandScores(), WriteHandScore);
     w.Key("winner");
     w.Int(Value(card->Winner()));
     w.Key("variant");
@@ -280,21 +395,21 @@ void WriteScoreCard(TextWriter& w, const std::shared_ptr<Vantrel::ScoreCard>& ca
 
 void WriteKnownCards(TextWriter& w, const std::shared_ptr<Vantrel::KnownCards>& known) {
     if (!known) return w.Null();
-    w.Object(Tag(kKnownCards));
+    w.Object(kKnownCardsOpening);
     w.Key("cardsLeft");
     WriteCollection(w, known->CardsLeft());
     w.Key("discardPile");
     WriteCollection(w, known->DiscardPile());
     w.Key("playerHands");
-    WriteElements(w, JsonTags::ArrayTag(kCollection), known->PlayerHands(), WriteCollection);
+    WriteElements(w, kCollectionArrayOpening, known->PlayerHands(), WriteCollection);
     w.Key("discardedCards");
-    WriteElements(w, JsonTags::ArrayTag(kCollection), known->DiscardedCards(), WriteCollection);
+    WriteElements(w, kCollectionArrayOpening, known->DiscardedCards(), WriteCollection);
     w.End();
 }
 
 void WriteDrawMove(TextWriter& w, const std::shared_ptr<Vantrel::DrawMove>& move) {
     if (!move) return w.Null();
-    w.Object(Tag(kDrawMove));
+    w.Object(kDrawMoveOpening);
     w.Key("drawType");
     w.Int(Value(move->DrawType()));
     w.Key("card");
@@ -309,9 +424,9 @@ void WriteDrawMove(TextWriter& w, const std::shared_ptr<Vantrel::DrawMove>& move
 }
 
 void WriteBoard(TextWriter& w, const Vantrel::RummyBoard& board) {
-    w.Object(Tag(kBoard));
+    w.Object(kBoardOpening);
     w.Key("players");
-    WriteElements(w, JsonTags::ArrayTag(kPlayer), board.Players(), WritePlayer);
+    WriteElements(w, kPlayerArrayOpening, board.Players(), WritePlayer);
     w.Key("stage");
     w.Int(Value(board.Stage()));
     w.Key("currentPlayer");
@@ -323,9 +438,9 @@ void WriteBoard(TextWriter& w, const Vantrel::RummyBoard& board) {
     w.Key("discardPile");
     WriteCollection(w, board.DiscardPile());
     w.Key("playerHands");
-    WriteElements(w, JsonTags::ArrayTag(kHand), board.PlayerHands(), WriteHand);
+    WriteElements(w, kHandArrayOpening, board.PlayerHands(), WriteHand);
     w.Key("melds");
-    WriteElements(w, ListOf(kMeld), board.Melds(), WriteMeld);
+    WriteElements(w, kMeldListOpening, board.Melds(), WriteMeld);
     w.Key("meldPoints");
     WriteIntArray(w, board.MeldPoints());
     w.Key("handPoints");
@@ -335,7 +450,7 @@ void WriteBoard(TextWriter& w, const Vantrel::RummyBoard& board) {
     w.Key("drawnCard");
     WriteCard(w, board.DrawnCard());
     w.Key("drawMoves");
-    WriteElements(w, ListOf(kDrawMove), board.DrawMoves(), WriteDrawMove);
+    WriteElements(w, kDrawMoveListOpening, board.DrawMoves(), WriteDrawMove);
     w.Key("scoreCard");
     WriteScoreCard(w, board.ScoreCard());
     w.Key("playerSort");
@@ -872,12 +987,10 @@ std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromJson(const Json& json, 
 }
 
 std::string SavedGameCodec::ToText(const Vantrel::RummyBoard& board) {
-    TextWriter writer;
-    // A dealt board takes about 28 kB; one allocation up front saves the regrowth.
-    constexpr std::size_t kTypicalSize = 32 * 1024;
-    writer.text.reserve(kTypicalSize);
+    std::vector<char> storage;
+    TextWriter writer(storage);
     WriteBoard(writer, board);
-    return std::move(writer.text);
+    return std::string(writer.Text());
 }
 
 std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromText(const std::string& text, std::string& error) {
@@ -886,7 +999,23 @@ std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromText(const std::string&
     return FromJson(*parsed, error);
 }
 
-std::string SavedGameCodec::Encode(const Vantrel::RummyBoard& board) { return StorageManager::Zip(ToText(board)); }
+std::string SavedGameCodec::Encode(const Vantrel::RummyBoard& board) { return EncodeReusingBuffers(board); }
+
+const std::string& SavedGameCodec::EncodeReusingBuffers(const Vantrel::RummyBoard& board) {
+    // One set per thread, so that games played on several threads never share them.
+    struct Buffers {
+        std::vector<char> text;
+        Compression::Bytes compressed;
+        std::string stored;
+    };
+    thread_local Buffers buffers;
+    TextWriter writer(buffers.text);
+    WriteBoard(writer, board);
+    const std::string_view text = writer.Text();
+    const std::size_t compressed = Compression::CompressInto(text.data(), text.size(), buffers.compressed);
+    Base64::EncodeInto(buffers.compressed.data(), compressed, buffers.stored);
+    return buffers.stored;
+}
 
 std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::Decode(const std::string& stored, std::string& error) {
     auto text = StorageManager::UnZip(stored);

@@ -28,6 +28,11 @@ public:
 
     /// The stored value: Base64 of LZF of the JSON text.
     static std::string Encode(const Vantrel::RummyBoard& board);
+    /// The same value in a buffer of the calling thread, valid until the thread's next
+    /// call. The save after every move uses it: the JSON text, the LZF stream and the
+    /// Base64 text are each written straight into the buffer of their layer, with no copy
+    /// between them and, once the buffers have grown, no allocation.
+    static const std::string& EncodeReusingBuffers(const Vantrel::RummyBoard& board);
     /// Reads a stored value back and checks the game for consistency; nullptr, with the
     /// reason in `error`, for any damage or inconsistency.
     static std::shared_ptr<Vantrel::RummyBoard> Decode(const std::string& stored, std::string& error);

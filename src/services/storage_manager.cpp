@@ -173,8 +173,8 @@ void StorageManager::LoadLocalSettings() {
 // --- Writing ---------------------------------------------------------------------------
 
 bool StorageManager::WriteSavedGame() {
-    return Store().SetString(LOCAL_SAVED_GAME_KEY,
-                             localSavedGame ? SavedGameCodec::Encode(*localSavedGame) : std::string());
+    if (!localSavedGame) return Store().SetString(LOCAL_SAVED_GAME_KEY, std::string());
+    return Store().SetString(LOCAL_SAVED_GAME_KEY, SavedGameCodec::EncodeReusingBuffers(*localSavedGame));
 }
 
 bool StorageManager::WriteAppState() {
@@ -247,7 +247,7 @@ bool StorageManager::SaveGame(const std::shared_ptr<Vantrel::RummyBoard>& game) 
 bool StorageManager::SaveGame(const Vantrel::RummyBoard& game) {
     StorageManager& live = Live();
     if (SavedGameCodec::IsGameOver(game)) return ClearSavedGame();
-    const bool written = Store().SetString(LOCAL_SAVED_GAME_KEY, SavedGameCodec::Encode(game));
+    const bool written = Store().SetString(LOCAL_SAVED_GAME_KEY, SavedGameCodec::EncodeReusingBuffers(game));
     // The board held already is the one saved: keep it. Any other is read back lazily.
     if (live.localSavedGame.get() != &game) {
         live.localSavedGame = nullptr;
@@ -364,8 +364,11 @@ void StorageManager::ClearPendingInventoryEvents() {
 // --- Stored forms ----------------------------------------------------------------------
 
 std::string StorageManager::Zip(const std::string& text) {
-    const Compression::Bytes bytes(text.begin(), text.end());
-    return Base64::Encode(Compression::Compress(bytes));
+    Compression::Bytes compressed;
+    const std::size_t length = Compression::CompressInto(text.data(), text.size(), compressed);
+    std::string base64;
+    Base64::EncodeInto(compressed.data(), length, base64);
+    return base64;
 }
 
 std::optional<std::string> StorageManager::UnZip(const std::string& base64) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/log.h"
@@ -115,6 +116,47 @@ TEST(CompressionTest, ALargeStreamNeverStartsWithABufferAboveTheLimit) {
     EXPECT_EQ((*output)[kRun + 1], 'a' + 2);
     // The result keeps the buffer it was written into.
     EXPECT_LE(output->capacity(), Compression::MAX_OUTPUT);
+}
+
+TEST(Base64Test, EncodesStandardPaddedBase64WithoutLineBreaks) {
+    struct Case {
+        const char* bytes;
+        const char* text;
+    };
+    // The test vectors of RFC 4648, one for each length of the last group.
+    const Case cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},     {"foo", "Zm9v"},
+                          {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    // One text encoded into again and again, as the save does: longer, then shorter.
+    std::string reused = std::string(200, '#');
+    for (const Case& c : cases) {
+        const std::string bytes = c.bytes;
+        EXPECT_EQ(Base64::Encode(Bytes(bytes.begin(), bytes.end())), c.text);
+        Base64::EncodeInto(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), reused);
+        EXPECT_EQ(reused, c.text);
+    }
+    // Every byte value, and far more than one line of any line-breaking encoder.
+    Bytes all(3000);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    const std::string text = Base64::Encode(all);
+    EXPECT_EQ(text.size(), 4000u);
+    EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"),
+              std::string::npos);
+    EXPECT_EQ(Base64::Decode(text), all);
+}
+
+TEST(CompressionTest, AReusedBufferGivesTheStreamOfAFreshOne) {
+    const std::string small = RandomText(300) + std::string(700, 'k');
+    const std::string large(1 << 20, 'z');
+    Bytes reused;
+    // The buffer grows for the large input and stays large for the small one.
+    const std::size_t largeLength = Compression::CompressInto(large.data(), large.size(), reused);
+    EXPECT_EQ(Bytes(reused.begin(), reused.begin() + static_cast<long>(largeLength)),
+              Compression::Compress(Bytes(large.begin(), large.end())));
+    const std::size_t smallLength = Compression::CompressInto(small.data(), small.size(), reused);
+    EXPECT_GT(reused.size(), smallLength);
+    EXPECT_EQ(Bytes(reused.begin(), reused.begin() + static_cast<long>(smallLength)),
+              Compression::Compress(Bytes(small.begin(), small.end())));
+    EXPECT_EQ(Compression::CompressInto(small.data(), 0, reused), 0u);
 }
 
 TEST(Base64Test, RefusesAnythingButCompleteStandardBase64) {
