@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <set>
 
+#include "ai/contract_search.h"
 #include "ai/known_cards.h"
 #include "ai/rummy_hand.h"
 #include "rules/rummy_board.h"
@@ -616,62 +616,18 @@ int ComputerPlayer::CheckMediumMeldMiss(const BoardPtr& forBoard, const MeldMove
 
 // ----- Contract search ----------------------------------------------------------------
 
-// A position of the search: the cards still in the hand (by identity, sorted) and the
-// sets and runs still missing. Whether the contract can be completed from a position
-// depends on nothing else, and the search reaches the same position again whenever it
-// lays the same melds in another order.
-struct ComputerPlayer::ContractSearchMemory {
-    struct Position {
-        int rankLeft = 0;
-        int seriesLeft = 0;
-        std::vector<Platform::Uuid> cards;
-        auto operator<=>(const Position&) const = default;
-    };
-    /// Positions from which the contract cannot be completed.
-    std::set<Position> deadEnds;
-};
-
 ComputerPlayer::MeldMovePtr ComputerPlayer::CheckContractMelds(const MeldList& melds, const BoardPtr& forBoard) {
     if (!forBoard || !board) return nullptr;
-    ContractSearchMemory memory;
-    return FindContractMeld(melds, forBoard, board->CurrentPlayer(), memory);
-}
-
-ComputerPlayer::MeldMovePtr ComputerPlayer::FindContractMeld(const MeldList& melds, const BoardPtr& forBoard,
-                                                             PlayerId player, ContractSearchMemory& memory) {
-    const int rankLeft = forBoard->RankMeldLeftInContract(player);
-    const int seriesLeft = forBoard->SeriesMeldLeftInContract(player);
+    const PlayerId player = board->CurrentPlayer();
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    if (!hand) return nullptr;
+    ContractSearch search(*hand, forBoard->RankMeldLeftInContract(player), forBoard->SeriesMeldLeftInContract(player));
     for (const auto& meld : melds) {
-        bool eligible = (meld->Type() == MeldType::Rank && rankLeft > 0) ||
-                        (meld->Type() == MeldType::Series && meld->Count() >= 4 && seriesLeft > 0);
-        if (!eligible) continue;
-        if (ContractCompletes(meld, forBoard, player, memory)) {
+        if (search.IsEligible(*meld) && search.StartsCompletion(*meld)) {
             return std::make_shared<MeldMove>(forBoard->CurrentPlayer(), meld);
         }
     }
     return nullptr;
-}
-
-bool ComputerPlayer::ContractCompletes(const MeldPtr& meld, const BoardPtr& forBoard, PlayerId player,
-                                       ContractSearchMemory& memory) {
-    auto trial = std::make_shared<RummyBoard>(*forBoard);
-    trial->SetIsComputerBoard(true);
-    trial->ApplyMove(std::make_shared<MeldMove>(forBoard->CurrentPlayer(), std::make_shared<RummyMeld>(*meld)));
-    if (trial->HasMetContract(player)) return true;
-    auto hand = trial->HandForPlayer(trial->CurrentPlayer());
-    if (!hand) return false;
-
-    ContractSearchMemory::Position position{trial->RankMeldLeftInContract(player),
-                                            trial->SeriesMeldLeftInContract(player), {}};
-    position.cards.reserve(static_cast<std::size_t>(hand->Count()));
-    for (const auto& card : *hand) position.cards.push_back(card->UniqueId());
-    std::sort(position.cards.begin(), position.cards.end());
-    if (memory.deadEnds.contains(position)) return false;
-
-    MeldList next = hand->ComputePossibleMelds();
-    if (!next.empty() && FindContractMeld(next, trial, player, memory)) return true;
-    memory.deadEnds.insert(std::move(position));
-    return false;
 }
 
 // ----- Joker placement ----------------------------------------------------------------

@@ -140,15 +140,6 @@ private:
     bool DrawPositionRepeats(const RummyBoard& forBoard);
     /// Chooses one joker place (a transformed copy) among `options`.
     CardPtr ChooseJokerMapping(const std::vector<CardPtr>& options);
-    /// What one contract search has learnt about positions it cannot complete.
-    struct ContractSearchMemory;
-    /// The first of `melds` that starts a completion of the contract of `player`.
-    MeldMovePtr FindContractMeld(const MeldList& melds, const BoardPtr& forBoard, PlayerId player,
-                                 ContractSearchMemory& memory);
-    /// Lays `meld` on a trial copy of `forBoard`: does the contract then hold, or can the
-    /// rest of the hand complete it?
-    bool ContractCompletes(const MeldPtr& meld, const BoardPtr& forBoard, PlayerId player,
-                           ContractSearchMemory& memory);
 
     /// The game's board, given at construction.
     BoardPtr board;

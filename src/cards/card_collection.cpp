@@ -173,11 +173,32 @@ void CardCollection::Shuffle() {
     }
 }
 
+namespace {
+
+/// A stable insertion sort: the collections are hands and melds of a few cards, often
+/// in order already, and this sorts them without a buffer or an indirect comparison.
+template <typename Before>
+void InsertionSort(CardCollection::CardList& cards, Before before) {
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        if (!before(*cards[i], *cards[i - 1])) continue;
+        auto card = std::move(cards[i]);
+        std::size_t j = i;
+        for (; j > 0 && before(*card, *cards[j - 1]); --j) cards[j] = std::move(cards[j - 1]);
+        cards[j] = std::move(card);
+    }
+}
+
+}  // namespace
+
 void CardCollection::Sort(CardSort sort) {
     if (sort == CardSort::SuitRank) {
-        Sort(Comparison([](const auto& a, const auto& b) { return PlayingCard::CompareCardsSuitRank(a, b); }));
+        InsertionSort(cards, [](const PlayingCard& a, const PlayingCard& b) {
+            return PlayingCard::CompareCardsSuitRank(a, b) < 0;
+        });
     } else {
-        Sort(Comparison([](const auto& a, const auto& b) { return PlayingCard::CompareCardsRankSuit(a, b); }));
+        InsertionSort(cards, [](const PlayingCard& a, const PlayingCard& b) {
+            return PlayingCard::CompareCardsRankSuit(a, b) < 0;
+        });
     }
 }
 

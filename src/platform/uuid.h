@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +28,15 @@ struct Uuid {
     Text ToText() const;
     bool IsNil() const;
 
-    friend bool operator==(const Uuid&, const Uuid&) = default;
+    /// Two 64-bit comparisons: cards are told apart by identifier in every inner loop of
+    /// the hand analysis, where a call of the library's memcmp would cost more.
+    friend bool operator==(const Uuid& a, const Uuid& b) {
+        std::uint64_t wordsA[2];
+        std::uint64_t wordsB[2];
+        std::memcpy(wordsA, a.bytes.data(), sizeof wordsA);
+        std::memcpy(wordsB, b.bytes.data(), sizeof wordsB);
+        return wordsA[0] == wordsB[0] && wordsA[1] == wordsB[1];
+    }
     friend auto operator<=>(const Uuid&, const Uuid&) = default;
 };
 

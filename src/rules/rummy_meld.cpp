@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <span>
 
 namespace Vantrel {
 
@@ -55,6 +56,53 @@ int CompareWithAceHigh(const PlayingCard& a, const PlayingCard& b, const std::ar
     int rankA = a.Rank() == 1 ? 14 : a.Rank();
     int rankB = b.Rank() == 1 ? 14 : b.Rank();
     return PlayingCard::CompareRank(rankA, rankB);
+}
+
+/// A card's rank and suit as the validity of a meld reads them.
+struct Face {
+    int rank;
+    PlayingCardSuit suit;
+};
+
+/// Whether the cards, sorted by rank and then suit, make a run of `seriesSuit`: natural
+/// cards of that suit, each rank once, the gaps filled by free jokers (suit Jokers), an
+/// ace either below the two or above the king. `face` reads a card.
+template <typename Cards, typename FaceOf>
+bool IsValidRun(const Cards& sorted, PlayingCardSuit seriesSuit, FaceOf face) {
+    int freeJokers = 0;
+    for (const auto& card : sorted) {
+        if (face(card).suit == PlayingCardSuit::Jokers) ++freeJokers;
+    }
+    int previous = 0;  // 0: no previous card yet
+    int lowest = INT_MAX;
+    int highest = 0;
+    bool ace = false;
+    for (const auto& card : sorted) {
+        const Face f = face(card);
+        if (f.suit != seriesSuit && f.suit != PlayingCardSuit::Jokers) return false;
+        if (f.suit == PlayingCardSuit::Jokers) continue;
+        if (f.rank == 1) {
+            ace = true;
+            continue;
+        }
+        lowest = std::min(lowest, f.rank);
+        highest = std::max(highest, f.rank);
+        if (previous != 0 && f.rank <= previous) return false;  // the same card twice
+        if (previous != 0 && f.rank != previous + 1) {
+            int gap = f.rank - previous - 1;
+            if (gap > freeJokers) return false;
+            freeJokers -= gap;
+        } else if (f.rank == 2) {
+            ace = false;  // the ace sits low, next to the two
+        }
+        previous = f.rank;
+    }
+    if (ace && highest > 0) {
+        bool fitsLow = freeJokers >= lowest - 2;
+        bool fitsHigh = freeJokers >= 13 - highest;
+        if (!fitsLow && !fitsHigh) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -216,39 +264,9 @@ bool RummyMeld::IsValidMeld() {
         case MeldType::Rank:
             return std::all_of(cards.begin(), cards.end(),
                                [this](const CardPtr& card) { return IsJoker(card) || card->Rank() == rank; });
-        case MeldType::Series: {
+        case MeldType::Series:
             Sort(CardSort::RankSuit);
-            int freeJokers = static_cast<int>(std::count_if(cards.begin(), cards.end(), IsJoker));
-            int previous = 0;  // 0: no previous card yet
-            int lowest = INT_MAX;
-            int highest = 0;
-            bool ace = false;
-            for (const auto& card : cards) {
-                if (card->Suit() != seriesSuit && card->Suit() != PlayingCardSuit::Jokers) return false;
-                if (IsJoker(card)) continue;
-                if (card->Rank() == 1) {
-                    ace = true;
-                    continue;
-                }
-                lowest = std::min(lowest, card->Rank());
-                highest = std::max(highest, card->Rank());
-                if (previous != 0 && card->Rank() <= previous) return false;  // the same card twice
-                if (previous != 0 && card->Rank() != previous + 1) {
-                    int gap = card->Rank() - previous - 1;
-                    if (gap > freeJokers) return false;
-                    freeJokers -= gap;
-                } else if (card->Rank() == 2) {
-                    ace = false;  // the ace sits low, next to the two
-                }
-                previous = card->Rank();
-            }
-            if (ace && highest > 0) {
-                bool fitsLow = freeJokers >= lowest - 2;
-                bool fitsHigh = freeJokers >= 13 - highest;
-                if (!fitsLow && !fitsHigh) return false;
-            }
-            return true;
-        }
+            return IsValidRun(cards, seriesSuit, [](const CardPtr& card) { return Face{card->Rank(), card->Suit()}; });
         default:
             return false;
     }
@@ -260,11 +278,7 @@ bool RummyMeld::CanAddCard(const CardPtr& card) {
         case MeldType::Series: {
             if (Count() >= 13) return false;
             if (IsJoker(card)) return true;
-            // A trial copy: the mapped jokers keep their faces, the unmapped ones stay free.
-            RummyMeld trial(*this);
-            trial.cards.push_back(card->Copy());
-            trial.RefreshMeldType();
-            return trial.IsValidMeld();
+            return AcceptsInRun(card);
         }
         case MeldType::Rank: {
             if (Count() >= 4) return false;
@@ -288,6 +302,50 @@ bool RummyMeld::CanAddCard(const CardPtr& card) {
         default:
             return false;
     }
+}
+
+bool RummyMeld::AcceptsInRun(const CardPtr& card) const {
+    // What a trial copy with the card appended would decide (its type derived afresh,
+    // then its validity), read from the faces alone: the mapped jokers keep their faces,
+    // the unmapped ones stay free. The run holds fewer than 13 cards here.
+    std::array<Face, 14> faces{};
+    std::size_t count = 0;
+    for (const auto& own : cards) faces[count++] = {own->Rank(), own->Suit()};
+    faces[count++] = {card->Rank(), card->Suit()};
+
+    MeldType trialType = MeldType::Unknown;
+    const Face* first = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Face& face = faces[i];
+        if (face.suit == PlayingCardSuit::Jokers) continue;
+        if (!first) {
+            first = &face;
+        } else if (face.rank == first->rank) {
+            trialType = MeldType::Rank;
+        } else if (face.suit == first->suit) {
+            trialType = MeldType::Series;
+        }
+    }
+    if (trialType == MeldType::Rank) {
+        return std::all_of(faces.begin(), faces.begin() + static_cast<std::ptrdiff_t>(count), [first](const Face& face) {
+            return face.suit == PlayingCardSuit::Jokers || face.rank == first->rank;
+        });
+    }
+    // Two natural cards or more leave no set of one card and two free jokers open.
+    if (trialType != MeldType::Series) return false;
+    const PlayingCardSuit runSuit = first->suit;
+    // Sorted by rank, then suit (faces that compare equal are the same to the test).
+    for (std::size_t i = 1; i < count; ++i) {
+        const Face face = faces[i];
+        auto before = [&face](const Face& other) {
+            return face.rank < other.rank ||
+                   (face.rank == other.rank && static_cast<int>(face.suit) < static_cast<int>(other.suit));
+        };
+        std::size_t j = i;
+        for (; j > 0 && before(faces[j - 1]); --j) faces[j] = faces[j - 1];
+        faces[j] = face;
+    }
+    return IsValidRun(std::span<const Face>(faces.data(), count), runSuit, [](const Face& face) { return face; });
 }
 
 bool RummyMeld::CanSwapCard(const CardPtr& card) const {

@@ -122,6 +122,9 @@ public:
     int CompareRummyMeld(const CardPtr& a, const CardPtr& b) const;
 
 private:
+    /// Whether this valid run, with fewer than 13 cards, stays a valid meld with the
+    /// natural `card` appended.
+    bool AcceptsInRun(const CardPtr& card) const;
     /// The meld's own card object with the identity of `card`, or null.
     CardPtr OwnCard(const CardPtr& card) const;
     /// Maps a joker of this meld and records the mapping (no refresh).
