@@ -66,13 +66,18 @@ void GameOverScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>&
     if (winnerTransform) winnerTransform->SetActive(true);
     if (gameOverTransform) gameOverTransform->SetActive(true);
 
+    // The board records a game's experience when the game ends (this asks again and
+    // gets the same figure), so the level before the game is that of the experience
+    // without it.
+    xpEarned = board->RecordExperience();
+    const int before = Vantrel::StatisticsAccessLayer::GetExperience() - xpEarned;
+    previousLevel = PlayerManager::LevelForExperience(before);
     // The header shows the level as it was; the experience then moves it on.
     if (playerHeader) {
         playerHeader->UpdatePlayerInfo(false);
+        playerHeader->ShowLevel(previousLevel, PlayerManager::LevelCompletionForExperience(before));
         playerHeader->UpdateCurrency();
     }
-    previousLevel = PlayerManager::GetCurrentLevel();
-    xpEarned = board->RecordExperience();
     if (xpLabel) xpLabel->SetText("");
 }
 

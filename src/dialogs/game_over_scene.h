@@ -1,7 +1,8 @@
 #pragma once
 // GameOverScene: the score card at the end of the game, with the result picture, the
 // sound of winning or losing, and the experience earned. Loading it records the result
-// (the game-over count, the online winnings, the experience). Once it has come in it
+// (the game-over count, the online winnings, and the experience unless the board has
+// recorded it at the end of the game already). Once it has come in it
 // shows the experience; when the level stayed, its continue button appears at once;
 // when the level rose, the level bar plays its level-up and the level-up notice opens,
 // and its close brings the continue button, so the screen always has a way out. The

@@ -59,6 +59,11 @@ void PlayerInfoNode::ShowPlayerInfo(bool animated) {
     }
 }
 
+void PlayerInfoNode::ShowLevel(int level, float fill) {
+    if (levelLabel) levelLabel->SetText("Level " + std::to_string(level));
+    SetFill(fill);
+}
+
 void PlayerInfoNode::SetFill(float fill) {
     if (!fillImage) return;
     Engine::Vector3 scale = fillImage->LocalScale();

@@ -46,6 +46,8 @@ public:
     /// grows to its fill when `animated`). Nothing without a name label or while the
     /// service is not started. Showing never asks the service again.
     void UpdatePlayerInfo(bool animated);
+    /// Shows a level and a fill of the bar as given (the level before a game, say).
+    void ShowLevel(int level, float fill);
     /// The observer of "cmBalanceUpdated"; the notification's content is not read.
     void UpdateCurrency(const Notification& notification);
     void UpdateCurrency();

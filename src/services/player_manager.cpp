@@ -128,16 +128,21 @@ int PlayerManager::LevelForExperience(int experience) {
     return level;
 }
 
+float PlayerManager::LevelCompletionForExperience(int points) {
+    const int pointsLevel = LevelForExperience(points);
+    const long long start = Need(pointsLevel);
+    const long long next = Need(pointsLevel + 1);
+    float progress = 1.0f;
+    if (next > start) progress = static_cast<float>(points - start) / static_cast<float>(next - start);
+    if (progress < MINIMUM_PROGRESS) progress = MINIMUM_PROGRESS;
+    if (progress > 1.0f) progress = 1.0f;
+    return progress;
+}
+
 void PlayerManager::UpdateExperience() {
     experience = Vantrel::StatisticsAccessLayer::GetExperience();
     level = LevelForExperience(experience);
-    const long long start = Need(level);
-    const long long next = Need(level + 1);
-    float progress = 1.0f;
-    if (next > start) progress = static_cast<float>(experience - start) / static_cast<float>(next - start);
-    if (progress < MINIMUM_PROGRESS) progress = MINIMUM_PROGRESS;
-    if (progress > 1.0f) progress = 1.0f;
-    percentLevelCompletion = progress;
+    percentLevelCompletion = LevelCompletionForExperience(experience);
 }
 
 void PlayerManager::OnExperienceUpdated() {

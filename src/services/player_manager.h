@@ -54,6 +54,8 @@ public:
     static int ExperienceForLevel(int level);
     /// The level of an amount of experience (0 below the first threshold).
     static int LevelForExperience(int experience);
+    /// The progress within its level of an amount of experience, 0.01 to 1.
+    static float LevelCompletionForExperience(int experience);
 
     /// Called after each experience update of the shared instance.
     static CallbackList& PlayerInfoUpdated();

@@ -154,36 +154,49 @@ TEST_F(ScoreCardTest, GameOverShowsTheResultAndTheExperienceThenOffersContinue) 
 }
 
 TEST_F(ScoreCardTest, AGameThatRaisesTheLevelStillEndsThroughTheLevelUpNotice) {
-    // Every first tutorial game earns the experience of level 2.
-    auto board = BoardWith(GameMode::Standard, {{{0, 260}, {40, 0}}}, GameType::Tutorial);
-    Vantrel::GameAccessLayer::UpdateCurrentGame(GameType::Tutorial);
-    auto [root, over] = Open<GameOverScene>(templates.GameOverTemplate(2));
-    over->LoadGameProgress(board);
-    EXPECT_EQ(over->wonImage->GetComponent<Engine::Image>()->GetPicture(), over->gameOverImages[GameOverScene::LOST]);
-    EXPECT_EQ(over->resultLabel->Text(), "Computer wins");
-    EXPECT_EQ(over->PreviousLevel(), 1);
-    EXPECT_EQ(PlayerManager::GetCurrentLevel(), 2);
-    EXPECT_EQ(over->playerHeader->levelLabel->Text(), "Level 1") << "the header shows the level before the game";
-    Seconds(0.6);
-    LevelUpAlert* alert = over->OpenLevelUpAlert();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_FALSE(over->continueButton->ActiveSelf());
-    int levelUps = 0;
-    over->playerHeader->PlayerInfoLevelUp.Add([&] { ++levelUps; });
-    Seconds(1.6);
-    EXPECT_EQ(levelUps, 1);
-    EXPECT_EQ(over->playerHeader->levelLabel->Text(), "Level 2");
-    EXPECT_EQ(alert->levelLabel->Text(), "2");
-    Tap(Find(alert->Object(), "Button Continue"));
-    Seconds(1);
-    EXPECT_EQ(over->OpenLevelUpAlert(), nullptr);
-    ASSERT_TRUE(over->continueButton->ActiveInHierarchy()) << "the way out";
-    int done = 0;
-    over->DialogDone.Add([&] { ++done; });
-    Tap(over->continueButton);
-    EXPECT_EQ(done, 1);
-    EXPECT_EQ(Vantrel::GameAccessLayer::GetCurrentGame(), GameType::Single) << "a tutorial leads on to single games";
-    EXPECT_EQ(Vantrel::RummyConfiguration().Type(), GameType::Single);
+    // Every first tutorial game earns the experience of level 2. The board records it
+    // when the game ends, before the screen opens; a board that has not yet is recorded
+    // by the screen: either way the screen sees the level rise.
+    for (const bool recordedByTheBoard : {true, false}) {
+        SCOPED_TRACE(recordedByTheBoard ? "recorded at the end" : "recorded by the screen");
+        Vantrel::StatisticsAccessLayer::RecordExperience(-Vantrel::StatisticsAccessLayer::GetExperience());
+        ASSERT_EQ(PlayerManager::GetCurrentLevel(), 1);
+        auto board = BoardWith(GameMode::Standard, {{{0, 260}, {40, 0}}}, GameType::Tutorial);
+        if (recordedByTheBoard) board->RecordExperience();
+        Vantrel::GameAccessLayer::UpdateCurrentGame(GameType::Tutorial);
+        auto [root, over] = Open<GameOverScene>(templates.GameOverTemplate(2));
+        over->LoadGameProgress(board);
+        EXPECT_EQ(over->wonImage->GetComponent<Engine::Image>()->GetPicture(),
+                  over->gameOverImages[GameOverScene::LOST]);
+        EXPECT_EQ(over->resultLabel->Text(), "Computer wins");
+        EXPECT_EQ(over->XpEarned(), 100);
+        EXPECT_EQ(Vantrel::StatisticsAccessLayer::GetExperience(), 100) << "recorded once";
+        EXPECT_EQ(over->PreviousLevel(), 1);
+        EXPECT_EQ(PlayerManager::GetCurrentLevel(), 2);
+        EXPECT_EQ(over->playerHeader->levelLabel->Text(), "Level 1") << "the header shows the level before the game";
+        Seconds(0.6);
+        LevelUpAlert* alert = over->OpenLevelUpAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_FALSE(over->continueButton->ActiveSelf());
+        int levelUps = 0;
+        over->playerHeader->PlayerInfoLevelUp.Add([&] { ++levelUps; });
+        Seconds(1.6);
+        EXPECT_EQ(levelUps, 1);
+        EXPECT_EQ(over->playerHeader->levelLabel->Text(), "Level 2");
+        EXPECT_EQ(alert->levelLabel->Text(), "2");
+        Tap(Find(alert->Object(), "Button Continue"));
+        Seconds(1);
+        EXPECT_EQ(over->OpenLevelUpAlert(), nullptr);
+        ASSERT_TRUE(over->continueButton->ActiveInHierarchy()) << "the way out";
+        int done = 0;
+        over->DialogDone.Add([&] { ++done; });
+        Tap(over->continueButton);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(Vantrel::GameAccessLayer::GetCurrentGame(), GameType::Single) << "a tutorial leads on to single games";
+        EXPECT_EQ(Vantrel::RummyConfiguration().Type(), GameType::Single);
+        Engine::GameObject::Destroy(root);
+        Frame();
+    }
 }
 
 TEST_F(ScoreCardTest, TheThirdGameOverScreenThatIsAWinSetsTheFacebookFlag) {
