@@ -57,6 +57,9 @@ public:
     /// the four suits by rank 1..13, jokers by rank 0..2 (a joker standing for another
     /// card shows that card's face). Null for anything else: such a card has no face.
     Engine::GameObject* spriteForCard(const std::shared_ptr<CardLibrary::PlayingCard>& card);
+    /// Paints the face of a suit and rank now, so that no later card waits for it (faces
+    /// are otherwise painted on first use). Unknown faces are ignored.
+    void PrepareFace(CardLibrary::PlayingCardSuit suit, int rank) { FaceTemplate(suit, rank); }
     /// The shadow under the card's own face (a joker standing for another card keeps
     /// the joker's shadow); null for a card outside the five suits.
     Engine::PicturePtr shadowForCard(const std::shared_ptr<CardLibrary::PlayingCard>& card) const;

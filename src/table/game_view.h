@@ -281,6 +281,9 @@ private:
     Platform::Sequence SwapSequence(std::shared_ptr<Vantrel::SwapMove> move);
     Platform::Sequence UndoSequence(std::shared_ptr<Vantrel::UndoMove> move);
     Platform::Sequence HandHighlightSequence(float delay, bool present, bool show);
+    /// Paints every card face ahead, one a frame, so that no frame of the game waits for a
+    /// face painted on first use (the deck's cards all appear in one frame of the deal).
+    Platform::Sequence PaintFacesAhead();
     /// Waits until every card flying onto a meld has joined it.
     Platform::Sequence WaitForMeldFlights();
     /// Takes a card object out of the player's hand fan (and the melding area) or, failing

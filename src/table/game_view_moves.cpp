@@ -106,6 +106,7 @@ void GameView::LoadGame(BoardPtr newGame) {
     dragCard = nullptr;
     ClearPreviousHand();
     ClearAllHighlights();
+    StartSequence(PaintFacesAhead());
     if (!board) return;
     UpdateScores();
     const auto scores = board->PlayerScores();
@@ -150,6 +151,21 @@ void GameView::LoadGame(BoardPtr newGame) {
         }
     }
     UpdateTurnDisplay();
+}
+
+Platform::Sequence GameView::PaintFacesAhead() {
+    using CardLibrary::PlayingCardSuit;
+    for (PlayingCardSuit suit : {PlayingCardSuit::Clubs, PlayingCardSuit::Diamonds, PlayingCardSuit::Spades,
+                                 PlayingCardSuit::Hearts, PlayingCardSuit::Jokers}) {
+        const int first = suit == PlayingCardSuit::Jokers ? 0 : 1;
+        const int last = suit == PlayingCardSuit::Jokers ? 2 : 13;
+        for (int rank = first; rank <= last; ++rank) {
+            CardFactory* factory = CardFactory::Shared();
+            if (!factory) co_return;
+            factory->PrepareFace(suit, rank);
+            co_await Platform::NextFrame();
+        }
+    }
 }
 
 // ----- Moves ----------------------------------------------------------------------------
