@@ -1,6 +1,7 @@
 #include "ai/computer_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -36,6 +37,56 @@ bool IsHardOrExpert(Difficulty difficulty) {
 int Distance(int a, int b) { return std::abs(a - b); }
 
 }  // namespace
+
+// What the discard scoring asks the card tracking, for one hand: how many cards of a
+// rank and suit, and of a rank, may still turn up (KnownCards::CardsLeftForSuit and
+// CardsLeftForRank with the hand as the exclusion). Counted in one walk over the cards
+// left, on the first question, instead of one walk per question.
+class ComputerPlayer::LeftCounts {
+public:
+    LeftCounts(const KnownCards* tracker, const RummyHand& hand) : known(tracker), held(hand) {}
+
+    int OfSuit(int rank, PlayingCardSuit suit) {
+        if (!known) return 0;
+        const int s = static_cast<int>(suit);
+        if (s < 0 || s >= 4 || rank < 0 || rank >= RANKS) return known->CardsLeftForSuit(rank, suit, held);
+        Count();
+        return ofSuit[static_cast<std::size_t>(s)][static_cast<std::size_t>(rank)];
+    }
+    int OfRank(int rank) {
+        if (!known) return 0;
+        if (rank < 0 || rank >= RANKS) return known->CardsLeftForRank(rank, held);
+        Count();
+        return ofRank[static_cast<std::size_t>(rank)];
+    }
+
+private:
+    static constexpr int RANKS = 16;
+
+    void Count() {
+        if (counted) return;
+        counted = true;
+        auto add = [this](const PlayingCard& card) {
+            const int rank = card.Rank();
+            const int s = static_cast<int>(card.Suit());
+            if (rank < 0 || rank >= RANKS || card.Suit() == PlayingCardSuit::Jokers) return;
+            if (s >= 0 && s < 4) ++ofSuit[static_cast<std::size_t>(s)][static_cast<std::size_t>(rank)];
+            ++ofRank[static_cast<std::size_t>(rank)];
+        };
+        for (const auto& card : *known->CardsLeft()) {
+            if (card && card->Suit() != PlayingCardSuit::Jokers && !held.ContainsCard(card)) add(*card);
+        }
+        // The top discard is a card the player could still take.
+        const auto top = known->DiscardPile() ? known->DiscardPile()->GetLastCard() : nullptr;
+        if (top && !held.ContainsCard(top)) add(*top);
+    }
+
+    const KnownCards* known;
+    const RummyHand& held;
+    bool counted = false;
+    std::array<std::array<int, RANKS>, 4> ofSuit{};
+    std::array<int, RANKS> ofRank{};
+};
 
 ComputerPlayer::ComputerPlayer(BoardPtr gameBoard)
     : board(std::move(gameBoard)),
@@ -252,9 +303,10 @@ std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& 
 
     std::vector<CardPtr> lowest;
     int lowestScore = 0;
+    LeftCounts counts(forBoard->KnownCards().get(), *hand);
     for (const auto& card : *hand) {
         if (drawn && card->UniqueId() == drawn->UniqueId()) continue;
-        int score = ScoreDiscard(card, forBoard);
+        int score = ScoreDiscard(card, forBoard, counts);
         if (lowest.empty() || score < lowestScore) {
             lowest.assign(1, card);
             lowestScore = score;
@@ -270,6 +322,14 @@ std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& 
 }
 
 int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard) {
+    if (!card || !forBoard) return 0;
+    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    if (!hand) return IsJoker(*card) ? 1000 : 0;
+    LeftCounts counts(forBoard->KnownCards().get(), *hand);
+    return ScoreDiscard(card, forBoard, counts);
+}
+
+int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, LeftCounts& counts) {
     if (!card || !forBoard) return 0;
     if (IsJoker(*card)) return 1000;
     auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
@@ -321,8 +381,8 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard) 
     const bool hardOrExpert = IsHardOrExpert(difficulty);
     const bool expert = difficulty == Vantrel::Difficulty::Expert;
     const auto& known = forBoard->KnownCards();
-    auto left = [&](int r, PlayingCardSuit s) { return known ? known->CardsLeftForSuit(r, s, held) : 0; };
-    auto leftOfRank = [&](int r) { return known ? known->CardsLeftForRank(r, held) : 0; };
+    auto left = [&](int r, PlayingCardSuit s) { return counts.OfSuit(r, s); };
+    auto leftOfRank = [&](int r) { return counts.OfRank(r); };
     // The cards that would extend a pair of neighbours of one suit at either end.
     auto endCounts = [&](int a, int b) {
         int lo = std::min(a, b);

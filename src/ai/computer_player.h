@@ -129,6 +129,10 @@ private:
     int DrawnCardBonus(const RummyMeld& meld) const;
     /// Whether the mode is Contract and the current player of the own board has not met it.
     bool ContractPending() const;
+    /// The tracker's counts of the cards left that the discard scoring reads.
+    class LeftCounts;
+    /// ScoreDiscard with the counts of the current player's hand, shared by its cards.
+    int ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, LeftCounts& counts);
     /// Draw scoring of a discard-pile draw in an unmet contract.
     int ScoreContractDraw(const std::shared_ptr<DrawMove>& move);
     /// Draw scoring of any other discard-pile draw.

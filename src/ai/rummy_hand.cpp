@@ -81,15 +81,20 @@ bool MayJoin(const RummyMeld& meld, const CardPtr& card) {
     return IsJoker(card) || meld.Type() != MeldType::Series || card->Suit() == meld.SeriesSuit();
 }
 
-/// Adds copies of every natural hand card that `combined` accepts to both melds, pass
-/// after pass, until a pass adds nothing: a layoff card may open the way for the next.
+/// The card itself for a trial meld that only tests what may join: a natural card is
+/// never changed by a meld; a joker is, so the trial takes a copy of it.
+CardPtr TrialCard(const CardPtr& card) { return IsJoker(card) ? card->Copy() : card; }
+
+/// Adds every natural hand card that `combined` (a trial meld) accepts to both melds, a
+/// copy to `layoff`, pass after pass, until a pass adds nothing: a layoff card may open
+/// the way for the next.
 void ChainLayoff(const CardCollection& hand, RummyMeld& combined, RummyMeld& layoff) {
     bool added = true;
     while (added) {
         added = false;
         for (const auto& card : hand) {
             if (IsJoker(card) || !MayJoin(combined, card) || !combined.CanAddCard(card)) continue;
-            combined.AppendCard(card->Copy());
+            combined.AppendCard(card);
             layoff.AppendCard(card->Copy());
             added = true;
         }
@@ -136,9 +141,9 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     const int count = playerHand.Count();
 
     std::vector<CardPtr> jokers;
-    // Natural cards by rank (in hand order) for the sets, and which suits hold an ace
-    // (a run up to the king may end in it).
-    std::array<std::vector<CardPtr>, KING + 1> byRank;
+    // How many natural cards of each rank there are, for the sets, and which suits hold
+    // an ace (a run up to the king may end in it).
+    std::array<int, KING + 1> naturalsOfRank{};
     std::array<bool, 4> aceInSuit{};
     for (const auto& card : cards) {
         if (IsJoker(card)) jokers.push_back(card);
@@ -151,7 +156,7 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     for (int index = 0; index <= count; ++index) {
         const CardPtr card = index < count ? cards[index] : nullptr;
         if (card && !IsJoker(card) && card->Rank() >= ACE && card->Rank() <= KING && IsNaturalSuit(card->Suit())) {
-            byRank[card->Rank()].push_back(card);
+            ++naturalsOfRank[card->Rank()];
             if (card->Rank() == ACE) aceInSuit[static_cast<int>(card->Suit())] = true;
         }
         if (card && prev && prev->Suit() == card->Suit() && prev->Rank() + 1 == card->Rank()) {
@@ -224,10 +229,12 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
 
     // Sets: every natural card of the rank, then the same with one or two jokers.
     for (int rank = ACE; rank <= KING; ++rank) {
-        const int naturals = static_cast<int>(byRank[rank].size());
+        const int naturals = naturalsOfRank[rank];
         if (naturals + jokerCount <= 2) continue;
         auto meld = std::make_shared<RummyMeld>(MeldType::Rank);
-        for (const auto& card : byRank[rank]) meld->AppendCard(card);
+        for (const auto& card : cards) {
+            if (card->Rank() == rank && !IsJoker(card) && IsNaturalSuit(card->Suit())) meld->AppendCard(card);
+        }
         if (naturals > 2) output.push_back(meld);
         if (naturals > 1 && jokerCount > 0 && meld->Count() <= 3) {
             auto copy = std::make_shared<RummyMeld>(*meld);
@@ -332,7 +339,7 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
         for (const auto& target : targets) {
             if (!MayJoin(*target, card) || !target->CanAddCard(card)) continue;
             RummyMeld combined(*target);
-            combined.AppendCard(card->Copy());
+            combined.AppendCard(TrialCard(card));
             auto layoff = std::make_shared<RummyMeld>(MeldType::Layoff);
             layoff->AppendCard(card->Copy());
             ChainLayoff(*this, combined, *layoff);
@@ -350,7 +357,7 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
                 auto jokerLayoff = CopyLayoff(*layoff);
                 jokerLayoff->AppendCard(joker->Copy());
                 RummyMeld jokerTrial(*target);
-                jokerTrial.AppendCard(card->Copy());
+                jokerTrial.AppendCard(TrialCard(card));
                 jokerTrial.AppendCard(joker->Copy());
                 ChainLayoff(*this, jokerTrial, *jokerLayoff);
                 if (jokerLayoff->Count() > layoff->Count() + 1 && HoldsEveryCard(jokerTrial, *jokerLayoff)) {

@@ -112,9 +112,8 @@ RummyMeld::RummyMeld() : unmappedJokers(std::make_shared<CardCollection>()) {}
 RummyMeld::RummyMeld(MeldType meldType)
     : uniqueId(currentId++), type(meldType), unmappedJokers(std::make_shared<CardCollection>()), multiplier(1) {}
 
-RummyMeld::RummyMeld(const RummyMeld& meld) : CardCollection(), unmappedJokers(std::make_shared<CardCollection>()) {
-    *this = meld;
-}
+// The assignment makes the copy's own collection of unmapped jokers.
+RummyMeld::RummyMeld(const RummyMeld& meld) : CardCollection() { *this = meld; }
 
 RummyMeld& RummyMeld::operator=(const RummyMeld& meld) {
     if (this == &meld) return *this;
