@@ -74,7 +74,7 @@ constexpr float kJokerCardScale = 0.75f;
 // Meld tables: meld views start this size and shrink to fit; their cards at this scale.
 inline const Engine::Vector2 kMeldViewSize{330, 140};
 constexpr float kMeldCardScale = 0.5f;
-constexpr float kMeldCardSpacing = 26;
+constexpr float kMeldCardSpacing = 32;
 inline const Engine::Vector2 kMeldHighlightPadding{24, 24};
 
 // The person's hand highlight is wider than the hand's cards by this much.

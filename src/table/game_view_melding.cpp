@@ -183,7 +183,8 @@ void GameView::CommitButtonTapped() {
     MovePtr move;
     if (currentMeld->Count() == 1 && !IsJoker(currentMeld->Item(0))) move = board->GetSwapMove(currentMeld);
     if (!move && !currentMeld->IsValidMeld()) {
-        currentMeld->SetType(MeldType::Layoff);
+        // The meld becomes a layoff only when one is sent: a meld left as a layoff would
+        // keep that type while the person goes on building it.
         const std::vector<MeldPtr> possible = LayoffTargets(currentMeld);
         int target = layoffId;
         if (target != -1 && std::none_of(possible.begin(), possible.end(),
@@ -202,6 +203,7 @@ void GameView::CommitButtonTapped() {
             }
             target = possible.front()->UniqueId();
         }
+        currentMeld->SetType(MeldType::Layoff);
         auto layoff = std::make_shared<Vantrel::MeldMove>(player, currentMeld);
         layoff->SetLayoffId(target);
         CommitLayoffMove(layoff);
@@ -342,6 +344,10 @@ void GameView::CommitLayoffMove(const std::shared_ptr<Vantrel::MeldMove>& move) 
             if (card && card->Type() == CardLibrary::CardType::Wild) card->RevertWildTransform();
         }
         if (mode != GameViewMode::Meld) LeaveChoiceMode();
+        if (currentMeld && currentMeld->Type() == MeldType::Layoff) {
+            currentMeld->SetType(MeldType::Unknown);
+            currentMeld->RefreshMeldType();
+        }
         layoffId = -1;
         ReturnCardsToPlaces();
         UpdateCurrentMeld();

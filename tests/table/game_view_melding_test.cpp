@@ -106,6 +106,22 @@ TEST_F(GameViewMeldingTest, ACardFittingTwoMeldsWaitsForTheChoiceOfOne) {
     EXPECT_EQ(view->Mode(), GameViewMode::Meld);
 }
 
+TEST_F(GameViewMeldingTest, ACommitThatFindsNoTargetLeavesTheMeldToBuildOn) {
+    Meld("2C,3C,4C,KS", {}, {"9S,9D,9C"});
+    PutInMeldingArea("2C");
+    EXPECT_FALSE(view->CommitOffered());
+    view->CommitButtonTapped();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(view->Mode(), GameViewMode::Meld);
+    PutInMeldingArea("3C");
+    PutInMeldingArea("4C");
+    ASSERT_TRUE(view->CommitOffered());
+    view->CommitButtonTapped();
+    ASSERT_NE(SentMeld(), nullptr);
+    EXPECT_NE(SentMeld()->Meld()->Type(), Vantrel::MeldType::Layoff);
+    EXPECT_EQ(SentMeld()->Meld()->ToShortString(), "2C,3C,4C");
+}
+
 TEST_F(GameViewMeldingTest, AJokerWithTwoValuesIsChosenOnTheTable) {
     Meld("5H,6H,0J,KS", {}, {});
     for (const char* face : {"5H", "6H", "0J"}) PutInMeldingArea(face);
