@@ -16,9 +16,6 @@ using CardLibrary::PlayingCardSuit;
 
 namespace {
 
-/// Cards each seat receives: 7 with three players, 10 otherwise.
-int HandSizeForMode(GameMode mode) { return mode == GameMode::ThreePlayers ? 7 : 10; }
-
 /// The cards seat One would receive when `cards` is dealt as StartHandWithDeck deals it.
 CardCollection CardsDealtToFirstSeat(CardCollection cards, int playerCount, PlayerId dealer, int handSize) {
     CardCollection dealt;
@@ -105,7 +102,7 @@ std::shared_ptr<DealMove> RummyBoard::StartHandWithDeck(CollectionPtr cards, boo
 void RummyBoard::ImproveDealMove() {
     const int count = PlayerCount();
     if (count <= 0 || !deck) return;
-    const int handSize = HandSizeForMode(config->Variant());
+    const int handSize = DealMove::HandCountForVariant(config->Variant());
     std::shared_ptr<CardCollection> best;
     int bestScore = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {

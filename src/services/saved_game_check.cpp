@@ -8,6 +8,7 @@
 #include "ai/rummy_hand.h"
 #include "cards/card_collection.h"
 #include "cards/playing_card.h"
+#include "rules/moves/deal_move.h"
 #include "rules/player.h"
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
@@ -17,6 +18,10 @@
 using CardLibrary::CardType;
 using CardLibrary::PlayingCard;
 using CardLibrary::PlayingCardSuit;
+using Vantrel::GameMode;
+using Vantrel::GameStage;
+using Vantrel::MeldType;
+using Vantrel::PlayerId;
 
 namespace {
 
@@ -106,6 +111,170 @@ bool IsSeatOrNone(Vantrel::PlayerId seat, int seats) {
     return value >= -1 && value < seats;
 }
 
+bool IsSeat(Vantrel::PlayerId seat, int seats) {
+    const int value = static_cast<int>(seat);
+    return value >= 0 && value < seats;
+}
+
+bool IsNaturalFace(int rank, int suit) { return suit >= 0 && suit < kJokerSuit && rank >= 1 && rank <= 13; }
+
+std::string StageName(GameStage stage) { return "stage " + Vantrel::Enums::Name(stage); }
+
+// A meld on the table is one the board laid: a valid set or run with every joker placed,
+// as the board commits them, at a face that no other card of the meld shows.
+void CheckTableMeld(const Vantrel::RummyMeld& meld, int seats, std::vector<std::string>& problems) {
+    const std::string name = "meld " + std::to_string(meld.UniqueId());
+    if (meld.Type() != MeldType::Rank && meld.Type() != MeldType::Series) {
+        problems.push_back(name + " is of type " + Vantrel::Enums::Name(meld.Type()) + ", not a set or a run");
+    }
+    if (!IsSeat(meld.Player(), seats)) problems.push_back(name + " was laid by no seat");
+    // Mappings and unmapped jokers are kept only while a meld is being built; on the
+    // table they would hand the meld cards that are nowhere in its list.
+    const auto& unmapped = meld.UnmappedJokers();
+    if (!meld.WildMaps().empty() || (unmapped && unmapped->Count() > 0)) {
+        problems.push_back(name + " holds jokers that still wait for a place");
+    }
+    std::set<std::pair<int, int>> faces;
+    for (const auto& card : meld.Cards()) {
+        if (!card) return;  // reported by the card census
+        int rank = 0;
+        int suit = 0;
+        if (!OwnFace(*card, rank, suit)) return;  // reported by the card census
+        const bool joker = suit == kJokerSuit;
+        if (joker && card->Suit() == PlayingCardSuit::Jokers) {
+            problems.push_back(name + " holds a joker without a place");
+            continue;
+        }
+        if (!joker && card->Type() != CardType::Regular) {
+            problems.push_back(name + " holds a natural card made wild (" + card->ToShortString() + ")");
+            continue;
+        }
+        const int face = card->Rank();
+        const int faceSuit = static_cast<int>(card->Suit());
+        if (!IsNaturalFace(face, faceSuit)) {
+            problems.push_back(name + " holds a joker standing for no card (" + FaceText(face, faceSuit) + ")");
+            continue;
+        }
+        if (!faces.insert({face, faceSuit}).second) {
+            problems.push_back(name + " shows " + card->ToShortString() + " twice");
+        }
+    }
+    // The validity check sorts a run, so it works on a copy.
+    Vantrel::RummyMeld copy(meld);
+    if (!copy.IsValidMeld()) problems.push_back(name + " is not a valid meld: " + meld.ToString());
+}
+
+// Cards off the table are plain cards: a joker leaves its place whenever it leaves a meld
+// (a swap, an undo), and no other card is ever wild.
+void CheckPlainCards(const CardLibrary::CardCollection::CardList& cards, const std::string& where,
+                     std::vector<std::string>& problems) {
+    for (const auto& card : cards) {
+        if (card && card->Type() != CardType::Regular) {
+            problems.push_back(where + " holds " + card->ToShortString() + ", which keeps a place in a meld");
+            return;
+        }
+    }
+}
+
+std::size_t CardCount(const std::shared_ptr<CardLibrary::CardCollection>& cards) {
+    return cards ? static_cast<std::size_t>(cards->Count()) : 0;
+}
+
+// Whether the board is in a state its stage can go on from: someone to act in a turn and
+// no one between hands, hands of a size the turns can have made, and a discard pile that
+// the stage allows. Requires the seat arrays and hands to be complete.
+void CheckStage(const Vantrel::RummyBoard& board, int seats, std::vector<std::string>& problems) {
+    const GameStage stage = board.Stage();
+    if (stage == GameStage::GameOver) return;
+    const PlayerId current = board.CurrentPlayer();
+    const std::string at = " at " + StageName(stage);
+    if (board.ScoreCard() && board.ScoreCard()->Winner() != PlayerId::None) {
+        problems.push_back("the game has a winner but goes on" + at);
+    }
+
+    const bool handInPlay = stage != GameStage::Deal;
+    if (handInPlay && !IsSeat(board.Dealer(), seats)) problems.push_back("a hand is in play without a dealer");
+    switch (stage) {
+        case GameStage::Deal:
+        case GameStage::HandOver:
+            if (current != PlayerId::None) problems.push_back("a player is to move" + at);
+            break;
+        case GameStage::UpTurn:
+            if (current != board.Dealer()) problems.push_back("the upturn card is not the dealer's to turn");
+            break;
+        case GameStage::Draw:
+        case GameStage::Meld:
+            if (!IsSeat(current, seats)) problems.push_back("no player is to move" + at);
+            break;
+        case GameStage::GameOver:
+            break;
+    }
+    if (!handInPlay) return;
+
+    const GameMode mode = board.Config()->Variant();
+    const int dealt = Vantrel::DealMove::HandCountForVariant(mode);
+    const auto& hands = board.PlayerHands();
+    const std::size_t pile = CardCount(board.DiscardPile());
+    bool anyHandEmpty = false;
+    for (int seat = 0; seat < seats; ++seat) {
+        const int held = hands[static_cast<std::size_t>(seat)]->Count();
+        const std::string hand = "hand " + std::to_string(seat);
+        anyHandEmpty = anyHandEmpty || held == 0;
+        if (stage == GameStage::UpTurn) {
+            if (held != dealt) {
+                problems.push_back(hand + " holds " + std::to_string(held) + " cards at the upturn, not " +
+                                   std::to_string(dealt));
+            }
+            continue;
+        }
+        if ((stage == GameStage::Draw || stage == GameStage::Meld) && held == 0) {
+            problems.push_back(hand + " is empty but the hand goes on" + at);
+        }
+        // A turn adds one drawn card and takes at least the discard away, and one powerup
+        // joker at most joins the play of a hand; only the Contract mode's undo can give
+        // back more (with the cards other players laid off onto the melds taken back).
+        if (mode != GameMode::Contract) {
+            const bool drawing = stage == GameStage::Meld && static_cast<int>(current) == seat;
+            const int most = dealt + (drawing ? 1 : 0) + (board.HasJokerPowerup() ? 1 : 0);
+            if (held > most) {
+                problems.push_back(hand + " holds " + std::to_string(held) + " cards, more than the " +
+                                   std::to_string(most) + " it can hold" + at);
+            }
+        }
+    }
+
+    switch (stage) {
+        case GameStage::UpTurn:
+            if (!board.Melds().empty()) problems.push_back("melds are on the table before the upturn");
+            if (pile != 0) problems.push_back("the discard pile holds cards before the upturn");
+            break;
+        case GameStage::Draw:
+            // Every turn ends with a discard and the upturn starts the pile, so a player
+            // about to draw always finds a card there.
+            if (pile == 0) problems.push_back("the discard pile is empty" + at);
+            break;
+        case GameStage::Meld: {
+            if (!IsSeat(current, seats)) break;
+            // The card taken from the pile may not go back this turn: the player needs
+            // another card to end the turn with.
+            const auto& drawn = board.DrawnCard();
+            bool canDiscard = false;
+            for (const auto& card : hands[static_cast<std::size_t>(current)]->Cards()) {
+                if (card && (!drawn || card->UniqueId() != drawn->UniqueId())) canDiscard = true;
+            }
+            if (!canDiscard) problems.push_back("the player to move has no card to discard" + at);
+            break;
+        }
+        case GameStage::HandOver:
+            if (!anyHandEmpty && CardCount(board.Deck()) != 0) {
+                problems.push_back("the hand is over with cards in every hand and in the deck");
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> SavedGameCheck::Problems(const Vantrel::RummyBoard& board) {
@@ -188,12 +357,20 @@ std::vector<std::string> SavedGameCheck::Problems(const Vantrel::RummyBoard& boa
             problems.push_back("two table melds have the identifier " + std::to_string(meld->UniqueId()));
         }
         census.Count(meld->Cards(), "meld " + std::to_string(meld->UniqueId()));
+        CheckTableMeld(*meld, seats, problems);
+    }
+    if (board.Deck()) CheckPlainCards(board.Deck()->Cards(), "the deck", problems);
+    if (board.DiscardPile()) CheckPlainCards(board.DiscardPile()->Cards(), "the discard pile", problems);
+    for (std::size_t i = 0; i < board.PlayerHands().size(); ++i) {
+        if (board.PlayerHands()[i]) CheckPlainCards(board.PlayerHands()[i]->Cards(), "hand " + std::to_string(i), problems);
     }
     if (census.total == 0) {
         // A new game saved before its first deal holds no cards at all.
         if (board.Stage() != Vantrel::GameStage::Deal) problems.push_back("a hand is in play without cards");
         return problems;
     }
+    // The stage's rules read every seat's hand, so they wait for complete seat arrays.
+    if (problems.empty()) CheckStage(board, seats, problems);
     int standardCards = 0;
     for (int suit = 0; suit <= kJokerSuit; ++suit) {
         const int lowest = suit == kJokerSuit ? 0 : 1;

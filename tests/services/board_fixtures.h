@@ -31,6 +31,22 @@ inline std::shared_ptr<RummyBoard> NewBoard(Vantrel::GameMode mode = Vantrel::Ga
     return std::make_shared<RummyBoard>(std::make_shared<Vantrel::RummyConfiguration>(mode));
 }
 
+/// Places every joker of a meld at its first possible place, as the players do before they
+/// lay a meld; false, with the jokers back as they were, when one has no place (the meld
+/// shares its cards with the hand).
+inline bool PlaceJokers(Vantrel::RummyMeld& meld) {
+    while (meld.UnmappedJokers() && meld.UnmappedJokers()->Count() > 0) {
+        const auto joker = meld.UnmappedJokers()->Item(0);
+        const auto places = meld.GetPossibleMappings(joker);
+        if (places.empty()) {
+            meld.ClearWildCardMaps();
+            return false;
+        }
+        meld.ApplyWildTransform(joker, places.front()->Rank(), places.front()->Suit());
+    }
+    return true;
+}
+
 /// One step of the self-play in whatever stage the board is.
 inline void Step(RummyBoard& board) {
     using namespace Vantrel;
@@ -56,7 +72,7 @@ inline void Step(RummyBoard& board) {
             if (!hand) return;
             // Keep one card to discard: a meld may not empty the hand in this self-play.
             for (const auto& meld : hand->ComputePossibleMelds()) {
-                if (meld && meld->IsValidMeld() && meld->Count() < hand->Count() - 1) {
+                if (meld && meld->IsValidMeld() && meld->Count() < hand->Count() - 1 && PlaceJokers(*meld)) {
                     board.ApplyMove(std::make_shared<MeldMove>(player, meld));
                     return;
                 }

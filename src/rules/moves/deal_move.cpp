@@ -2,8 +2,7 @@
 
 namespace Vantrel {
 
-/// Cards per player: 7 with three players, 10 otherwise.
-static int HandCountForVariant(GameMode variant) { return variant == GameMode::ThreePlayers ? 7 : 10; }
+int DealMove::HandCountForVariant(GameMode variant) { return variant == GameMode::ThreePlayers ? 7 : 10; }
 
 DealMove::DealMove()
     : Move(Vantrel::MoveType::Deal, Vantrel::PlayerId::One), deck(std::make_shared<CardLibrary::CardCollection>()) {}

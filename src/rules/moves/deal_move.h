@@ -16,6 +16,9 @@ public:
     /// identities, new objects); handCount 7 for ThreePlayers, else 10.
     DealMove(const CardLibrary::CardCollection& c, Vantrel::PlayerId player, GameMode variant);
 
+    /// Cards each player is dealt in the mode: 7 with three players, 10 otherwise.
+    static int HandCountForVariant(GameMode variant);
+
     Vantrel::PlayerId Dealer() const { return dealer; }
     void SetDealer(Vantrel::PlayerId value) { dealer = value; }
     const std::shared_ptr<CardLibrary::CardCollection>& Deck() const { return deck; }
