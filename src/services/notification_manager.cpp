@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <typeinfo>
 #include <utility>
 
@@ -22,6 +23,14 @@ void NotificationManager::AddObserver(const std::string& name, ObserverCallback 
 void NotificationManager::AddObserver(const std::string& name, const void* observer,
                                       std::function<void(const Notification&)> callback) {
     SharedManager()._AddObserver(name, ObserverCallback{observer, std::move(callback)});
+}
+
+Platform::Subscription NotificationManager::Subscribe(const std::string& name,
+                                                     std::function<void(const Notification&)> callback) {
+    // The registration's own key: a byte that lives as long as the handle's cancel.
+    auto key = std::make_shared<char>(0);
+    AddObserver(name, key.get(), std::move(callback));
+    return Platform::Subscription([key, name] { RemoveObserver(key.get(), name); });
 }
 
 void NotificationManager::RemoveObserver(const void* observer) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/subscription.h"
 #include "services/notification.h"
 
 /// One registration: the callback and the observer object it belongs to. Removal
@@ -27,6 +28,11 @@ public:
     /// Same as above, with the observer object and its function given apart.
     static void AddObserver(const std::string& name, const void* observer,
                             std::function<void(const Notification&)> callback);
+
+    /// Registers `callback` under `name` for as long as the returned handle lives: the
+    /// way screens observe, so that none leaves a callback behind.
+    [[nodiscard]] static Platform::Subscription Subscribe(const std::string& name,
+                                                          std::function<void(const Notification&)> callback);
 
     /// Removes every callback of `observer` under every name. Observers call this when
     /// they are disabled or destroyed, so that no callback outlives its object.

@@ -56,7 +56,6 @@ PlayerManager::PlayerManager() {
 }
 
 PlayerManager::~PlayerManager() {
-    Vantrel::StatisticsAccessLayer::PlayerExperienceUpdated().Remove(this);
     if (sharedManager == this) sharedManager = nullptr;
 }
 
@@ -69,8 +68,8 @@ void PlayerManager::Initialize(const std::function<void()>& handler) {
         manager->initialized = true;
         manager->currentState = State::Started;
         manager->type = AccountType::None;
-        Vantrel::StatisticsAccessLayer::PlayerExperienceUpdated().Add(manager,
-                                                                     [manager]() { manager->OnExperienceUpdated(); });
+        manager->experienceSubscription = Vantrel::StatisticsAccessLayer::PlayerExperienceUpdated().Subscribe(
+            [manager]() { manager->OnExperienceUpdated(); });
         manager->UpdateExperience();
     }
     if (handler) handler();

@@ -85,6 +85,8 @@ private:
     int experience = 0;
     float percentLevelCompletion = 0.0f;
     bool initialized = false;
+    // The experience this manager follows, for as long as it lives.
+    Platform::Subscription experienceSubscription;
 
     static PlayerManager* sharedManager;
 };

@@ -10,6 +10,8 @@ struct SoundState {
     // One player per sound that could be loaded; a sound without a player is silent.
     std::map<Sounds, std::unique_ptr<SoundPlayer>> sounds;
     bool playSounds = true;
+    // Follows the sound switch of the settings while the service lives.
+    Platform::Subscription settings;
 };
 
 std::unique_ptr<SoundState>& Shared() {
@@ -20,12 +22,6 @@ std::unique_ptr<SoundState>& Shared() {
 std::shared_ptr<SoundPlayback>& Playback() {
     static std::shared_ptr<SoundPlayback> playback;
     return playback;
-}
-
-// The address under which the instance listens to the sound setting.
-const void* SettingsListener() {
-    static const int tag = 0;
-    return &tag;
 }
 
 void LoadPlayers(SoundState& state) {
@@ -81,8 +77,8 @@ void SoundManager::Initialize() {
     auto state = std::make_unique<SoundState>();
     state->playSounds = Vantrel::SettingsAccessLayer::GetPlaySounds();
     LoadPlayers(*state);
+    state->settings = Vantrel::SettingsAccessLayer::PlaySoundsUpdated().Subscribe([] { UpdatePlaySounds(); });
     Shared() = std::move(state);
-    Vantrel::SettingsAccessLayer::PlaySoundsUpdated().Add(SettingsListener(), [] { UpdatePlaySounds(); });
 }
 
 void SoundManager::PlaySound(Sounds sound) {
@@ -110,6 +106,5 @@ void SoundManager::SetPlayback(std::shared_ptr<SoundPlayback> playback) {
 }
 
 void SoundManager::Reset() {
-    Vantrel::SettingsAccessLayer::PlaySoundsUpdated().Remove(SettingsListener());
     Shared().reset();
 }

@@ -40,7 +40,7 @@ void CardController::Start() {
 
 void CardController::OnEnable() {
     // A new theme's back reaches the cards already on the table.
-    backSubscription = CardFactory::CardBackUpdated().Add([this](const Engine::PicturePtr& back) {
+    backSubscription = CardFactory::CardBackUpdated().Subscribe([this](const Engine::PicturePtr& back) {
         if (!cardBack) return;
         cardBack->SetPicture(back);
         RefreshCardState();
@@ -48,8 +48,7 @@ void CardController::OnEnable() {
 }
 
 void CardController::OnDisable() {
-    CardFactory::CardBackUpdated().Remove(backSubscription);
-    backSubscription = 0;
+    backSubscription.Cancel();
 }
 
 void CardController::SetCard(std::shared_ptr<CardLibrary::PlayingCard> value) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "cards/playing_card.h"
+#include "platform/subscription.h"
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "table/rectangle.h"
@@ -119,5 +120,5 @@ private:
     /// The last value given to SetSelected; a card selected before it starts is tinted then.
     bool selected = false;
     /// The subscription to the card factory's CardBackUpdated while enabled.
-    std::uint64_t backSubscription = 0;
+    Platform::Subscription backSubscription;
 };

@@ -127,12 +127,11 @@ public:
         for (const char* name : {RummyBoard::GAME_START_NOTIFICATION, RummyBoard::MELD_NOTIFICATION,
                                  RummyBoard::SWAP_NOTIFICATION, RummyBoard::HAND_NOTIFICATION,
                                  RummyBoard::GAME_NOTIFICATION}) {
-            NotificationManager::AddObserver(name, this, [this](const Notification& note) {
+            subscriptions.push_back(NotificationManager::Subscribe(name, [this](const Notification& note) {
                 entries.push_back(Entry{note.name, note.sender, note.data});
-            });
+            }));
         }
     }
-    ~NotificationLog() { NotificationManager::RemoveObserver(this); }
     NotificationLog(const NotificationLog&) = delete;
     NotificationLog& operator=(const NotificationLog&) = delete;
 
@@ -154,6 +153,7 @@ public:
     }
 
     std::vector<Entry> entries;
+    std::vector<Platform::Subscription> subscriptions;
 };
 
 /// A fresh in-memory store and storage manager for every test.

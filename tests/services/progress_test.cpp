@@ -138,7 +138,7 @@ TEST_F(ProgressTest, LevelAndProgressFollowTheTableAndContinueBeyondIt) {
 
 TEST_F(ProgressTest, ExperienceRaisesTheLevelAndPaysOnlyTheLastLevelsPrize) {
     int infoUpdates = 0;
-    PlayerManager::PlayerInfoUpdated().Add(this, [&infoUpdates]() { ++infoUpdates; });
+    Platform::Subscription info = PlayerManager::PlayerInfoUpdated().Subscribe([&infoUpdates]() { ++infoUpdates; });
     StatisticsAccessLayer::RecordExperience(350);  // level 1 -> 3
     EXPECT_EQ(PlayerManager::GetCurrentLevel(), 3);
     EXPECT_EQ(CurrencyManager::CurrentBalance(), 300);
@@ -155,7 +155,6 @@ TEST_F(ProgressTest, ExperienceRaisesTheLevelAndPaysOnlyTheLastLevelsPrize) {
     EXPECT_EQ(StorageManager::StatisticsObject()["Experience"], "1060");
     EXPECT_EQ(PlayFabManager::PendingStatistic("Experience"), 1060);
     EXPECT_EQ(infoUpdates, 3);
-    PlayerManager::PlayerInfoUpdated().Remove(this);
 }
 
 TEST_F(ProgressTest, AnExperienceUpdateAboveLevelOneUnlocksCoins) {

@@ -118,10 +118,10 @@ TEST_F(CardFactoryTest, TheBackIsTheCurrentThemesServedAsThemeCardBack) {
 
     CardController* card = MakeCard("6C");
     int updates = 0;
-    auto token = CardFactory::CardBackUpdated().Add([&](const Engine::PicturePtr&) { ++updates; });
+    Platform::Subscription handle = CardFactory::CardBackUpdated().Subscribe([&](const Engine::PicturePtr&) { ++updates; });
     Vantrel::SettingsAccessLayer::UpdateTheme("Ocean");
     factory->UpdateCurrentTheme();
-    CardFactory::CardBackUpdated().Remove(token);
+    handle.Cancel();
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(ThemeCardBack::ServedTheme(), "Ocean");
     EXPECT_NE(factory->spriteForCardBack()->texture, served->texture);
