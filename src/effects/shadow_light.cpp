@@ -27,14 +27,14 @@ void ShadowLight::FixedUpdate() {
         Vector3 a = Input::Acceleration() * kTiltFactor;
         Vector3 p = self->LocalPosition() + Vector3(a.x * LightSpeed, -(a.z - calibratey) * LightSpeed, 0);
         // One correction per step, bottom edge first.
-        if (p.y < rect.y) {
-            p.y = rect.y;
-        } else if (p.y > rect.y + rect.height) {
-            p.y = rect.y + rect.height;
-        } else if (p.x < rect.x) {
-            p.x = rect.x;
-        } else if (p.x > rect.x + rect.width) {
-            p.x = rect.x + rect.width;
+        if (p.y < rect.Bottom()) {
+            p.y = rect.Bottom();
+        } else if (p.y > rect.Top()) {
+            p.y = rect.Top();
+        } else if (p.x < rect.Left()) {
+            p.x = rect.Left();
+        } else if (p.x > rect.Right()) {
+            p.x = rect.Right();
         }
         self->SetLocalPosition(p);
     }

@@ -25,7 +25,7 @@ private:
 
     bool active = false;
     float calibratey = 0;
-    Engine::GameObject::LocalRect rect{0, 0, 0, 0};
+    Engine::Box rect;
     Engine::Vector3 origin;
     Engine::Vector3 originmod;
 };

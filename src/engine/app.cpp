@@ -332,8 +332,8 @@ void DrawObject(GameObject* object, const Affine2& parentWorld, float alpha, Ren
     bool clipped = false;
     if (object->GetComponent<RectMask>()) {
         auto r = object->Rect();
-        Vector2 corners[4] = {world.Apply({r.x, r.y}), world.Apply({r.x + r.width, r.y}),
-                              world.Apply({r.x + r.width, r.y + r.height}), world.Apply({r.x, r.y + r.height})};
+        Vector2 corners[4] = {world.Apply({r.Left(), r.Bottom()}), world.Apply({r.Right(), r.Bottom()}),
+                              world.Apply({r.Right(), r.Top()}), world.Apply({r.Left(), r.Top()})};
         float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
         for (auto& p : corners) {
             x0 = std::min(x0, p.x);

@@ -122,6 +122,12 @@ void Assets::RegisterPicture(const std::string& resourcePath, PicturePtr picture
     }
 }
 
+PicturePtr Assets::CachedPicture(const std::string& resourcePath) {
+    auto& cache = State().pictures;
+    auto it = cache.find(resourcePath);
+    return it == cache.end() ? nullptr : it->second;
+}
+
 PicturePtr Assets::LoadPicture(const std::string& resourcePath) {
     auto& cache = State().pictures;
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;

@@ -67,6 +67,9 @@ public:
     /// Serves a picture drawn by code under a resource path: later loads of that path
     /// answer it (until Clear). A null picture withdraws it.
     static void RegisterPicture(const std::string& resourcePath, PicturePtr picture);
+    /// A picture already loaded or registered under the path, or null (nothing is read
+    /// and nothing is logged): the look-up of caches of pictures drawn by code.
+    static PicturePtr CachedPicture(const std::string& resourcePath);
     /// Drops every cached resource (the app does this before closing SDL).
     static void Clear();
 };

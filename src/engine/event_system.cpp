@@ -34,8 +34,7 @@ bool EventSystem::ScreenPointToLocalPointInRectangle(const GameObject* rect, Vec
 bool EventSystem::RectangleContainsScreenPoint(const GameObject* rect, Vector2 screenPoint) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, &local)) return false;
-    auto r = rect->Rect();
-    return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
+    return rect->Rect().Contains(local);
 }
 
 namespace {

@@ -177,8 +177,8 @@ void GameObject::RemoveComponent(Component* component) {
     }
 }
 
-GameObject::LocalRect GameObject::Rect() const {
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+Box GameObject::Rect() const {
+    return Box::FromCorner(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
 Affine2 GameObject::LocalMatrix() const {

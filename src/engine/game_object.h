@@ -71,11 +71,8 @@ public:
     void SetSize(Vector2 value) { size = value; }
     Vector2 Pivot() const { return pivot; }
     void SetPivot(Vector2 value) { pivot = value; }
-    /// The rectangle in local coordinates: lower-left corner and size.
-    struct LocalRect {
-        float x, y, width, height;
-    };
-    LocalRect Rect() const;
+    /// The rectangle in local coordinates (centred on the pivot's offset).
+    Box Rect() const;
 
     /// Maps local points of this object to the root (screen) space.
     Affine2 LocalToWorld() const;

@@ -14,11 +14,11 @@ void Image::Draw(Renderer& renderer, const DrawState& state) {
     Color c = color;
     c.a *= state.alpha;
     if (!picture) {
-        renderer.FillRect(state.world, rect.x, rect.y, rect.width, rect.height, c);
+        renderer.FillRect(state.world, rect.Left(), rect.Bottom(), rect.width, rect.height, c);
     } else if (sliced) {
-        renderer.DrawSliced(*picture, state.world, rect.x, rect.y, rect.width, rect.height, c);
+        renderer.DrawSliced(*picture, state.world, rect.Left(), rect.Bottom(), rect.width, rect.height, c);
     } else {
-        renderer.DrawPicture(*picture, state.world, rect.x, rect.y, rect.width, rect.height, c);
+        renderer.DrawPicture(*picture, state.world, rect.Left(), rect.Bottom(), rect.width, rect.height, c);
     }
 }
 

@@ -10,8 +10,8 @@ namespace Engine {
 struct Vector2 {
     float x = 0;
     float y = 0;
-    Vector2() = default;
-    Vector2(float x, float y) : x(x), y(y) {}
+    constexpr Vector2() = default;
+    constexpr Vector2(float x, float y) : x(x), y(y) {}
     Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
     Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     Vector2 operator*(float s) const { return {x * s, y * s}; }
@@ -21,6 +21,35 @@ struct Vector2 {
     bool operator==(const Vector2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
+};
+
+/// An axis-aligned box by its centre and size: the rectangle of a scene object in its
+/// own coordinates, and every box of a screen's layout table (centre relative to the
+/// box it sits in). Edges count as inside.
+struct Box {
+    float centerX = 0;
+    float centerY = 0;
+    float width = 0;
+    float height = 0;
+    constexpr Box() = default;
+    constexpr Box(float centerX, float centerY, float width, float height)
+        : centerX(centerX), centerY(centerY), width(width), height(height) {}
+    /// The box with this lower-left corner and size.
+    static constexpr Box FromCorner(float x, float y, float width, float height) {
+        return {x + width / 2, y + height / 2, width, height};
+    }
+    constexpr float Left() const { return centerX - width / 2; }
+    constexpr float Right() const { return centerX + width / 2; }
+    constexpr float Bottom() const { return centerY - height / 2; }
+    constexpr float Top() const { return centerY + height / 2; }
+    constexpr Vector2 Center() const { return {centerX, centerY}; }
+    constexpr Vector2 Size() const { return {width, height}; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= Left() && p.x <= Right() && p.y >= Bottom() && p.y <= Top();
+    }
+    /// This box moved by `offset`.
+    constexpr Box MovedBy(Vector2 offset) const { return {centerX + offset.x, centerY + offset.y, width, height}; }
+    bool operator==(const Box&) const = default;
 };
 
 struct Vector3 {
@@ -82,8 +111,8 @@ struct Color {
     float g = 1;
     float b = 1;
     float a = 1;
-    Color() = default;
-    Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
+    constexpr Color() = default;
+    constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
     bool operator==(const Color&) const = default;
     Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

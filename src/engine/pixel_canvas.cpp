@@ -1,4 +1,4 @@
-#include "table/pixel_canvas.h"
+#include "engine/pixel_canvas.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,8 +10,7 @@
 
 #include "engine/assets.h"
 
-using Engine::Color;
-using Engine::Vector2;
+namespace Engine {
 
 namespace {
 
@@ -318,3 +317,5 @@ Engine::PicturePtr PixelCanvas::ToPicture(const std::string& name) const {
     SDL_FreeSurface(surface);
     return picture;
 }
+
+}  // namespace Engine

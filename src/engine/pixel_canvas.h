@@ -1,6 +1,6 @@
 #pragma once
-// PixelCanvas: a small software painter for the card pictures that the game draws
-// itself (faces, fronts, shadows, group markers, backs). It holds straight-alpha RGBA
+// PixelCanvas: a small software painter for the pictures that the game draws itself
+// (card faces, fronts, shadows and backs, panels and buttons, icons). It holds straight-alpha RGBA
 // pixels in floats, paints anti-aliased shapes and DejaVu text onto them and turns the
 // result into a picture. Coordinates are texture pixels with y growing downwards.
 #include <string>
@@ -8,6 +8,8 @@
 
 #include "engine/math_types.h"
 #include "engine/picture.h"
+
+namespace Engine {
 
 class PixelCanvas {
 public:
@@ -17,25 +19,25 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
-    void Fill(Engine::Color color);
-    void FillRoundedRect(float x, float y, float w, float h, float radius, Engine::Color color);
+    void Fill(Color color);
+    void FillRoundedRect(float x, float y, float w, float h, float radius, Color color);
     /// An outline of `thickness` pixels whose outer edge is the rounded rectangle.
-    void StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Engine::Color color);
-    void FillEllipse(float cx, float cy, float rx, float ry, Engine::Color color);
+    void StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color color);
+    void FillEllipse(float cx, float cy, float rx, float ry, Color color);
     /// A ring of `thickness` pixels centred on the circle of radius r.
-    void StrokeCircle(float cx, float cy, float r, float thickness, Engine::Color color);
+    void StrokeCircle(float cx, float cy, float r, float thickness, Color color);
     /// A simple or self-touching polygon (even-odd rule), anti-aliased by supersampling.
-    void FillPolygon(const std::vector<Engine::Vector2>& points, Engine::Color color);
+    void FillPolygon(const std::vector<Vector2>& points, Color color);
     /// A straight stroke with round ends.
-    void DrawLine(Engine::Vector2 from, Engine::Vector2 to, float thickness, Engine::Color color);
+    void DrawLine(Vector2 from, Vector2 to, float thickness, Color color);
 
     /// Text in a font resource ("Fonts/DejaVuSans-Bold") at a pixel size, its inked
     /// part centred on (cx, cy); upside down for the lower corner of a card. False when
     /// the font cannot be loaded (nothing is drawn).
-    bool DrawText(const std::string& text, const std::string& font, int pixelSize, Engine::Color color, float cx,
+    bool DrawText(const std::string& text, const std::string& font, int pixelSize, Color color, float cx,
                   float cy, bool upsideDown = false);
     /// The inked size of a text (0, 0 when the font cannot be loaded).
-    Engine::Vector2 MeasureText(const std::string& text, const std::string& font, int pixelSize);
+    Vector2 MeasureText(const std::string& text, const std::string& font, int pixelSize);
 
     /// Blurs every channel with a box filter of the given radius, three passes (a
     /// close match of a Gaussian): soft shadows.
@@ -46,19 +48,21 @@ public:
 
     /// Paints every pixel in `tint`, its opacity multiplied by the tint's: a coloured
     /// copy of a shape drawn once as a mask.
-    void Recolor(Engine::Color tint);
+    void Recolor(Color tint);
     /// Makes a rectangle of whole pixels fully transparent.
     void ClearRect(int x, int y, int w, int h);
     /// The colour of a pixel (transparent outside the canvas).
-    Engine::Color PixelAt(int x, int y) const;
+    Color PixelAt(int x, int y) const;
     /// Blends `color` over one pixel with the given coverage (0..1).
-    void Blend(int x, int y, Engine::Color color, float coverage);
+    void Blend(int x, int y, Color color, float coverage);
 
     /// A picture of the canvas for the current renderer; null without one.
-    Engine::PicturePtr ToPicture(const std::string& name) const;
+    PicturePtr ToPicture(const std::string& name) const;
 
 private:
     int width;
     int height;
-    std::vector<Engine::Color> pixels;
+    std::vector<Color> pixels;
 };
+
+}  // namespace Engine

@@ -78,10 +78,10 @@ void TextLabel::Draw(Renderer& renderer, const DrawState& state) {
     auto rect = Object()->Rect();
     float w = static_cast<float>(rendered->width);
     float h = static_cast<float>(rendered->height);
-    float x = rect.x;
-    if (alignment == TextAlignment::Center) x = rect.x + (rect.width - w) / 2;
-    if (alignment == TextAlignment::Right) x = rect.x + rect.width - w;
-    float y = rect.y + (rect.height - h) / 2;
+    float x = rect.Left();
+    if (alignment == TextAlignment::Center) x = rect.Left() + (rect.width - w) / 2;
+    if (alignment == TextAlignment::Right) x = rect.Right() - w;
+    float y = rect.Bottom() + (rect.height - h) / 2;
     // Whole pixels keep unscaled text crisp.
     x = std::round(x);
     y = std::round(y);

@@ -4,7 +4,7 @@
 
 #include "table/card_face_painter.h"
 #include "table/joker_painter.h"
-#include "table/pixel_canvas.h"
+#include "engine/pixel_canvas.h"
 
 using CardLibrary::PlayingCardSuit;
 using Engine::Color;
@@ -32,7 +32,7 @@ PicturePtr CardArt::Shadow(Color tint, const std::string& name) {
     if (!shadowMask) {
         // A soft copy of the card's outline on a picture SHADOW_MARGIN larger on each side.
         constexpr int M = SHADOW_MARGIN;
-        shadowMask = std::make_unique<PixelCanvas>(CARD_WIDTH + 2 * M, CARD_HEIGHT + 2 * M);
+        shadowMask = std::make_unique<Engine::PixelCanvas>(CARD_WIDTH + 2 * M, CARD_HEIGHT + 2 * M);
         shadowMask->FillRoundedRect(M, M, W, H, CORNER_RADIUS, Color::White());
         shadowMask->Blur(M / 3);
         // What lies under the card (all but its rounded corners) stays transparent: it
@@ -44,7 +44,7 @@ PicturePtr CardArt::Shadow(Color tint, const std::string& name) {
         shadowMask->ClearRect(left, top + corner, CARD_WIDTH, CARD_HEIGHT - 2 * corner);
         shadowMask->ClearRect(left + corner, top, CARD_WIDTH - 2 * corner, CARD_HEIGHT);
     }
-    PixelCanvas shadow = *shadowMask;
+    Engine::PixelCanvas shadow = *shadowMask;
     shadow.Recolor(tint);
     return shadow.ToPicture(name);
 }
@@ -66,7 +66,7 @@ PicturePtr CardArt::Face(PlayingCardSuit suit, int rank) {
     if (!joker && !regular) return nullptr;
     auto key = std::make_pair(static_cast<int>(suit), rank);
     if (auto it = faces.find(key); it != faces.end()) return it->second;
-    PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+    Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
     if (joker) {
         JokerPainter::Paint(canvas, rank);
     } else {
@@ -79,7 +79,7 @@ PicturePtr CardArt::Face(PlayingCardSuit suit, int rank) {
 
 PicturePtr CardArt::Front() {
     if (front) return front;
-    PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+    Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
     canvas.FillRoundedRect(0, 0, W, H, CORNER_RADIUS, Color{0.55f, 0.55f, 0.58f});
     canvas.FillRoundedRect(1.2f, 1.2f, W - 2.4f, H - 2.4f, CORNER_RADIUS - 1, Color::White());
     front = canvas.ToPicture("CardFront");
@@ -111,7 +111,7 @@ PicturePtr CardArt::GroupMarker(int group) {
     if (group < 1 || group > GROUP_COUNT) return nullptr;
     if (auto it = groupMarkers.find(group); it != groupMarkers.end()) return it->second;
     // A coloured band just inside the card's edge, and a tab on the upper edge.
-    PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+    Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
     Color color = GROUP_COLORS[group - 1];
     canvas.StrokeRoundedRect(1.5f, 1.5f, W - 3, H - 3, CORNER_RADIUS - 1, 4.5f, color);
     canvas.FillRoundedRect(W / 2 - 18, 1.5f, 36, 7, 3, color);

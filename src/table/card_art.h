@@ -14,7 +14,9 @@
 #include "engine/math_types.h"
 #include "engine/picture.h"
 
+namespace Engine {
 class PixelCanvas;
+}
 
 class CardArt {
 public:
@@ -59,7 +61,7 @@ private:
     Engine::PicturePtr Shadow(Engine::Color tint, const std::string& name);
 
     bool fourColourDeck;
-    std::unique_ptr<PixelCanvas> shadowMask;
+    std::unique_ptr<Engine::PixelCanvas> shadowMask;
     std::map<std::pair<int, int>, Engine::PicturePtr> faces;
     Engine::PicturePtr front;
     std::map<int, Engine::PicturePtr> suitShadows;

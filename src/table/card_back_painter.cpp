@@ -7,7 +7,7 @@
 #include "services/theme_table.h"
 #include "table/card_art.h"
 #include "table/card_face_painter.h"
-#include "table/pixel_canvas.h"
+#include "engine/pixel_canvas.h"
 
 using Engine::Color;
 
@@ -22,7 +22,7 @@ const Color GOLD{0.9f, 0.74f, 0.28f};
 Color Lighter(Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, 1}; }
 Color Darker(Color c, float t) { return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), 1}; }
 
-void PaintPattern(PixelCanvas& canvas, Pattern pattern, Color base) {
+void PaintPattern(Engine::PixelCanvas& canvas, Pattern pattern, Color base) {
     Color line = Lighter(base, 0.35f);
     switch (pattern) {
         case Pattern::Lattice:
@@ -75,7 +75,7 @@ Engine::PicturePtr Paint(const ThemeConfiguration& theme, const std::string& pic
     Color base = Color::FromBytes(themeColor.r, themeColor.g, themeColor.b);
     float innerRadius = std::max(3.f, CardArt::CORNER_RADIUS - MARGIN / 2);
 
-    PixelCanvas canvas(CardArt::CARD_WIDTH, CardArt::CARD_HEIGHT);
+    Engine::PixelCanvas canvas(CardArt::CARD_WIDTH, CardArt::CARD_HEIGHT);
     canvas.Fill(base);
     PaintPattern(canvas, PatternForTheme(theme.Id()), base);
 

@@ -4,7 +4,7 @@
 
 #include "table/card_art.h"
 #include "table/court_portrait_painter.h"
-#include "table/pixel_canvas.h"
+#include "engine/pixel_canvas.h"
 
 using CardLibrary::PlayingCardSuit;
 using Engine::Color;
@@ -53,7 +53,7 @@ std::vector<Pip> PipLayout(int rank) {
     }
 }
 
-void PaintIndex(PixelCanvas& canvas, PlayingCardSuit suit, int rank, Color ink) {
+void PaintIndex(Engine::PixelCanvas& canvas, PlayingCardSuit suit, int rank, Color ink) {
     const char* symbol = SuitSymbol(suit);
     const char* text = RankText(rank);
     canvas.DrawText(text, INDEX_FONT, INDEX_RANK_SIZE, ink, INDEX_X, INDEX_RANK_Y);
@@ -62,7 +62,7 @@ void PaintIndex(PixelCanvas& canvas, PlayingCardSuit suit, int rank, Color ink) 
     canvas.DrawText(symbol, SYMBOL_FONT, INDEX_SUIT_SIZE, ink, W - INDEX_X, H - INDEX_SUIT_Y, true);
 }
 
-void PaintAce(PixelCanvas& canvas, PlayingCardSuit suit, Color ink) {
+void PaintAce(Engine::PixelCanvas& canvas, PlayingCardSuit suit, Color ink) {
     // The ace of spades carries the deck's ornament: a ring around a larger spade.
     bool spades = suit == PlayingCardSuit::Spades;
     if (spades) {
@@ -89,7 +89,7 @@ const char* RankText(int rank) {
     return rank >= 1 && rank <= 13 ? texts[rank - 1] : "";
 }
 
-void PaintSuitFace(PixelCanvas& canvas, PlayingCardSuit suit, int rank, Color ink) {
+void PaintSuitFace(Engine::PixelCanvas& canvas, PlayingCardSuit suit, int rank, Color ink) {
     PaintIndex(canvas, suit, rank, ink);
     if (rank == 1) {
         PaintAce(canvas, suit, ink);

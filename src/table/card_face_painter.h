@@ -5,7 +5,9 @@
 #include "cards/card_enums.h"
 #include "engine/math_types.h"
 
+namespace Engine {
 class PixelCanvas;
+}
 
 namespace CardFacePainter {
 
@@ -20,6 +22,6 @@ const char* SuitSymbol(CardLibrary::PlayingCardSuit suit);
 const char* RankText(int rank);
 
 /// A face of rank 1..13 of a suit, in the suit's ink.
-void PaintSuitFace(PixelCanvas& canvas, CardLibrary::PlayingCardSuit suit, int rank, Engine::Color ink);
+void PaintSuitFace(Engine::PixelCanvas& canvas, CardLibrary::PlayingCardSuit suit, int rank, Engine::Color ink);
 
 }  // namespace CardFacePainter

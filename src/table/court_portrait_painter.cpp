@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "table/card_face_painter.h"
-#include "table/pixel_canvas.h"
+#include "engine/pixel_canvas.h"
 
 using CardLibrary::PlayingCardSuit;
 using Engine::Color;
@@ -26,7 +26,7 @@ Color Mix(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g
 /// half of a double-headed card.
 class HalfBrush {
 public:
-    HalfBrush(PixelCanvas& canvas, float x, float y, float w, float h, bool turned)
+    HalfBrush(Engine::PixelCanvas& canvas, float x, float y, float w, float h, bool turned)
         : canvas(canvas), x(x), y(y), w(w), h(h), turned(turned) {}
 
     Vector2 Map(Vector2 p) const { return turned ? Vector2{x + w - p.x, y + h - p.y} : Vector2{x + p.x, y + p.y}; }
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    PixelCanvas& canvas;
+    Engine::PixelCanvas& canvas;
     float x, y, w, h;
     bool turned;
 };
@@ -125,7 +125,7 @@ void PaintFigure(HalfBrush& brush, int rank, float fx, float half, const Look& l
 
 }  // namespace
 
-void Paint(PixelCanvas& canvas, PlayingCardSuit suit, int rank, Color ink, float x, float y, float w, float h) {
+void Paint(Engine::PixelCanvas& canvas, PlayingCardSuit suit, int rank, Color ink, float x, float y, float w, float h) {
     // The frame: the suit's ink outside, a gold line inside, a cream ground.
     canvas.FillRoundedRect(x, y, w, h, 4, CREAM);
     canvas.StrokeRoundedRect(x, y, w, h, 4, 2, ink);

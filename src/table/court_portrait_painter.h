@@ -5,12 +5,14 @@
 #include "cards/card_enums.h"
 #include "engine/math_types.h"
 
+namespace Engine {
 class PixelCanvas;
+}
 
 namespace CourtPortraitPainter {
 
 /// rank 11 (jack), 12 (queen) or 13 (king) inside the panel (x, y, w, h).
-void Paint(PixelCanvas& canvas, CardLibrary::PlayingCardSuit suit, int rank, Engine::Color ink, float x, float y,
+void Paint(Engine::PixelCanvas& canvas, CardLibrary::PlayingCardSuit suit, int rank, Engine::Color ink, float x, float y,
            float w, float h);
 
 }  // namespace CourtPortraitPainter

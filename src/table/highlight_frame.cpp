@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "table/pixel_canvas.h"
+#include "engine/pixel_canvas.h"
 
 namespace HighlightFrame {
 
@@ -14,7 +14,7 @@ Engine::PicturePtr Picture() {
 
     constexpr int SIDE = 4 * GLOW;
     constexpr float OUTLINE = GLOW;  // the outline sits where the glow band ends inside
-    PixelCanvas canvas(SIDE, SIDE);
+    Engine::PixelCanvas canvas(SIDE, SIDE);
     canvas.StrokeRoundedRect(OUTLINE - 10, OUTLINE - 10, SIDE - 2 * OUTLINE + 20, SIDE - 2 * OUTLINE + 20, 20, 16,
                              Engine::Color::White());
     canvas.Blur(GLOW / 3);

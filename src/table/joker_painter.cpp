@@ -6,7 +6,7 @@
 
 #include "table/card_art.h"
 #include "table/card_face_painter.h"
-#include "table/pixel_canvas.h"
+#include "engine/pixel_canvas.h"
 
 using Engine::Color;
 using Engine::Vector2;
@@ -31,7 +31,7 @@ std::vector<Vector2> Star(Vector2 centre, float outer, float inner) {
 
 }  // namespace
 
-void Paint(PixelCanvas& canvas, int jokerRank) {
+void Paint(Engine::PixelCanvas& canvas, int jokerRank) {
     bool powerup = jokerRank == 2;
     Color ink = jokerRank == 0 ? Color{0.8f, 0.1f, 0.12f} : (powerup ? Color{0.45f, 0.2f, 0.62f} : Color{0.1f, 0.1f, 0.12f});
     Color second = jokerRank == 0 ? Color{0.12f, 0.12f, 0.14f} : (powerup ? GOLD : Color{0.8f, 0.1f, 0.12f});
