@@ -8,7 +8,6 @@
 #include "gallery_card_drag.h"
 #include "gallery_layout.h"
 #include "gallery_sections.h"
-#include "gallery_widgets.h"
 #include "table/card_controller.h"
 #include "table/card_factory.h"
 #include "table/card_fan_controller.h"
@@ -25,12 +24,8 @@ constexpr float kHoverScale = 1.06f;
 void BuildCardFan(const Context& context) {
     using namespace GalleryLayout;
     Engine::GameObject::Create("CardFactory", context.canvas)->AddComponent<CardFactory>();
-    // The fan and its cards share the play area, whose coordinates are the canvas's.
-    Engine::GameObject* playArea = Engine::GameObject::Create("Card play area", context.canvas);
-    Engine::GameObject* fanObject = Engine::GameObject::Create("Card fan", playArea);
-    fanObject->SetLocalPosition({kFanPosition.x, kFanPosition.y, 0});
-    fanObject->SetSize(kFanSize);
-    auto* fan = fanObject->AddComponent<CardFanController>();
+    Engine::GameObject* playArea = context.objects[Id::PlayArea];
+    auto* fan = context.objects[Id::Fan]->AddComponent<CardFanController>();
     fan->alignment = CardAlignment::Center;
     fan->spacing = kFanSpacing;
     fan->cardSpeed = 0.35f;
@@ -45,9 +40,6 @@ void BuildCardFan(const Context& context) {
         fan->Add(card);
     }
     fan->RearrangeCards(false);
-    GalleryWidgets::MakeLabel("Fan caption", context.canvas,
-                              "Drag a card to another place in the fan; tap one to flip it.", 24,
-                              {kFanPosition.x, kFanCaptionY, kFanSize.x, 36});
 }
 
 }  // namespace GallerySections

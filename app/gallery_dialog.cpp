@@ -5,7 +5,6 @@
 #include "engine/canvas_group.h"
 #include "gallery_layout.h"
 #include "gallery_sections.h"
-#include "gallery_widgets.h"
 
 namespace GallerySections {
 namespace {
@@ -22,10 +21,10 @@ constexpr float kNoticeRestSeconds = 2;
 constexpr double kFirstNoticeSeconds = 1;
 constexpr double kNoticeEverySeconds = 7;
 
+using GalleryLayout::Id;
+
 GameObject* BuildDialog(const Context& context) {
-    using namespace GalleryLayout;
-    GameObject* dialog =
-        GalleryWidgets::MakePanel("Dialog", context.canvas, kDialogPanel, kDialogColor, *context.pictures);
+    GameObject* dialog = context.objects[Id::Dialog];
     dialog->AddComponent<Engine::CanvasGroup>();
     auto* pop = dialog->AddComponent<Pop>();
     pop->scrollInDirection = Pop::ScrollDirections::Down;
@@ -33,14 +32,7 @@ GameObject* BuildDialog(const Context& context) {
     // Once it has left, the dialog waits out of sight until it is asked for again.
     pop->bumpOutComplete.Add([dialog] { dialog->SetActive(false); });
     AddShadow(context, dialog);
-
-    GalleryWidgets::MakeLabel("Title", dialog, "Pop", 36, {0, 130, kDialogPanel.width, 50});
-    auto* text = GalleryWidgets::MakeLabel("Text", dialog,
-                                           "This dialog slid in with Pop. Close it and it slides out again; "
-                                           "\"Dialog\" brings it back.",
-                                           26, {0, 25, kDialogPanel.width - 80, 130});
-    text->SetWrap(true);
-    GalleryWidgets::MakeButton("Close", dialog, {0, -120}, *context.pictures, [pop] {
+    context.objects.Button(Id::DialogClose)->OnClick().Add([pop] {
         if (!pop->Busy()) pop->BumpOut();
     });
     return dialog;
@@ -49,12 +41,10 @@ GameObject* BuildDialog(const Context& context) {
 // The notice is made once; each showing activates it, which starts its Bump afresh,
 // and the end of its exit puts it away again.
 GameObject* BuildNotice(const Context& context) {
-    using namespace GalleryLayout;
-    GameObject* notice = GalleryWidgets::MakePanel("Notice", context.canvas, kNotice, kNoticeColor, *context.pictures);
+    GameObject* notice = context.objects[Id::Notice];
     // Hidden until Bump has placed it at its starting point.
     notice->AddComponent<Engine::CanvasGroup>(0.f);
     AddShadow(context, notice);
-    GalleryWidgets::MakeLabel("Text", notice, "Bump: a notice passes by", 30, {0, 0, kNotice.width, kNotice.height});
     auto* bump = notice->AddComponent<Bump>();
     bump->bump.BumpInOffset = {-kNoticeTravel, 0};
     bump->bump.BumpOutOffset = {kNoticeTravel, 0};
@@ -93,15 +83,13 @@ private:
 }  // namespace
 
 void BuildDialogAndNotice(const Context& context) {
-    using namespace GalleryLayout;
     GameObject* dialog = BuildDialog(context);
     GameObject* notice = BuildNotice(context);
-    GalleryWidgets::MakeButton("Dialog", context.canvas, {-800, kControlRowY}, *context.pictures, [dialog] {
+    context.objects.Button(Id::DialogButton)->OnClick().Add([dialog] {
         // Activation starts the entry again.
         if (!dialog->ActiveSelf()) dialog->SetActive(true);
     });
-    GalleryWidgets::MakeButton("Notice", context.canvas, {-610, kControlRowY}, *context.pictures,
-                               [notice] { ShowNotice(notice); });
+    context.objects.Button(Id::NoticeButton)->OnClick().Add([notice] { ShowNotice(notice); });
     GameObject::Create("Notice timer", context.canvas)->AddComponent<NoticeTimer>(notice);
 }
 

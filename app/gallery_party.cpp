@@ -4,30 +4,21 @@
 #include "engine/rect_mask.h"
 #include "gallery_layout.h"
 #include "gallery_sections.h"
-#include "gallery_widgets.h"
+#include "widgets/picture_cache.h"
 
 namespace GallerySections {
 namespace {
 constexpr int kParticles = 30;
-// Room under the caption for the particles.
-constexpr float kCaptionHeight = 60;
 }  // namespace
 
 void BuildParty(const Context& context) {
-    using namespace GalleryLayout;
-    Engine::GameObject* panel =
-        GalleryWidgets::MakePanel("Party panel", context.canvas, kPartyPanel, kPanelColor, *context.pictures);
-    GalleryWidgets::MakeLabel("Caption", panel, "Party", 28, {0, kPartyPanel.height / 2 - 30, kPartyPanel.width, 40});
-
-    Engine::GameObject* area = Engine::GameObject::Create("Particles", panel);
-    area->SetLocalPosition({0, -kCaptionHeight / 2, 0});
-    area->SetSize({kPartyPanel.width - 40, kPartyPanel.height - kCaptionHeight - 20});
+    Engine::GameObject* area = context.objects[GalleryLayout::Id::Particles];
     // Nothing of the effect is drawn outside its area.
     area->AddComponent<Engine::RectMask>();
     auto* party = area->AddComponent<Party>();
-    party->Creator.SpriteImage.push_back(context.pictures->Spark());
+    party->Creator.SpriteImage.push_back(PictureCache::Spark());
     for (const char* suit : {"\u2660", "\u2665", "\u2666", "\u2663"}) {
-        if (auto symbol = context.pictures->Symbol(suit)) party->Creator.SpriteImage.push_back(symbol);
+        if (auto symbol = PictureCache::Symbol(suit)) party->Creator.SpriteImage.push_back(symbol);
     }
     party->Creator.MaxParticles = kParticles;
     party->Creator.RandomStart = 1;

@@ -5,9 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "gallery_layout.h"
-#include "gallery_pictures.h"
 #include "gallery_sections.h"
-#include "gallery_widgets.h"
 #include "services/sound_manager.h"
 
 namespace {
@@ -25,17 +23,13 @@ public:
 void GalleryScene::Register(Engine::SceneManager& scenes) { scenes.RegisterScene(kSceneName, [] { Build(); }); }
 
 void GalleryScene::Build() {
-    using namespace GalleryLayout;
     // The sounds are made now rather than at the first tap, which would stall a frame.
     SoundManager::Initialize();
     Engine::GameObject* canvas = Engine::GameObject::Create("Gallery");
     canvas->AddComponent<Engine::Canvas>();
     canvas->AddComponent<CloseOnBackKey>();
-    GalleryPictures::PictureCache pictures;
-    GallerySections::Context context{canvas, &pictures};
-    // Shadows go first, so that everything that casts one is drawn above it.
+    GallerySections::Context context{canvas, BuildLayout(GalleryLayout::kTable, canvas)};
     GallerySections::BuildShadows(context);
-    GalleryWidgets::MakeLabel("Title", canvas, "Rummy: cards and effects", 44, kTitle);
     GallerySections::BuildSoundButtons(context);
     GallerySections::BuildPieChart(context);
     GallerySections::BuildParty(context);

@@ -1,8 +1,9 @@
 #pragma once
-// The sections of the gallery, each built onto the gallery's canvas by its own
-// function (each in a file of its own name).
+// The sections of the gallery, each brought to life on the objects its layout table
+// made by its own function (each in a file of its own name).
 #include "engine/game_object.h"
-#include "gallery_pictures.h"
+#include "gallery_layout.h"
+#include "widgets/widget_factory.h"
 
 class ShadowLight;
 
@@ -11,12 +12,11 @@ namespace GallerySections {
 /// What every section builds with (only while the scene is built).
 struct Context {
     Engine::GameObject* canvas = nullptr;
-    GalleryPictures::PictureCache* pictures = nullptr;
-    Engine::GameObject* shadowBox = nullptr;  // set by BuildShadows
-    ShadowLight* light = nullptr;              // set by BuildShadows
+    LayoutObjects<GalleryLayout::Id> objects;
+    ShadowLight* light = nullptr;  // set by BuildShadows
 };
 
-/// The shadow box (drawn under everything) and the light the shadows fall from.
+/// The light the shadows fall from, over the shadow box (drawn under everything).
 void BuildShadows(Context& context);
 /// Gives a rounded panel a drop shadow in the shadow box. Only the panels that move
 /// (the dialog and the notice) cast one: every shadow costs the software renderer a

@@ -3,8 +3,8 @@
 #include "effects/mover.h"
 #include "effects/shadow.h"
 #include "effects/shadow_light.h"
-#include "gallery_pictures.h"
 #include "gallery_sections.h"
+#include "widgets/picture_cache.h"
 
 namespace GallerySections {
 namespace {
@@ -17,17 +17,16 @@ const Engine::Color kShadowColour{0, 0, 0, 0.45f};
 }  // namespace
 
 void BuildShadows(Context& context) {
-    context.shadowBox = Engine::GameObject::Create("Shadows", context.canvas);
-
+    Engine::GameObject* screen = context.objects.Root();
     // The light follows the local position of a swinging guide.
-    Engine::GameObject* guide = Engine::GameObject::Create("Light guide", context.canvas);
+    Engine::GameObject* guide = Engine::GameObject::Create("Light guide", screen);
     auto* swing = guide->AddComponent<Mover>();
     swing->JiggleOffset = {kLightSwing, 0, 0};
     swing->JiggleSpeed = kLightSwingSeconds;
     swing->SmoothIn = true;
     swing->SmoothOut = true;
 
-    Engine::GameObject* light = Engine::GameObject::Create("Light", context.canvas);
+    Engine::GameObject* light = Engine::GameObject::Create("Light", screen);
     light->SetLocalPosition(kLightPosition);
     auto* shadowLight = light->AddComponent<ShadowLight>();
     shadowLight->PositionSource = guide;
@@ -37,11 +36,11 @@ void BuildShadows(Context& context) {
 
 void AddShadow(const Context& context, Engine::GameObject* caster) {
     auto* shadow = caster->AddComponent<Shadow>();
-    shadow->ShadowBox = context.shadowBox;
+    shadow->ShadowBox = context.objects[GalleryLayout::Id::Shadows];
     shadow->MaxLength = kLongestShadow;
     // The shadow's darkness is painted into its picture and the tint left white: the
     // software renderer copies an untinted picture several times faster than a tinted one.
-    shadow->ShadowSprite = context.pictures->RoundedRectangle(caster->Size(), kShadowColour);
+    shadow->ShadowSprite = PictureCache::RoundedRectangle(caster->Size(), kShadowColour);
     shadow->ShadowColour = Engine::Color::White();
     shadow->Light = context.light;
 }

@@ -1,35 +1,31 @@
-// The row of sound buttons.
+// The row of sound buttons: each plays its sound instead of the tap.
 #include <array>
 
 #include "gallery_layout.h"
 #include "gallery_sections.h"
-#include "gallery_widgets.h"
 #include "services/sound_manager.h"
 
 namespace GallerySections {
 
 void BuildSoundButtons(const Context& context) {
+    using GalleryLayout::Id;
     struct SoundButton {
-        const char* caption;
+        Id id;
         Sounds sound;
     };
     static constexpr std::array<SoundButton, 8> kButtons = {{
-        {"Tap", Sounds::ButtonTap},
-        {"Flip", Sounds::CardFlip},
-        {"Slide", Sounds::CardSlide},
-        {"Deal", Sounds::DealingCards},
-        {"Knock", Sounds::SndKnock},
-        {"Gin", Sounds::SndGin},
-        {"Won", Sounds::Won},
-        {"Level up", Sounds::LevelUp},
+        {Id::SoundTap, Sounds::ButtonTap},
+        {Id::SoundFlip, Sounds::CardFlip},
+        {Id::SoundSlide, Sounds::CardSlide},
+        {Id::SoundDeal, Sounds::DealingCards},
+        {Id::SoundKnock, Sounds::SndKnock},
+        {Id::SoundGin, Sounds::SndGin},
+        {Id::SoundWon, Sounds::Won},
+        {Id::SoundLevelUp, Sounds::LevelUp},
     }};
-    const float firstX = -GalleryLayout::kSoundButtonStep * (kButtons.size() - 1) / 2;
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        Sounds sound = kButtons[i].sound;
-        GalleryWidgets::MakeButton(
-            kButtons[i].caption, context.canvas,
-            {firstX + GalleryLayout::kSoundButtonStep * static_cast<float>(i), GalleryLayout::kSoundRowY},
-            *context.pictures, [sound] { SoundManager::PlaySound(sound); }, false);
+    for (const SoundButton& button : kButtons) {
+        Sounds sound = button.sound;
+        context.objects.Button(button.id)->OnClick().Add([sound] { SoundManager::PlaySound(sound); });
     }
 }
 

@@ -41,9 +41,9 @@ public:
                 static_cast<int>(pixel & 255)};
     }
     /// The share of the pixels of a layout box (reference pixels, y up) that pass the test.
-    double Share(GalleryLayout::Box box, const std::function<bool(Rgb)>& test) const {
-        int x0 = static_cast<int>(GalleryLayout::kReferenceWidth / 2 + box.centerX - box.width / 2);
-        int y0 = static_cast<int>(GalleryLayout::kReferenceHeight / 2 - box.centerY - box.height / 2);
+    double Share(Engine::Box box, const std::function<bool(Rgb)>& test) const {
+        int x0 = static_cast<int>(GalleryLayout::kReferenceWidth / 2 + box.Left());
+        int y0 = static_cast<int>(GalleryLayout::kReferenceHeight / 2 - box.Top());
         int x1 = x0 + static_cast<int>(box.width), y1 = y0 + static_cast<int>(box.height);
         long passed = 0, total = 0;
         for (int y = std::max(0, y0); y < std::min(Height(), y1); ++y) {
@@ -73,7 +73,7 @@ private:
 // One thing the screenshot must show: in a box, at least `minimum` of the pixels pass.
 struct Probe {
     const char* what;
-    GalleryLayout::Box box;
+    Engine::Box box;
     std::function<bool(Rgb)> test;
     double minimum;
 };
@@ -84,27 +84,33 @@ bool IsInkDark(Rgb c) { return c.r < 60 && c.g < 60 && c.b < 60; }
 
 std::vector<Probe> GalleryProbes() {
     using namespace GalleryLayout;
+    using Engine::Box;
     const Rgb panel = ToRgb(kPanelColor);
     const Rgb table = ToRgb(Engine::AppOptions{}.clearColor);
-    const Box fan{kFanPosition.x, kFanPosition.y, kFanSize.x - 200, kCardSize.y - 20};
-    const Box pie{kPieCentre.x, kPieCentre.y, kPieDiameter, kPieDiameter};
+    const Box fanBox = kTable.PlacedBox(Id::Fan);
+    const Box fan{fanBox.centerX, fanBox.centerY, fanBox.width - 200, kCardSize.y - 20};
+    const Box pie = kTable.PlacedBox(Id::Pie);
+    const Box title = kTable.PlacedBox(Id::Title);
+    const Box piePanel = kTable.PlacedBox(Id::PiePanel);
+    const Box partyPanel = kTable.PlacedBox(Id::PartyPanel);
+    const Box dialogPanel = kTable.PlacedBox(Id::Dialog);
     std::vector<Probe> probes = {
         {"the table's background between the sections", {0, 360, 1800, 20},
          [=](Rgb c) { return Near(c, table, 6); }, 0.5},
-        {"the title's text", kTitle, [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }, 0.02},
-        {"the pie chart's panel", {kPiePanel.centerX, kPiePanel.centerY, kPiePanel.width - 20, 30},
+        {"the title's text", title, [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }, 0.02},
+        {"the pie chart's panel", {piePanel.centerX, piePanel.centerY, piePanel.width - 20, 30},
          [=](Rgb c) { return Near(c, panel, 8); }, 0.3},
         {"the card fan's white card fronts", fan, IsCardWhite, 0.35},
         {"red suit marks in the card fan", fan, IsSuitRed, 0.004},
         {"black suit marks in the card fan", fan, IsInkDark, 0.004},
         {"particles over the particle panel",
-         {kPartyPanel.centerX, kPartyPanel.centerY - 30, kPartyPanel.width - 60, kPartyPanel.height - 110},
+         {partyPanel.centerX, partyPanel.centerY - 30, partyPanel.width - 60, partyPanel.height - 110},
          [=](Rgb c) { return !Near(c, panel, 12); }, 0.003},
         // The light is always above the dialog, so its shadow falls below it.
         {"the drop shadow under the dialog",
-         {kDialogPanel.centerX, kDialogPanel.centerY - kDialogPanel.height / 2 - 9, kDialogPanel.width - 120, 8},
+         {dialogPanel.centerX, dialogPanel.centerY - dialogPanel.height / 2 - 9, dialogPanel.width - 120, 8},
          [=](Rgb c) { return c.r < 12 && c.g < 40 && c.b < 24; }, 0.6},
-        {"the dialog at rest", {kDialogPanel.centerX, kDialogPanel.centerY, 300, 60},
+        {"the dialog at rest", {dialogPanel.centerX, dialogPanel.centerY, 300, 60},
          [=](Rgb c) { return Near(c, ToRgb(kDialogColor), 10); }, 0.5},
     };
     for (int i = 0; i < 3; ++i) {

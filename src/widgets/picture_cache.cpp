@@ -1,0 +1,71 @@
+#include "widgets/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/assets.h"
+#include "engine/pixel_canvas.h"
+
+namespace {
+
+constexpr int kSparkSize = 32;
+constexpr int kSymbolSize = 40;
+constexpr int kSymbolPixels = 32;
+constexpr const char* kSymbolFont = "Fonts/DejaVuSans";
+
+// The resource path under which a picture drawn by code is kept.
+std::string RoundedRectanglePath(int width, int height, Engine::Color color) {
+    char path[96];
+    std::snprintf(path, sizeof path, "Widgets/RoundedRectangle/%dx%d/%02x%02x%02x%02x", width, height,
+                  Engine::ChannelByte(color.r), Engine::ChannelByte(color.g), Engine::ChannelByte(color.b),
+                  Engine::ChannelByte(color.a));
+    return path;
+}
+
+// Paints the picture once and keeps it under `path`.
+template <typename Paint>
+Engine::PicturePtr Cached(const std::string& path, Paint paint) {
+    if (auto picture = Engine::Assets::CachedPicture(path)) return picture;
+    Engine::PicturePtr picture = paint();
+    if (picture) Engine::Assets::RegisterPicture(path, picture);
+    return picture;
+}
+
+}  // namespace
+
+Engine::PicturePtr PictureCache::RoundedRectangle(Engine::Vector2 size, Engine::Color color) {
+    const int width = static_cast<int>(std::lround(size.x));
+    const int height = static_cast<int>(std::lround(size.y));
+    if (width <= 0 || height <= 0) return nullptr;
+    const std::string path = RoundedRectanglePath(width, height, color);
+    return Cached(path, [&] {
+        Engine::PixelCanvas canvas(width, height);
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        canvas.FillRoundedRect(0, 0, w, h, std::min({CORNER_RADIUS, w / 2, h / 2}), color);
+        return canvas.ToPicture(path);
+    });
+}
+
+Engine::PicturePtr PictureCache::Spark() {
+    return Cached("Widgets/Spark", [] {
+        Engine::PixelCanvas canvas(kSparkSize, kSparkSize);
+        const float centre = kSparkSize / 2.f;
+        canvas.FillEllipse(centre, centre, centre * 0.45f, centre * 0.45f, Engine::Color::White());
+        // The blur turns the small disc into a glow that fades out to the rim.
+        canvas.Blur(4);
+        return canvas.ToPicture("Widgets/Spark");
+    });
+}
+
+Engine::PicturePtr PictureCache::Symbol(const std::string& text) {
+    const std::string path = "Widgets/Symbol/" + text;
+    return Cached(path, [&]() -> Engine::PicturePtr {
+        Engine::PixelCanvas canvas(kSymbolSize, kSymbolSize);
+        if (!canvas.DrawText(text, kSymbolFont, kSymbolPixels, Engine::Color::White(), kSymbolSize / 2.f,
+                             kSymbolSize / 2.f)) {
+            return nullptr;
+        }
+        return canvas.ToPicture(path);
+    });
+}

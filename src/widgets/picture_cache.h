@@ -1,0 +1,24 @@
+#pragma once
+// PictureCache: the pictures that screens draw their furniture with, painted in memory
+// on first use: rounded rectangles in a colour (panels, buttons, dialogs and their
+// shadows), a soft round spark and text symbols (particles, icons). A panel's picture is
+// painted at the panel's own size, so that the software renderer copies it without
+// stretching, several times faster than a nine-slice. Each picture is painted once per
+// app and kept with the app's resources (freed when the app closes).
+#include <string>
+
+#include "engine/math_types.h"
+#include "engine/picture.h"
+
+class PictureCache {
+public:
+    /// A rounded rectangle of `size` pixels filled with `color`; null for an empty size.
+    static Engine::PicturePtr RoundedRectangle(Engine::Vector2 size, Engine::Color color);
+    /// A white glow fading out to its rim.
+    static Engine::PicturePtr Spark();
+    /// A white symbol ("♥") centred in a small square; null when the font is missing.
+    static Engine::PicturePtr Symbol(const std::string& text);
+
+    /// Corner radius of the rounded rectangles, in pixels (less on small boxes).
+    static constexpr float CORNER_RADIUS = 18;
+};
