@@ -42,7 +42,7 @@ struct Box {
     constexpr float Right() const { return centerX + width / 2; }
     constexpr float Bottom() const { return centerY - height / 2; }
     constexpr float Top() const { return centerY + height / 2; }
-    constexpr Vector2 Center() const { return {centerX, centerY}; }
+    constexpr Vector2 Centre() const { return {centerX, centerY}; }
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr bool Contains(Vector2 p) const {
         return p.x >= Left() && p.x <= Right() && p.y >= Bottom() && p.y <= Top();

@@ -16,7 +16,7 @@
 #include "table/highlight_frame.h"
 #include "table/meld_table_view.h"
 #include "table/meld_view.h"
-#include "table/table_pictures.h"
+#include "widgets/picture_cache.h"
 
 namespace GameTableBuilder {
 namespace {
@@ -64,25 +64,25 @@ CardHighlighter* AddHighlight(const std::string& name, GameObject* parent, Engin
 
 /// A rounded button with a caption; `onClick` runs on a tap.
 GameObject* AddButton(const std::string& name, GameObject* parent, const std::string& caption, Box box,
-                      TablePictures& pictures, std::function<void()> onClick) {
+                      std::function<void()> onClick) {
     GameObject* object = Place(name, parent, box);
-    object->AddComponent<Engine::Image>(pictures.Panel(box.Size(), kButtonColor, {1, 0.9f, 0.6f, 1}, 3, 16));
+    object->AddComponent<Engine::Image>(PictureCache::Panel(box.Size(), kButtonColor, {1, 0.9f, 0.6f, 1}, 3, 16));
     object->AddComponent<Engine::Button>()->OnClick().Add(std::move(onClick));
     AddLabel("Caption", object, caption, GameTableLayout::kButtonFontSize, {0, 0, box.width, box.height},
              kButtonTextColor, true);
     return object;
 }
 
-GameObject* AddPanel(const std::string& name, GameObject* parent, Box box, TablePictures& pictures, Engine::Color fill,
+GameObject* AddPanel(const std::string& name, GameObject* parent, Box box, Engine::Color fill,
                      Engine::Color outline = Engine::Color::Clear(), float outlineWidth = 0) {
     GameObject* object = Place(name, parent, box);
-    object->AddComponent<Engine::Image>(pictures.Panel(box.Size(), fill, outline, outlineWidth));
+    object->AddComponent<Engine::Image>(PictureCache::Panel(box.Size(), fill, outline, outlineWidth));
     return object;
 }
 
 /// The template of a meld view: its card surface with the fan, the score bubble and the
 /// double marker.
-MeldView* MakeMeldView(GameObject* table, const std::shared_ptr<TablePictures>& pictures) {
+MeldView* MakeMeldView(GameObject* table) {
     using namespace GameTableLayout;
     GameObject* object = GameObject::Create("MeldView", table);
     object->SetSize(kMeldViewSize);
@@ -92,13 +92,13 @@ MeldView* MakeMeldView(GameObject* table, const std::shared_ptr<TablePictures>& 
                            CardAlignment::Center, kMeldCardScale, kMeldCardSpacing);
     view->cardFan->Object()->SetSize(kMeldViewSize);
     const Box bubble{0, -kMeldViewSize.y / 2 + 8, 56, 30};
-    view->scoreImage = AddPanel("Score", object, bubble, *pictures, {0.98f, 0.92f, 0.7f, 1}, {0.5f, 0.35f, 0.1f, 1}, 2);
+    view->scoreImage = AddPanel("Score", object, bubble, {0.98f, 0.92f, 0.7f, 1}, {0.5f, 0.35f, 0.1f, 1}, 2);
     view->scoreImage->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     view->scoreLabel = AddLabel("Value", view->scoreImage, "", 20, {0, 0, bubble.width, bubble.height},
                                 {0.25f, 0.12f, 0.02f, 1}, true);
     view->scoreImage->SetActive(false);
     const Box marker{-kMeldViewSize.x / 2 + 26, kMeldViewSize.y / 2 - 14, 46, 28};
-    view->doubleImage = AddPanel("Double", object, marker, *pictures, {0.8f, 0.2f, 0.2f, 1});
+    view->doubleImage = AddPanel("Double", object, marker, {0.8f, 0.2f, 0.2f, 1});
     view->doubleImage->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     AddLabel("Times two", view->doubleImage, "x2", 20, {0, 0, marker.width, marker.height}, Engine::Color::White(), true);
     view->doubleImage->SetActive(false);
@@ -110,7 +110,6 @@ MeldView* MakeMeldView(GameObject* table, const std::shared_ptr<TablePictures>& 
 GameView* Build(GameObject* playArea, int playerCount) {
     using namespace GameTableLayout;
     const TableLayout& layout = ForPlayers(playerCount);
-    auto pictures = std::make_shared<TablePictures>();
 
     GameObject* viewObject = GameObject::Create("GameView", playArea);
     viewObject->SetSize({kReferenceWidth, kReferenceHeight});
@@ -120,16 +119,16 @@ GameView* Build(GameObject* playArea, int playerCount) {
 
     // The furniture first, so that highlights and cards lie above it.
     view->drawModeSurface = GameObject::Create("DrawModeSurface", viewObject);
-    AddPanel("DeckPlace", view->drawModeSurface, kDeck, *pictures, kPileColor, kMeldTableOutline, 2);
-    AddPanel("DiscardPlace", view->drawModeSurface, kDiscard, *pictures, kPileColor, kMeldTableOutline, 2);
+    AddPanel("DeckPlace", view->drawModeSurface, kDeck, kPileColor, kMeldTableOutline, 2);
+    AddPanel("DiscardPlace", view->drawModeSurface, kDiscard, kPileColor, kMeldTableOutline, 2);
 
     for (std::size_t seat = 0; seat < layout.seats.size(); ++seat) {
         const SeatLayout& place = layout.seats[seat];
-        GameObject* tableObject = AddPanel("MeldTable" + std::to_string(seat), viewObject, place.meldTable, *pictures,
+        GameObject* tableObject = AddPanel("MeldTable" + std::to_string(seat), viewObject, place.meldTable,
                                            kMeldTableColor, kMeldTableOutline, 2);
         auto* table = tableObject->AddComponent<MeldTableView>();
         table->highlightPadding = kMeldHighlightPadding;
-        table->meldViewTemplate = [pictures](GameObject* parent) { return MakeMeldView(parent, pictures); };
+        table->meldViewTemplate = [](GameObject* parent) { return MakeMeldView(parent); };
         table->highlightTemplate = [](GameObject* parent) {
             return AddHighlight("MeldHighlight", parent, {0, 0}, kMeldViewSize);
         };
@@ -151,23 +150,23 @@ GameView* Build(GameObject* playArea, int playerCount) {
 
     // The melding area.
     view->meldModeSurface = GameObject::Create("MeldModeSurface", viewObject);
-    view->baseMeldImage = AddPanel("MeldingArea", view->meldModeSurface, kMeldingArea, *pictures, kMeldingAreaColor,
+    view->baseMeldImage = AddPanel("MeldingArea", view->meldModeSurface, kMeldingArea, kMeldingAreaColor,
                                    {0.55f, 0.75f, 0.6f, 1}, 3);
     AddLabel("MeldingHint", view->baseMeldImage, "Drop cards here to meld", 22,
              {0, kMeldingArea.height / 2 - 22, kMeldingArea.width, 30}, {0.75f, 0.88f, 0.8f, 1});
     view->meldHighlight = AddHighlight("MeldHighlight", view->meldModeSurface, kMeldingArea.Centre(),
                                        {kMeldingArea.width + 30, kMeldingArea.height + 30});
     view->meldDiscardImage = Place("MeldDiscardTarget", view->meldModeSurface, kMeldDiscardTarget);
-    view->discardImage = AddPanel("DiscardImage", view->meldModeSurface, kMeldDiscardTarget, *pictures,
+    view->discardImage = AddPanel("DiscardImage", view->meldModeSurface, kMeldDiscardTarget,
                                   Engine::Color::Clear(), kDiscardTargetColor, 5);
     view->discardImage->GetComponent<Engine::Image>()->SetRaycastTarget(false);
-    view->commitButton = AddButton("CommitButton", view->meldModeSurface, "Meld", kCommitButton, *pictures,
+    view->commitButton = AddButton("CommitButton", view->meldModeSurface, "Meld", kCommitButton,
                                    [view] { view->CommitButtonTapped(); });
-    view->recallButton = AddButton("RecallButton", view->meldModeSurface, "Recall", kRecallButton, *pictures,
+    view->recallButton = AddButton("RecallButton", view->meldModeSurface, "Recall", kRecallButton,
                                    [view] { view->RecallButtonTapped(); });
-    view->undoButton = AddButton("UndoButton", view->meldModeSurface, "Undo melds", kUndoButton, *pictures,
+    view->undoButton = AddButton("UndoButton", view->meldModeSurface, "Undo melds", kUndoButton,
                                  [view] { view->UndoButtonTapped(); });
-    GameObject* discardButton = AddButton("DiscardButton", view->meldModeSurface, "Discard", kDiscardButton, *pictures,
+    GameObject* discardButton = AddButton("DiscardButton", view->meldModeSurface, "Discard", kDiscardButton,
                                           [view] { view->DiscardButtonTapped(); });
     view->discardButton = discardButton->GetComponent<Engine::Button>();
 
@@ -190,7 +189,7 @@ GameView* Build(GameObject* playArea, int playerCount) {
                            CardAlignment::Center, kMeldingCardScale, kMeldingSpacing);
 
     // The joker choice, above the person's meld table.
-    view->jokerSelectionSurface = AddPanel("JokerSelection", viewObject, kJokerArea, *pictures, {0.07f, 0.12f, 0.22f, 1},
+    view->jokerSelectionSurface = AddPanel("JokerSelection", viewObject, kJokerArea, {0.07f, 0.12f, 0.22f, 1},
                                            {0.6f, 0.7f, 0.95f, 1}, 3);
     view->jokerHighlight = AddHighlight("JokerHighlight", viewObject, kJokerArea.Centre(),
                                         {kJokerArea.width + 30, kJokerArea.height + 30});

@@ -14,12 +14,7 @@ namespace GameTableLayout {
 constexpr float kReferenceWidth = 1920;
 constexpr float kReferenceHeight = 1080;
 
-/// A rectangle by its centre and size.
-struct Box {
-    float centerX, centerY, width, height;
-    Engine::Vector2 Centre() const { return {centerX, centerY}; }
-    Engine::Vector2 Size() const { return {width, height}; }
-};
+using Engine::Box;
 
 /// One seat: its hand (a fan of `cardScale` cards `spacing` apart), its meld table,
 /// the place of its score panel and where its dealt cards come from.

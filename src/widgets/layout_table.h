@@ -57,7 +57,7 @@ public:
         Engine::Box box = part->box;
         while (part->parent != part->id) {
             part = &Part(part->parent);
-            box = box.MovedBy(part->box.Center());
+            box = box.MovedBy(part->box.Centre());
         }
         return box;
     }
@@ -79,7 +79,7 @@ public:
             }
             if (i == 0) continue;
             const Engine::Box outer = Part(part.parent).box;
-            const Engine::Box inner = part.box.MovedBy(outer.Center());
+            const Engine::Box inner = part.box.MovedBy(outer.Centre());
             if (inner.Left() < outer.Left() || inner.Right() > outer.Right() || inner.Bottom() < outer.Bottom() ||
                 inner.Top() > outer.Top()) {
                 problems.push_back("\"" + name + "\" sticks out of \"" + Part(part.parent).name + "\"");

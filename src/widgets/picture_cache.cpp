@@ -14,12 +14,16 @@ constexpr int kSymbolSize = 40;
 constexpr int kSymbolPixels = 32;
 constexpr const char* kSymbolFont = "Fonts/DejaVuSans";
 
-// The resource path under which a picture drawn by code is kept.
-std::string RoundedRectanglePath(int width, int height, Engine::Color color) {
-    char path[96];
-    std::snprintf(path, sizeof path, "Widgets/RoundedRectangle/%dx%d/%02x%02x%02x%02x", width, height,
-                  Engine::ChannelByte(color.r), Engine::ChannelByte(color.g), Engine::ChannelByte(color.b),
-                  Engine::ChannelByte(color.a));
+// The resource path under which a panel drawn by code is kept: every value it is
+// painted from.
+std::string PanelPath(int width, int height, Engine::Color fill, Engine::Color outline, float outlineWidth,
+                      float radius) {
+    using Engine::ChannelByte;
+    char path[160];
+    std::snprintf(path, sizeof path, "Widgets/Panel/%dx%d/%02x%02x%02x%02x/%02x%02x%02x%02x/%.2f/%.1f", width, height,
+                  ChannelByte(fill.r), ChannelByte(fill.g), ChannelByte(fill.b), ChannelByte(fill.a),
+                  ChannelByte(outline.r), ChannelByte(outline.g), ChannelByte(outline.b), ChannelByte(outline.a),
+                  outlineWidth, radius);
     return path;
 }
 
@@ -35,14 +39,22 @@ Engine::PicturePtr Cached(const std::string& path, Paint paint) {
 }  // namespace
 
 Engine::PicturePtr PictureCache::RoundedRectangle(Engine::Vector2 size, Engine::Color color) {
+    return Panel(size, color, Engine::Color::Clear(), 0);
+}
+
+Engine::PicturePtr PictureCache::Panel(Engine::Vector2 size, Engine::Color fill, Engine::Color outline,
+                                       float outlineWidth, float radius) {
     const int width = static_cast<int>(std::lround(size.x));
     const int height = static_cast<int>(std::lround(size.y));
     if (width <= 0 || height <= 0) return nullptr;
-    const std::string path = RoundedRectanglePath(width, height, color);
+    if (outlineWidth <= 0) outline = Engine::Color::Clear();
+    const std::string path = PanelPath(width, height, fill, outline, outlineWidth, radius);
     return Cached(path, [&] {
         Engine::PixelCanvas canvas(width, height);
         const float w = static_cast<float>(width), h = static_cast<float>(height);
-        canvas.FillRoundedRect(0, 0, w, h, std::min({CORNER_RADIUS, w / 2, h / 2}), color);
+        const float r = std::min({radius, w / 2, h / 2});
+        canvas.FillRoundedRect(0, 0, w, h, r, fill);
+        if (outlineWidth > 0) canvas.StrokeRoundedRect(0, 0, w, h, r, outlineWidth, outline);
         return canvas.ToPicture(path);
     });
 }

@@ -14,6 +14,10 @@ class PictureCache {
 public:
     /// A rounded rectangle of `size` pixels filled with `color`; null for an empty size.
     static Engine::PicturePtr RoundedRectangle(Engine::Vector2 size, Engine::Color color);
+    /// A rounded panel of `size` pixels in `fill` with corners of `radius` pixels and an
+    /// outline of `outlineWidth` pixels in `outline` (none when 0).
+    static Engine::PicturePtr Panel(Engine::Vector2 size, Engine::Color fill, Engine::Color outline,
+                                    float outlineWidth, float radius = CORNER_RADIUS);
     /// A white glow fading out to its rim.
     static Engine::PicturePtr Spark();
     /// A white symbol ("♥") centred in a small square; null when the font is missing.

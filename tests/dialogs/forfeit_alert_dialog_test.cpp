@@ -59,9 +59,9 @@ TEST_F(ForfeitAlertDialogTest, LoadsAndEntersToTheTablesPlacesWithItsButtonsLive
         Engine::GameObject* object = shade->FindInChildren(part.name);
         ASSERT_NE(object, nullptr) << part.name;
         Engine::Vector3 at = object->Position();
-        EXPECT_EQ(Engine::Vector2(at.x, at.y), ScreenPoint(kTable.PlacedBox(part.id).Center())) << part.name;
+        EXPECT_EQ(Engine::Vector2(at.x, at.y), ScreenPoint(kTable.PlacedBox(part.id).Centre())) << part.name;
     }
-    EXPECT_EQ(app.Events().Raycast(ScreenPoint(kTable.PlacedBox(Id::ForfeitButton).Center()))->Name(),
+    EXPECT_EQ(app.Events().Raycast(ScreenPoint(kTable.PlacedBox(Id::ForfeitButton).Centre()))->Name(),
               "Button Forfeit");
     // Whatever lies behind the dialog is out of reach while it shows.
     EXPECT_EQ(app.Events().Raycast(ScreenPoint({-900, 500})), shade);

@@ -40,7 +40,7 @@ protected:
     /// Taps the centre of a part of a table built at the canvas's centre.
     template <typename Id>
     void TapPart(const LayoutTable<Id>& table, Id id) {
-        TapAt(table.PlacedBox(id).Center());
+        TapAt(table.PlacedBox(id).Centre());
     }
     /// How often the sound has been played so far.
     int Plays(Sounds sound) {

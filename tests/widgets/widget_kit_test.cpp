@@ -77,7 +77,7 @@ TEST_F(WidgetKitTest, ABuiltTablePlacesEachPartByItsBoxAndGivesItsKind) {
         EXPECT_EQ(object->Size(), part.box.Size()) << part.name;
         // At rest, every part's centre is where the table places it on the canvas.
         Engine::Vector3 world = object->Position();
-        EXPECT_EQ(Engine::Vector2(world.x, world.y), ScreenPoint(kTable.PlacedBox(part.id).Center())) << part.name;
+        EXPECT_EQ(Engine::Vector2(world.x, world.y), ScreenPoint(kTable.PlacedBox(part.id).Centre())) << part.name;
     }
     EXPECT_EQ(objects.Label(Id::Title)->Text(), "Hello");
     ASSERT_NE(objects.Button(Id::Ok), nullptr);
