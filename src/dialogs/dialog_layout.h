@@ -12,12 +12,7 @@ namespace DialogLayout {
 constexpr float kReferenceWidth = 1920;
 constexpr float kReferenceHeight = 1080;
 
-/// A rectangle by its centre and size.
-struct Box {
-    float centerX, centerY, width, height;
-    constexpr Box Offset(float dx, float dy) const { return {centerX + dx, centerY + dy, width, height}; }
-    Engine::Vector2 Size() const { return {width, height}; }
-};
+using Engine::Box;
 
 // ----- Colours -------------------------------------------------------------------------
 namespace Colors {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "table/pixel_canvas.h"
+#include "engine/pixel_canvas.h"
 
 using Engine::Color;
 using Engine::PicturePtr;
@@ -44,7 +44,7 @@ PicturePtr DialogPictures::Panel(Vector2 size, Color fill, Color border, float r
     const int w = Pixels(size.x), h = Pixels(size.y);
     auto& picture = pictures[{"panel" + std::to_string(std::lround(radius)), w, h, ColorKey(fill), ColorKey(border)}];
     if (picture) return picture;
-    PixelCanvas canvas(w, h);
+    Engine::PixelCanvas canvas(w, h);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float r = std::min({radius, fw / 2, fh / 2});
     canvas.FillRoundedRect(0, 0, fw, fh, r, fill);
@@ -60,7 +60,7 @@ PicturePtr DialogPictures::Disc(float diameter, Color fill, Color ring) {
     const int d = Pixels(diameter);
     auto& picture = pictures[{"disc", d, d, ColorKey(fill), ColorKey(ring)}];
     if (picture) return picture;
-    PixelCanvas canvas(d, d);
+    Engine::PixelCanvas canvas(d, d);
     const float c = d / 2.f;
     canvas.FillEllipse(c, c, c, c, fill);
     if (ring.a > 0) canvas.StrokeCircle(c, c, c - 4, 5, ring);
@@ -72,7 +72,7 @@ PicturePtr DialogPictures::SuitTile(CardLibrary::PlayingCardSuit suit, float siz
     const int s = Pixels(size);
     auto& picture = pictures[{"suit", s, s, static_cast<std::uint64_t>(suit), 0}];
     if (picture) return picture;
-    PixelCanvas canvas(s, s);
+    Engine::PixelCanvas canvas(s, s);
     const float fs = static_cast<float>(s);
     canvas.FillRoundedRect(0, 0, fs, fs, fs * 0.12f, Color::White());
     canvas.StrokeRoundedRect(0, 0, fs, fs, fs * 0.12f, 3, Color{0.75f, 0.72f, 0.62f, 1});
@@ -86,7 +86,7 @@ PicturePtr DialogPictures::Cup(float size, Color metal, const std::string& mark)
     const int s = Pixels(size);
     auto& picture = pictures[{"cup" + mark, s, s, ColorKey(metal), 0}];
     if (picture) return picture;
-    PixelCanvas canvas(s, s);
+    Engine::PixelCanvas canvas(s, s);
     const float u = s / 100.f;  // drawn on a grid of 100 units
     const Color dark = Shade(metal, 0.7f);
     // Handles, bowl, stem and foot, from the back to the front.

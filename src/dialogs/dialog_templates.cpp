@@ -86,7 +86,7 @@ GameObject* MakeFanAnchor(const std::string& name, GameObject* parent, Box box, 
 void MakeScoreSheet(GameObject* panel, Engine::Vector2 centre, int playerCount, ScoreCardScene& scene,
                     DialogPictures& pictures) {
     using namespace DialogLayout::ScoreCard;
-    GameObject* sheet = MakePanel("Sheet", panel, kSheet.Offset(centre.x, centre.y - kSheet.centerY), pictures,
+    GameObject* sheet = MakePanel("Sheet", panel, kSheet.MovedBy({centre.x, centre.y - kSheet.centerY}), pictures,
                                   Colors::kPaper, Colors::kStripe);
     const bool three = playerCount >= 3;
     const std::vector<float> columns = three ? std::vector<float>(kThreePlayerColumns.begin(), kThreePlayerColumns.end())
@@ -137,10 +137,10 @@ PlayerInfoNode* BuildHeader(GameObject* parent, Box box, bool balances, DialogPi
     // The rows keep their places from the top; the balances add a row below.
     const float shift = extra / 2;
     auto* node = frame->AddComponent<PlayerInfoNode>();
-    node->nameLabel = MakeLabel("Name", frame, "", kTextSize, kName.Offset(0, shift), Colors::kText, kBoldFont);
+    node->nameLabel = MakeLabel("Name", frame, "", kTextSize, kName.MovedBy({0, shift}), Colors::kText, kBoldFont);
     node->nameLabel->SetAlignment(Engine::TextAlignment::Left);
-    node->levelLabel = MakeLabel("Level", frame, "", kSmallSize, kLevel.Offset(0, shift), Colors::kGold, kBoldFont);
-    GameObject* track = MakePanel("Bar", frame, kBarTrack.Offset(0, shift), pictures, Colors::kBarTrack,
+    node->levelLabel = MakeLabel("Level", frame, "", kSmallSize, kLevel.MovedBy({0, shift}), Colors::kGold, kBoldFont);
+    GameObject* track = MakePanel("Bar", frame, kBarTrack.MovedBy({0, shift}), pictures, Colors::kBarTrack,
                                   Engine::Color::Clear(), kBarTrack.height / 2);
     GameObject* fill = MakeBox("Fill", track, {-kBarTrack.width / 2, 0, kBarTrack.width, kBarTrack.height},
                                pictures.Panel(kBarTrack.Size(), Colors::kBarFill, Engine::Color::Clear(),
@@ -154,10 +154,10 @@ PlayerInfoNode* BuildHeader(GameObject* parent, Box box, bool balances, DialogPi
     node->overlayImage = overlay;
     if (balances) {
         const float y = -box.height / 2 + shift - kBalanceRowHeight / 2 + 6;
-        node->currencyElement = MakeBox("Coins", frame, kCoins.Offset(0, y - kCoins.centerY));
+        node->currencyElement = MakeBox("Coins", frame, kCoins.MovedBy({0, y - kCoins.centerY}));
         MakeBox("Coin", node->currencyElement, {-90, 0, 36, 36}, pictures.Disc(36, Colors::kGold, Colors::kButtonText));
         node->currencyLabel = MakeLabel("Coin balance", node->currencyElement, "0", kSmallSize, {20, 0, 180, 40});
-        node->chipsElement = MakeBox("Chips", frame, kChips.Offset(0, y - kChips.centerY));
+        node->chipsElement = MakeBox("Chips", frame, kChips.MovedBy({0, y - kChips.centerY}));
         MakeBox("Chip", node->chipsElement, {-90, 0, 36, 36},
                 pictures.Disc(36, Engine::Color{0.75f, 0.15f, 0.2f, 1}, Engine::Color::White()));
         node->chipsLabel = MakeLabel("Chip balance", node->chipsElement, "0", kSmallSize, {20, 0, 180, 40});
@@ -358,7 +358,7 @@ ObjectTemplate DialogTemplates::ContractIntroTemplate() const {
                   kLead, Colors::kText);
         for (int round = 0; round < ContractRoundNotification::ROUND_COUNT; ++round) {
             GameObject* row = MakePanel("Hand " + std::to_string(round + 1), frame.panel,
-                                        kRowBand.Offset(0, kFirstRowY - round * kRowStep), *pictures,
+                                        kRowBand.MovedBy({0, kFirstRowY - round * kRowStep}), *pictures,
                                         round % 2 ? Colors::kContract : Colors::kHeaderBand, Engine::Color::Clear(),
                                         16);
             MakeLabel("Hand", row, "Hand " + std::to_string(round + 1), kTextSize + 2, kRowHand, Colors::kGold,
@@ -367,7 +367,7 @@ ObjectTemplate DialogTemplates::ContractIntroTemplate() const {
             const std::string series = ContractRoundNotification::SERIES_DESCRIPTIONS[round];
             // One requirement takes the middle of its row; two share it.
             if (rank.empty() || series.empty()) {
-                MakeLabel("Contract", row, rank.empty() ? series : rank, kTextSize, kRowRank.Offset(0, -kRowRank.centerY));
+                MakeLabel("Contract", row, rank.empty() ? series : rank, kTextSize, kRowRank.MovedBy({0, -kRowRank.centerY}));
             } else {
                 MakeLabel("Rank", row, rank, kTextSize, kRowRank);
                 MakeLabel("Series", row, series, kTextSize, kRowSeries);

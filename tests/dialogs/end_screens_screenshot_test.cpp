@@ -88,7 +88,7 @@ TEST_F(EndScreenScreenshotTest, ScoreCard) {
     EXPECT_GT(Share(header, [](Color c) { return Near(c, Colors::kHeaderBand); }), 0.6);
     EXPECT_GT(Share(header, Light), 0.03) << "names on the header";
     const Box firstRow{sheet.centerX, sheet.centerY + kFirstRowY, 900, kRowHeight - 8};
-    const Box secondRow = firstRow.Offset(0, -kRowHeight);
+    const Box secondRow = firstRow.MovedBy({0, -kRowHeight});
     EXPECT_GT(Share(firstRow, [](Color c) { return Near(c, Colors::kPaper); }), 0.7);
     EXPECT_GT(Share(secondRow, [](Color c) { return Near(c, Colors::kStripe); }), 0.6);
     // Every row holds figures in ink, in the hand column and in each player's column.
@@ -118,14 +118,14 @@ TEST_F(EndScreenScreenshotTest, GameOverScreenAfterAWin) {
         EXPECT_GT(Share({kSheetX + x, kSheetY + ScoreCard::kTotalY, 100, 40}, Ink), 0.03) << "total at " << x;
     }
     // The winner's gold cup, the result in words, the bar and the continue button.
-    const Box cup = kCup.Offset(kWinner.centerX, kWinner.centerY);
+    const Box cup = kCup.MovedBy({kWinner.centerX, kWinner.centerY});
     EXPECT_GT(Share(cup, [](Color c) { return Near(c, Colors::kWonCup, 0.15f); }), 0.15);
-    EXPECT_GT(Share(kResult.Offset(kWinner.centerX, kWinner.centerY), Golden), 0.03);
-    const Box bar = Header::kBarTrack.Offset(kGameOverBox.centerX + kHeader.centerX, kGameOverBox.centerY + kHeader.centerY);
+    EXPECT_GT(Share(kResult.MovedBy({kWinner.centerX, kWinner.centerY}), Golden), 0.03);
+    const Box bar = Header::kBarTrack.MovedBy({kGameOverBox.centerX + kHeader.centerX, kGameOverBox.centerY + kHeader.centerY});
     EXPECT_GT(Share({bar.centerX - bar.width / 2 + 20, bar.centerY, 20, 10},
                     [](Color c) { return Near(c, Colors::kBarFill, 0.1f); }), 0.8)
         << "the bar has grown";
-    const Box button = kContinue.Offset(kGameOverBox.centerX, kGameOverBox.centerY);
+    const Box button = kContinue.MovedBy({kGameOverBox.centerX, kGameOverBox.centerY});
     EXPECT_GT(Share(button, [](Color c) { return Near(c, Colors::kButton, 0.08f); }), 0.5);
 }
 
