@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/notice_layouts.h"
+#include "effects/pop.h"
 #include "engine/game_object.h"
 #include "engine/text_label.h"
 #include "platform/log.h"
 #include "rules/rummy_board.h"
+#include "widgets/dialog_template.h"
 
 const std::array<const char*, ContractRoundNotification::ROUND_COUNT> ContractRoundNotification::RANK_DESCRIPTIONS = {
     "1x Rank Meld of 3+ cards", "3x Rank Melds of 3+ cards", "", "2x Rank Melds of 3+ cards"};
@@ -30,7 +34,13 @@ void ContractRoundNotification::LoadContractInfo(const Vantrel::RummyBoard& boar
     if (roundLabel) roundLabel->SetText("Round " + std::to_string(round) + " of " + std::to_string(ROUND_COUNT));
 }
 
-void ContractRoundNotification::OnEntered() { StartSequence(CloseLater()); }
+void ContractRoundNotification::Start() {
+    if (Pop* pop = DialogPop()) {
+        entered = pop->bumpInComplete.Subscribe([this] {
+            if (!Closing()) StartSequence(CloseLater());
+        });
+    }
+}
 
 Platform::Sequence ContractRoundNotification::CloseLater() {
     co_await Platform::WaitForSeconds(DISPLAY_SECONDS);
@@ -44,4 +54,20 @@ void ContractRoundNotification::DismissNotificationTapped() {
 void ContractRoundNotification::OnDismissed() {
     Object()->SetActive(false);
     AlertDone.Invoke();
+}
+
+Engine::ObjectTemplate ContractRoundNotification::Template() {
+    using ContractRoundLayout::Id;
+    return DialogTemplate::Make<ContractRoundNotification, Id>(
+        "ContractRoundNotification", ContractRoundLayout::kTable,
+        [](ContractRoundNotification& notice, const LayoutObjects<Id>& objects) {
+            DialogLook::Frame(objects[Id::Panel], DialogLook::kContract);
+            notice.roundLabel = DialogLook::Bold(objects.Label(Id::Title));
+            notice.rankTransform = objects[Id::RankRow];
+            notice.rankLabel = DialogLook::Bold(objects.Label(Id::RankLabel));
+            notice.seriesTransform = objects[Id::SeriesRow];
+            notice.seriesLabel = DialogLook::Bold(objects.Label(Id::SeriesLabel));
+            // The whole panel is the close control.
+            objects.Button(Id::Panel)->OnClick().Add([&notice] { notice.DismissNotificationTapped(); });
+        });
 }

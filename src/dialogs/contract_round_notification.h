@@ -6,8 +6,10 @@
 #include <array>
 #include <string>
 
-#include "dialogs/pop_dialog.h"
+#include "platform/subscription.h"
+#include "widgets/dialog.h"
 #include "engine/event.h"
+#include "engine/object_template.h"
 
 namespace Engine {
 class GameObject;
@@ -17,7 +19,7 @@ namespace Vantrel {
 class RummyBoard;
 }
 
-class ContractRoundNotification : public PopDialog {
+class ContractRoundNotification : public Dialog {
 public:
     static constexpr int ROUND_COUNT = 4;
     /// Seconds the notice stays after its entry.
@@ -38,6 +40,8 @@ public:
 
     ContractRoundNotification();
 
+    /// The template the owner makes the dialog from.
+    static Engine::ObjectTemplate Template();
     /// Fills the rows for the board's current round (1 to 4; others are clamped).
     void LoadContractInfo(const Vantrel::RummyBoard& board);
     /// Its close control: always the tap sound; starts the exit unless it has begun.
@@ -47,12 +51,14 @@ public:
     const std::array<std::string, ROUND_COUNT>& RankDescriptions() const { return rankDescriptions; }
     const std::array<std::string, ROUND_COUNT>& SeriesDescriptions() const { return seriesDescriptions; }
 
+    /// Waits for the end of its entry, from which the display time runs.
+    void Start() override;
+
 private:
-    /// The entry has ended: the display time starts.
-    void OnEntered() override;
     void OnDismissed() override;
     Platform::Sequence CloseLater();
 
     std::array<std::string, ROUND_COUNT> rankDescriptions;
     std::array<std::string, ROUND_COUNT> seriesDescriptions;
+    Platform::Subscription entered;
 };

@@ -1,6 +1,9 @@
 #include "dialogs/discard_inspect_alert.h"
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/notice_layouts.h"
 #include "engine/game_object.h"
+#include "widgets/dialog_template.h"
 #include "table/card_controller.h"
 #include "table/card_factory.h"
 #include "table/card_fan_controller.h"
@@ -20,4 +23,17 @@ void DiscardInspectAlert::LoadCards(const CardLibrary::CardCollection& cards) {
 
 void DiscardInspectAlert::ContinueSelected() {
     Close();
+}
+
+Engine::ObjectTemplate DiscardInspectAlert::Template() {
+    using DiscardInspectLayout::Id;
+    return DialogTemplate::Make<DiscardInspectAlert, Id>(
+        "DiscardInspectAlert", DiscardInspectLayout::kTable,
+        [](DiscardInspectAlert& alert, const LayoutObjects<Id>& objects) {
+            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::AddFan(objects[Id::Fan], DiscardInspectLayout::kCardScale, DiscardInspectLayout::kCardSpacing);
+            alert.cardFan = objects[Id::Fan]->GetComponent<CardFanController>();
+            alert.cardBoxTransform = objects[Id::CardBox];
+            objects.Button(Id::ContinueButton)->OnClick().Add([&alert] { alert.ContinueSelected(); });
+        });
 }

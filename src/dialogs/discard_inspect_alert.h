@@ -3,15 +3,16 @@
 // bottom to top) in one fan, with a continue button; it closes with its Pop and raises
 // AlertDone once it has left.
 #include "cards/card_collection.h"
-#include "dialogs/pop_dialog.h"
+#include "widgets/dialog.h"
 #include "engine/event.h"
+#include "engine/object_template.h"
 
 namespace Engine {
 class GameObject;
 }
 class CardFanController;
 
-class DiscardInspectAlert : public PopDialog {
+class DiscardInspectAlert : public Dialog {
 public:
     // Template values.
     CardFanController* cardFan = nullptr;
@@ -20,6 +21,8 @@ public:
 
     Engine::Event AlertDone;
 
+    /// The template the owner makes the dialog from.
+    static Engine::ObjectTemplate Template();
     /// Face-up views of the cards, in order, laid out in the fan at once.
     void LoadCards(const CardLibrary::CardCollection& cards);
     void ContinueSelected();

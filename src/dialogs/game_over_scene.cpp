@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_pictures.h"
 #include "dialogs/level_up_alert.h"
 #include "dialogs/player_info_node.h"
+#include "dialogs/score_card_layouts.h"
+#include "dialogs/score_sheet.h"
+#include "effects/pop.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/text_label.h"
@@ -18,6 +23,7 @@
 #include "services/sound_manager.h"
 #include "services/statistics_access_layer.h"
 #include "services/storage_manager.h"
+#include "widgets/dialog_template.h"
 
 using Vantrel::GameMode;
 using Vantrel::GameType;
@@ -81,6 +87,14 @@ void GameOverScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>&
     if (xpLabel) xpLabel->SetText("");
 }
 
+void GameOverScene::Start() {
+    if (Pop* pop = DialogPop()) {
+        entered = pop->bumpInComplete.Subscribe([this] {
+            if (!Closing()) RecordExperience();
+        });
+    }
+}
+
 void GameOverScene::RecordExperience() {
     if (experienceShown) return;
     experienceShown = true;
@@ -105,7 +119,7 @@ void GameOverScene::ShowLevelUp() {
     }
     alert->SetAsLastSibling();
     levelUpAlert = alert->Handle();
-    controller->AlertDone.Add([this, alert] {
+    levelUpDone = controller->AlertDone.Subscribe([this, alert] {
         Engine::GameObject::Destroy(alert);
         ShowContinue();
     });
@@ -132,3 +146,39 @@ void GameOverScene::ContinueTapped() {
     DismissAnimationDone();
 }
 
+
+Engine::ObjectTemplate GameOverScene::Template(int playerCount) {
+    using GameOverLayout::Id;
+    return DialogTemplate::Make<GameOverScene, Id>(
+        "GameOverScene", GameOverLayout::kTable, [playerCount](GameOverScene& over, const LayoutObjects<Id>& objects) {
+            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            ScoreSheet::Build(objects[Id::Sheet], playerCount, over);
+            over.goalLabel = objects.Label(Id::Goal);
+            over.isGameOver = true;
+            over.levelUpTemplate = LevelUpAlert::Template();
+
+            // The result panels start hidden; loading the screen shows them.
+            over.winnerTransform = objects[Id::Winner];
+            over.wonImage = objects[Id::Cup];
+            const float cup = over.wonImage->Size().x;
+            over.gameOverImages = {DialogPictures::Cup(cup, DialogLook::kLostCup, ""),
+                                   DialogPictures::Cup(cup, DialogLook::kWonCup, "1"),
+                                   DialogPictures::Cup(cup, DialogLook::kLostCup, "3")};
+            over.wonImage->AddComponent<Engine::Image>(over.gameOverImages[LOST]);
+            over.resultLabel = DialogLook::Bold(objects.Label(Id::Result));
+            over.winnerTransform->SetActive(false);
+
+            over.gameOverTransform = objects[Id::Progress];
+            const Engine::GameObject* place = objects[Id::Header];
+            PlayerInfoNode* header = PlayerInfoNode::Make(over.gameOverTransform, place->LocalPosition().XY(), false);
+            // The screen moves the bar itself, from the level before the game to after it.
+            header->applyUpdatesAutomatically = false;
+            over.playerHeader = header;
+            over.xpLabel = DialogLook::Bold(objects.Label(Id::Experience));
+            // The way on raises DialogDone at once, without a sound.
+            over.continueButton = objects[Id::ContinueButton];
+            objects.Button(Id::ContinueButton)->OnClick().Add([&over] { over.ContinueTapped(); });
+            over.continueButton->SetActive(false);
+            over.gameOverTransform->SetActive(false);
+        });
+}

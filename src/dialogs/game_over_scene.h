@@ -13,6 +13,7 @@
 #include "dialogs/score_card_scene.h"
 #include "engine/object_template.h"
 #include "engine/picture.h"
+#include "platform/subscription.h"
 
 namespace Engine {
 class GameObject;
@@ -47,6 +48,8 @@ public:
     /// The level-up notice opened over the screen when the level rose.
     Engine::ObjectTemplate levelUpTemplate;
 
+    /// The template of the screen with a column per player (2 or 3).
+    static Engine::ObjectTemplate Template(int playerCount);
     void LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>& board) override;
     void ContinueTapped() override;
     /// Shows the experience earned and offers the way on (see the class comment).
@@ -58,9 +61,10 @@ public:
     /// The open level-up notice, or null.
     LevelUpAlert* OpenLevelUpAlert() const;
 
+    /// Waits for the end of its entry, which shows the experience.
+    void Start() override;
+
 private:
-    /// The entry has ended: the experience shows.
-    void OnEntered() override { RecordExperience(); }
     void ShowLevelUp();
     void ShowContinue();
 
@@ -69,4 +73,6 @@ private:
     int xpEarned = 0;
     bool experienceShown = false;
     std::weak_ptr<Engine::GameObject> levelUpAlert;
+    Platform::Subscription entered;
+    Platform::Subscription levelUpDone;
 };

@@ -1,6 +1,9 @@
 #include "dialogs/layoff_meld_selection.h"
 
+#include "dialogs/choice_layouts.h"
+#include "dialogs/dialog_look.h"
 #include "engine/game_object.h"
+#include "widgets/dialog_template.h"
 
 void LayoffMeldSelection::Initialize() {
     meldFans.Bind(meldFanTransforms);
@@ -29,4 +32,21 @@ void LayoffMeldSelection::OnDismissed() {
     Initialize();
     auto result = std::move(chosen);
     MeldSelected.Invoke(result);
+}
+
+Engine::ObjectTemplate LayoffMeldSelection::Template() {
+    using LayoffMeldSelectionLayout::Id;
+    return DialogTemplate::Make<LayoffMeldSelection, Id>(
+        "LayoffMeldSelection", LayoffMeldSelectionLayout::kTable,
+        [](LayoffMeldSelection& dialog, const LayoutObjects<Id>& objects) {
+            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            for (Id anchor : {Id::Meld1, Id::Meld2}) {
+                DialogLook::AddFan(objects[anchor], LayoffMeldSelectionLayout::kCardScale,
+                                   LayoffMeldSelectionLayout::kCardSpacing);
+                dialog.meldFanTransforms.push_back(objects[anchor]);
+            }
+            dialog.meldButtons = {objects[Id::Button1], objects[Id::Button2]};
+            objects.Button(Id::Button1)->OnClick().Add([&dialog] { dialog.FirstMeldSelected(); });
+            objects.Button(Id::Button2)->OnClick().Add([&dialog] { dialog.SecondMeldSelected(); });
+        });
 }

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "dialogs/meld_choice_fans.h"
-#include "dialogs/pop_dialog.h"
+#include "widgets/dialog.h"
 #include "engine/event.h"
+#include "engine/object_template.h"
 #include "rules/rummy_meld.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ class GameObject;
 
 using MeldSelectedEventHandler = Engine::EventOf<const std::shared_ptr<Vantrel::RummyMeld>&>;
 
-class LayoffMeldSelection : public PopDialog {
+class LayoffMeldSelection : public Dialog {
 public:
     static constexpr std::size_t CHOICE_COUNT = 2;
 
@@ -27,6 +28,8 @@ public:
 
     MeldSelectedEventHandler MeldSelected;
 
+    /// The template the owner makes the dialog from.
+    static Engine::ObjectTemplate Template();
     /// Shows the cards of the first two melds of the list.
     void LoadMelds(std::vector<std::shared_ptr<Vantrel::RummyMeld>> layoffMelds);
     void FirstMeldSelected() { MeldChosen(0); }

@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_pictures.h"
+#include "dialogs/notice_layouts.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
 #include "engine/text_label.h"
+#include "widgets/dialog_template.h"
 #include "services/player_manager.h"
 #include "services/sound_manager.h"
 
@@ -18,3 +24,20 @@ void LevelUpAlert::ContinueSelected() {
     Close();
 }
 
+
+Engine::ObjectTemplate LevelUpAlert::Template() {
+    using LevelUpLayout::Id;
+    return DialogTemplate::Make<LevelUpAlert, Id>(
+        "LevelUpAlert", LevelUpLayout::kTable, [](LevelUpAlert& alert, const LayoutObjects<Id>& objects) {
+            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            Engine::GameObject* badge = objects[Id::Badge];
+            badge->AddComponent<Engine::Image>(
+                DialogPictures::Disc(badge->Size().x, DialogLook::kHeaderBand, DialogLook::kGold));
+            Engine::GameObject* coin = objects[Id::Coin];
+            coin->AddComponent<Engine::Image>(
+                DialogPictures::Disc(coin->Size().x, DialogLook::kGold, DialogLook::kButtonText));
+            alert.levelLabel = DialogLook::Bold(objects.Label(Id::Level));
+            alert.currencyLabel = DialogLook::Bold(objects.Label(Id::Prize));
+            objects.Button(Id::ContinueButton)->OnClick().Add([&alert] { alert.ContinueSelected(); });
+        });
+}

@@ -2,14 +2,15 @@
 // LevelUpAlert: announces the player's new level and the coins that came with it. It
 // fills itself at its first frame (with the level-up sound), closes with its Pop when
 // continue is tapped, and raises AlertDone once it has left.
-#include "dialogs/pop_dialog.h"
+#include "widgets/dialog.h"
 #include "engine/event.h"
+#include "engine/object_template.h"
 
 namespace Engine {
 class TextLabel;
 }
 
-class LevelUpAlert : public PopDialog {
+class LevelUpAlert : public Dialog {
 public:
     // Template values; both may be absent.
     Engine::TextLabel* levelLabel = nullptr;
@@ -17,6 +18,8 @@ public:
 
     Engine::Event AlertDone;
 
+    /// The template the owner makes the dialog from.
+    static Engine::ObjectTemplate Template();
     void ContinueSelected();
 
     void Start() override;

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/panel_layouts.h"
 #include "engine/game_object.h"
 #include "engine/text_label.h"
 #include "rules/player.h"
+#include "widgets/widget_factory.h"
 
 void PlayerInfo::LoadPlayer(const Vantrel::Player& player) {
     if (playerName) playerName->SetText(player.Name());
@@ -33,4 +36,22 @@ void PlayerInfo::ClearGoal() {
 void PlayerInfo::SetCurrent(bool value) {
     current = value;
     if (highlight) highlight->SetActive(value);
+}
+
+PlayerInfo* PlayerInfo::Make(Engine::GameObject* parent, Engine::Vector2 centre, Vantrel::GameMode mode) {
+    using PlayerInfoLayout::Id;
+    const bool contract = mode == Vantrel::GameMode::Contract;
+    LayoutObjects<Id> objects = BuildLayout(contract ? PlayerInfoLayout::kContractTable : PlayerInfoLayout::kTable, parent);
+    Engine::GameObject* root = objects.Root();
+    root->SetLocalPosition({centre.x, centre.y, 0});
+    auto* info = root->AddComponent<PlayerInfo>();
+    DialogLook::Frame(objects[Id::Background], DialogLook::kFelt);
+    info->highlight = objects[Id::Current];
+    info->highlight->SetActive(false);
+    info->playerName = DialogLook::Bold(objects.Label(Id::Name));
+    info->scoreLabel = DialogLook::Bold(objects.Label(Id::Score));
+    info->goalLabel = objects.Label(Id::Goal);
+    info->meldLabel = DialogLook::Bold(objects.Label(Id::Meld));
+    info->deadwoodLabel = DialogLook::Bold(objects.Label(Id::Deadwood));
+    return info;
 }

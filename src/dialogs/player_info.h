@@ -6,6 +6,8 @@
 // A panel without a deadwood or meld label ignores those numbers: the Contract mode's
 // panels have no meld label, since melded points do not count there.
 #include "engine/component.h"
+#include "engine/math_types.h"
+#include "rules/rummy_enums.h"
 #include "table/player_score_view.h"
 
 namespace Engine {
@@ -26,6 +28,9 @@ public:
     Engine::TextLabel* goalLabel = nullptr;
     /// The frame lit around the panel of the player whose turn it is.
     Engine::GameObject* highlight = nullptr;
+
+    /// A panel centred at `centre` under `parent`; in the Contract mode it has no meld row.
+    static PlayerInfo* Make(Engine::GameObject* parent, Engine::Vector2 centre, Vantrel::GameMode mode);
 
     void LoadPlayer(const Vantrel::Player& player);
     void UpdateScore(int score) override;

@@ -2,12 +2,20 @@
 
 #include <string>
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_pictures.h"
+#include "dialogs/panel_layouts.h"
+#include "engine/button.h"
 #include "engine/game_object.h"
+#include "engine/image.h"
 #include "engine/text_label.h"
 #include "engine/tween.h"
 #include "services/currency_manager.h"
 #include "services/notification_manager.h"
 #include "services/player_manager.h"
+#include "services/sound_manager.h"
+#include "widgets/picture_cache.h"
+#include "widgets/widget_factory.h"
 
 namespace {
 /// What the header calls a player whose account gives no name.
@@ -18,15 +26,10 @@ void PlayerInfoNode::Start() {
     if (applyUpdatesAutomatically) {
         UpdatePlayerInfo(false);
         UpdateCurrency();
-        PlayerManager::PlayerInfoUpdated().Add(this, [this] { UpdatePlayerInfo(animatedUpdates); });
+        playerUpdates = PlayerManager::PlayerInfoUpdated().Subscribe([this] { UpdatePlayerInfo(animatedUpdates); });
     }
-    NotificationManager::AddObserver(CurrencyManager::BALANCE_NOTIFICATION, this,
-                                     [this](const Notification& notification) { UpdateCurrency(notification); });
-}
-
-void PlayerInfoNode::OnDestroy() {
-    PlayerManager::PlayerInfoUpdated().Remove(this);
-    NotificationManager::RemoveObserver(this);
+    balanceUpdates = NotificationManager::Subscribe(
+        CurrencyManager::BALANCE_NOTIFICATION, [this](const Notification& notification) { UpdateCurrency(notification); });
 }
 
 void PlayerInfoNode::UpdateCurrency(const Notification&) { UpdateCurrency(); }
@@ -92,4 +95,46 @@ void PlayerInfoNode::AnimateProgress() { StartSequence(AnimateToFill(PlayerManag
 
 void PlayerInfoNode::PlayerInfoTapped() {
     PlayerInfoSelected.Invoke();
+}
+
+PlayerInfoNode* PlayerInfoNode::Make(Engine::GameObject* parent, Engine::Vector2 centre, bool balances) {
+    using PlayerHeaderLayout::Id;
+    LayoutObjects<Id> objects =
+        BuildLayout(balances ? PlayerHeaderLayout::kBalancesTable : PlayerHeaderLayout::kTable, parent);
+    Engine::GameObject* frame = objects.Root();
+    frame->SetLocalPosition({centre.x, centre.y, 0});
+    DialogLook::Frame(frame, DialogLook::kFelt);
+    auto* node = frame->AddComponent<PlayerInfoNode>();
+    node->nameLabel = DialogLook::Bold(objects.Label(Id::Name));
+    node->nameLabel->SetAlignment(Engine::TextAlignment::Left);
+    node->levelLabel = DialogLook::Bold(objects.Label(Id::Level));
+    // The fill grows from the bar's left end: its pivot is there.
+    Engine::GameObject* bar = objects[Id::Bar];
+    const Engine::Vector2 size = bar->Size();
+    Engine::GameObject* fill = Engine::GameObject::Create("Fill", bar);
+    fill->SetLocalPosition({-size.x / 2, 0, 0});
+    fill->SetSize(size);
+    fill->SetPivot({0, 0.5f});
+    fill->AddComponent<Engine::Image>(
+        PictureCache::Panel(size, DialogLook::kBarFill, Engine::Color::Clear(), 0, size.y / 2));
+    fill->SetLocalScale({EMPTY_FILL, 1, 1});
+    node->fillImage = fill;
+    node->overlayImage = objects[Id::Loading];
+    node->overlayImage->SetActive(false);
+    if (balances) {
+        node->currencyElement = objects[Id::Coins];
+        objects[Id::Coin]->AddComponent<Engine::Image>(
+            DialogPictures::Disc(objects[Id::Coin]->Size().x, DialogLook::kGold, DialogLook::kButtonText));
+        node->currencyLabel = objects.Label(Id::CoinBalance);
+        node->chipsElement = objects[Id::Chips];
+        objects[Id::Chip]->AddComponent<Engine::Image>(
+            DialogPictures::Disc(objects[Id::Chip]->Size().x, DialogLook::kChip, Engine::Color::White()));
+        node->chipsLabel = objects.Label(Id::ChipBalance);
+    }
+    // The name is a button of its own.
+    auto* nameButton = node->nameLabel->Object()->AddComponent<Engine::Button>();
+    nameButton->OnClick().Add([] { SoundManager::PlaySound(Sounds::ButtonTap); });
+    nameButton->OnClick().Add([node] { node->PlayerInfoTapped(); });
+    node->nameLabel->SetRaycastTarget(true);
+    return node;
 }

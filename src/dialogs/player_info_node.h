@@ -6,6 +6,8 @@
 // the progress within the new level).
 #include "engine/component.h"
 #include "engine/event.h"
+#include "engine/math_types.h"
+#include "platform/subscription.h"
 
 namespace Engine {
 class GameObject;
@@ -61,11 +63,17 @@ public:
     void AnimateProgress();
     void PlayerInfoTapped();
 
+    /// The person's header centred at `centre` under `parent`: name, level and bar, and with
+    /// `balances` a row with the coins and the chips below.
+    static PlayerInfoNode* Make(Engine::GameObject* parent, Engine::Vector2 centre, bool balances);
+
     void Start() override;
-    void OnDestroy() override;
 
 private:
     /// Name, level label and bar from the ready player service.
     void ShowPlayerInfo(bool animated);
     void SetFill(float fill);
+
+    Platform::Subscription playerUpdates;
+    Platform::Subscription balanceUpdates;
 };

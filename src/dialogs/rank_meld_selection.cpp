@@ -1,6 +1,9 @@
 #include "dialogs/rank_meld_selection.h"
 
+#include "dialogs/choice_layouts.h"
+#include "dialogs/dialog_look.h"
 #include "engine/game_object.h"
+#include "widgets/dialog_template.h"
 
 void RankMeldSelection::Initialize() {
     meldFans.Bind(meldFanTransforms);
@@ -39,4 +42,24 @@ void RankMeldSelection::OnDismissed() {
     Initialize();
     auto result = std::move(chosen);
     MeldSelected.Invoke(result);
+}
+
+Engine::ObjectTemplate RankMeldSelection::Template() {
+    using RankMeldSelectionLayout::Id;
+    return DialogTemplate::Make<RankMeldSelection, Id>(
+        "RankMeldSelection", RankMeldSelectionLayout::kTable,
+        [](RankMeldSelection& dialog, const LayoutObjects<Id>& objects) {
+            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::Frame(objects[Id::Middle], DialogLook::kHeaderBand);
+            dialog.middleImage = objects[Id::Middle];
+            for (Id anchor : {Id::Choice1, Id::Choice2, Id::Choice3}) {
+                DialogLook::AddFan(objects[anchor], RankMeldSelectionLayout::kCardScale,
+                                   RankMeldSelectionLayout::kCardSpacing);
+                dialog.meldFanTransforms.push_back(objects[anchor]);
+            }
+            dialog.meldButtons = {objects[Id::Button1], objects[Id::Button2], objects[Id::Button3]};
+            objects.Button(Id::Button1)->OnClick().Add([&dialog] { dialog.FirstRankSelected(); });
+            objects.Button(Id::Button2)->OnClick().Add([&dialog] { dialog.SecondRankSelected(); });
+            objects.Button(Id::Button3)->OnClick().Add([&dialog] { dialog.ThirdRankSelected(); });
+        });
 }

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "dialogs/meld_choice_fans.h"
-#include "dialogs/pop_dialog.h"
+#include "widgets/dialog.h"
 #include "engine/event.h"
+#include "engine/object_template.h"
 #include "rules/rummy_meld.h"
 
 namespace Engine {
@@ -18,7 +19,7 @@ class GameObject;
 
 using RankSelectedEventHandler = Engine::EventOf<const std::shared_ptr<Vantrel::RummyMeld>&>;
 
-class RankMeldSelection : public PopDialog {
+class RankMeldSelection : public Dialog {
 public:
     static constexpr std::size_t CHOICE_COUNT = 3;
 
@@ -32,6 +33,8 @@ public:
 
     RankSelectedEventHandler MeldSelected;
 
+    /// The template the owner makes the dialog from.
+    static Engine::ObjectTemplate Template();
     /// Fills the dialog for one meld: a fan and a button per placement. Buttons beyond
     /// the placements (and the middle picture below three) are hidden, the others shown.
     void LoadMeld(std::shared_ptr<Vantrel::RummyMeld> rankMeld);

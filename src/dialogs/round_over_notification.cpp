@@ -1,7 +1,11 @@
 #include "dialogs/round_over_notification.h"
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/notice_layouts.h"
 #include "effects/bump.h"
+#include "engine/canvas_group.h"
 #include "engine/game_object.h"
+#include "widgets/widget_factory.h"
 
 void RoundOverNotification::Awake() {
     bump = Object()->GetComponent<Bump>();
@@ -22,4 +26,27 @@ void RoundOverNotification::DismissAnimationDone() {
     if (dismissed) return;
     dismissed = true;
     NotificationDone.Invoke();
+}
+
+Engine::ObjectTemplate RoundOverNotification::Template() {
+    return Engine::ObjectTemplate([](Engine::GameObject* parent) {
+        using namespace RoundOverLayout;
+        LayoutObjects<Id> objects = BuildLayout(kTable, parent);
+        Engine::GameObject* banner = objects.Root();
+        DialogLook::Frame(banner, DialogLook::kNotice);
+        DialogLook::Bold(objects.Label(Id::Title));
+        // Hidden until its Bump has placed it at its starting point.
+        banner->AddComponent<Engine::CanvasGroup>(0.f);
+        auto* bump = banner->AddComponent<Bump>();
+        bump->bump.BumpInOffset = {-kTravel, 0};
+        bump->bump.BumpOutOffset = {kTravel, 0};
+        bump->bump.BumpSpeed = kMoveSeconds;
+        bump->bump.FadeIn = kFadeSeconds;
+        bump->bump.FadeOut = kFadeSeconds;
+        // A Bump with an opacity group counts its pause down twice per step.
+        bump->bump.BumpPause = 2 * kRestSeconds;
+        auto* notice = banner->AddComponent<RoundOverNotification>();
+        objects.Button(Id::Banner)->OnClick().Add([notice] { notice->DoneButtonTapped(); });
+        return banner;
+    });
 }

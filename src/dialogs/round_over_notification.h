@@ -5,6 +5,7 @@
 // game-over screen.
 #include "engine/component.h"
 #include "engine/event.h"
+#include "engine/object_template.h"
 
 class Bump;
 
@@ -12,6 +13,8 @@ class RoundOverNotification : public Engine::Component {
 public:
     Engine::Event NotificationDone;
 
+    /// The template the owner makes the notice from: a banner that passes by.
+    static Engine::ObjectTemplate Template();
     /// The tap on the notice: its exit begins now (no sound: the notice is no button
     /// the player chose, it only hurries on).
     void DoneButtonTapped();

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/dialog_look.h"
+#include "dialogs/score_card_layouts.h"
+#include "dialogs/score_sheet.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
 #include "rules/rummy_board.h"
 #include "services/ads_manager.h"
+#include "widgets/dialog_template.h"
 
 namespace {
 void Show(const std::vector<Engine::TextLabel*>& labels, std::size_t index, const std::string& text) {
@@ -91,4 +95,16 @@ void ScoreCardScene::ContinueTapped() {
     if (Closing()) return;
     AdsManager::Instance().OnShowInterstitial();
     Close();
+}
+
+Engine::ObjectTemplate ScoreCardScene::Template(int playerCount) {
+    using ScoreCardLayout::Id;
+    return DialogTemplate::Make<ScoreCardScene, Id>(
+        "ScoreCardScene", ScoreCardLayout::kTable,
+        [playerCount](ScoreCardScene& card, const LayoutObjects<Id>& objects) {
+            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            ScoreSheet::Build(objects[Id::Sheet], playerCount, card);
+            card.goalLabel = objects.Label(Id::Goal);
+            objects.Button(Id::ContinueButton)->OnClick().Add([&card] { card.ContinueTapped(); });
+        });
 }

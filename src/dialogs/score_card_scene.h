@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/pop_dialog.h"
+#include "widgets/dialog.h"
 #include "engine/event.h"
+#include "engine/object_template.h"
 
 namespace Engine {
 class TextLabel;
@@ -17,7 +18,7 @@ namespace Vantrel {
 class RummyBoard;
 }
 
-class ScoreCardScene : public PopDialog {
+class ScoreCardScene : public Dialog {
 public:
     /// Seconds before the hand score card of an online game continues by itself.
     static constexpr float MOVE_TIME_SECONDS = 30;
@@ -40,6 +41,8 @@ public:
 
     Engine::Event DialogDone;
 
+    /// The template of a score card with a column per player (2 or 3).
+    static Engine::ObjectTemplate Template(int playerCount);
     /// Fills the card: the last hands that fit its rows and the totals.
     virtual void LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>& board);
     /// Its continue button: tap sound, an interstitial request, and the exit.

@@ -1,6 +1,10 @@
 #include "dialogs/suit_meld_selection.h"
 
+#include "dialogs/choice_layouts.h"
+#include "dialogs/dialog_look.h"
 #include "engine/game_object.h"
+#include "widgets/dialog_template.h"
+#include "dialogs/dialog_pictures.h"
 #include "engine/image.h"
 
 namespace {
@@ -33,3 +37,21 @@ void SuitMeldSelection::SuitChosen(CardLibrary::PlayingCardSuit suit) {
 }
 
 void SuitMeldSelection::OnDismissed() { SuitSelected.Invoke(card); }
+
+Engine::ObjectTemplate SuitMeldSelection::Template() {
+    using SuitMeldSelectionLayout::Id;
+    return DialogTemplate::Make<SuitMeldSelection, Id>(
+        "SuitMeldSelection", SuitMeldSelectionLayout::kTable,
+        [](SuitMeldSelection& dialog, const LayoutObjects<Id>& objects) {
+            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            for (int suit = 0; suit < 4; ++suit) {
+                dialog.suitImages.push_back(DialogPictures::SuitTile(static_cast<CardLibrary::PlayingCardSuit>(suit),
+                                                                     SuitMeldSelectionLayout::kTileSize));
+            }
+            // Each tile is its own button and shows its suit.
+            dialog.suitButtons = {objects[Id::Suit1], objects[Id::Suit2]};
+            dialog.suitSprites = dialog.suitButtons;
+            objects.Button(Id::Suit1)->OnClick().Add([&dialog] { dialog.FirstSuitSelected(); });
+            objects.Button(Id::Suit2)->OnClick().Add([&dialog] { dialog.SecondSuitSelected(); });
+        });
+}

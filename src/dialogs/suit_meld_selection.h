@@ -8,8 +8,9 @@
 
 #include "cards/card_enums.h"
 #include "cards/playing_card.h"
-#include "dialogs/pop_dialog.h"
+#include "widgets/dialog.h"
 #include "engine/event.h"
+#include "engine/object_template.h"
 #include "engine/picture.h"
 
 namespace Engine {
@@ -18,7 +19,7 @@ class GameObject;
 
 using SuitSelectedEventHandler = Engine::EventOf<const std::shared_ptr<CardLibrary::PlayingCard>&>;
 
-class SuitMeldSelection : public PopDialog {
+class SuitMeldSelection : public Dialog {
 public:
     // Template values.
     /// The two choice buttons.
@@ -30,6 +31,8 @@ public:
 
     SuitSelectedEventHandler SuitSelected;
 
+    /// The template the owner makes the dialog from.
+    static Engine::ObjectTemplate Template();
     void LoadSuitSelection(std::shared_ptr<CardLibrary::PlayingCard> joker, int meldRank,
                            CardLibrary::PlayingCardSuit firstChoice, CardLibrary::PlayingCardSuit secondChoice);
     void FirstSuitSelected() { SuitChosen(firstSuit); }

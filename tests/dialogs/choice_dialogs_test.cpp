@@ -54,7 +54,7 @@ TEST_F(ChoiceDialogTest, RankChoiceShowsOneFanAndButtonPerPlacement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meld);
-        auto [root, dialog] = Open<RankMeldSelection>(templates.RankChoiceTemplate());
+        auto [root, dialog] = Open<RankMeldSelection>(RankMeldSelection::Template());
         ASSERT_NE(dialog, nullptr);
         dialog->LoadMeld(MeldOf(c.meld));
         for (std::size_t i = 0; i < RankMeldSelection::CHOICE_COUNT; ++i) {
@@ -74,7 +74,7 @@ TEST_F(ChoiceDialogTest, RankChoiceShowsOneFanAndButtonPerPlacement) {
 }
 
 TEST_F(ChoiceDialogTest, RankChoiceRaisesTheChosenMeldOnceAfterItsExit) {
-    auto [root, dialog] = Open<RankMeldSelection>(templates.RankChoiceTemplate());
+    auto [root, dialog] = Open<RankMeldSelection>(RankMeldSelection::Template());
     auto meld = MeldOf("5H,6H,0J");
     dialog->LoadMeld(meld);
     Seconds(0.5);  // the entry
@@ -102,7 +102,7 @@ TEST_F(ChoiceDialogTest, RankChoiceRaisesTheChosenMeldOnceAfterItsExit) {
 }
 
 TEST_F(ChoiceDialogTest, SuitChoiceGivesTheJokerTheSuitAndRankAfterItsExit) {
-    auto [root, dialog] = Open<SuitMeldSelection>(templates.SuitChoiceTemplate());
+    auto [root, dialog] = Open<SuitMeldSelection>(SuitMeldSelection::Template());
     auto joker = CardLibrary::PlayingCard::FromString("1J");
     dialog->LoadSuitSelection(joker, 9, PlayingCardSuit::Diamonds, PlayingCardSuit::Spades);
     EXPECT_EQ(dialog->suitSprites[0]->GetComponent<Engine::Image>()->GetPicture(), dialog->suitImages[1]);
@@ -124,7 +124,7 @@ TEST_F(ChoiceDialogTest, SuitChoiceGivesTheJokerTheSuitAndRankAfterItsExit) {
 }
 
 TEST_F(ChoiceDialogTest, LayoffChoiceShowsTwoMeldsAndRaisesTheChosenOne) {
-    auto [root, dialog] = Open<LayoffMeldSelection>(templates.LayoffChoiceTemplate());
+    auto [root, dialog] = Open<LayoffMeldSelection>(LayoffMeldSelection::Template());
     auto first = MeldOf("7C,7D,7S");
     auto second = MeldOf("4H,5H,6H");
     auto third = MeldOf("9S,10S,JS");
@@ -148,7 +148,7 @@ TEST_F(ChoiceDialogTest, LayoffChoiceShowsTwoMeldsAndRaisesTheChosenOne) {
 
 TEST_F(ChoiceDialogTest, ATapBeforeTheEntryHasBegunStillLeavesAndReports) {
     // The owner may close at once: the exit waits for the entry to have measured it.
-    auto [root, dialog] = Open<LayoffMeldSelection>(templates.LayoffChoiceTemplate());
+    auto [root, dialog] = Open<LayoffMeldSelection>(LayoffMeldSelection::Template());
     dialog->LoadMelds({MeldOf("7C,7D,7S"), MeldOf("4H,5H,6H")});
     int raised = 0;
     dialog->MeldSelected.Add([&](const std::shared_ptr<RummyMeld>&) { ++raised; });

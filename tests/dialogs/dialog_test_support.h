@@ -1,16 +1,16 @@
 #pragma once
 // The headless app of the dialog tests: a fresh store and services, a card factory, a
-// screen-sized canvas that owns the dialogs as the game scene's driver does, and the
-// dialogs' templates. Frames hold one fixed step (0.02 s) and the clock is driven by hand.
+// screen-sized canvas that owns the dialogs as the game scene's driver does. Frames hold
+// one fixed step (0.02 s) and the clock is driven by hand.
 #include <cmath>
 #include <memory>
 #include <utility>
 
-#include "dialogs/dialog_templates.h"
 #include "engine/app.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/headless_app.h"
+#include "engine/object_template.h"
 #include "services/ads_manager.h"
 #include "services/game_access_layer.h"
 #include "services/player_manager.h"
@@ -65,7 +65,6 @@ protected:
         return root ? root->FindInChildren(name) : nullptr;
     }
 
-    DialogTemplates templates;
     std::unique_ptr<PlayerManager> players;
     CardFactory* factory = nullptr;
     Engine::GameObject* screen = nullptr;

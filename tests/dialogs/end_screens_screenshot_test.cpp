@@ -12,7 +12,9 @@
 #include <string>
 
 #include "dialog_test_support.h"
-#include "dialogs/dialog_layout.h"
+#include "dialogs/dialog_look.h"
+#include "dialogs/panel_layouts.h"
+#include "dialogs/score_card_layouts.h"
 #include "dialogs/game_over_scene.h"
 #include "dialogs/score_card_scene.h"
 #include "rules/rummy_board.h"
@@ -20,8 +22,12 @@
 
 namespace {
 
-using namespace DialogLayout;
+using Engine::Box;
 using Engine::Color;
+namespace Look = DialogLook;
+
+constexpr float kReferenceWidth = 1920;
+constexpr float kReferenceHeight = 1080;
 
 bool Near(Color a, Color b, float tolerance = 0.06f) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
@@ -74,59 +80,63 @@ protected:
 
 TEST_F(EndScreenScreenshotTest, ScoreCard) {
     auto board = FinishedGame(Vantrel::GameMode::Standard);
-    auto [root, card] = Open<ScoreCardScene>(templates.ScoreCardTemplate(2));
+    auto [root, card] = Open<ScoreCardScene>(ScoreCardScene::Template(2));
     card->LoadGameProgress(board);
     Seconds(0.6);
     Save("score_card.png");
-    using namespace DialogLayout::ScoreCard;
-    const Box sheet = kSheet;
-    // The panel's felt between the sheet and the button, the title in gold.
-    EXPECT_GT(Share({0, -300, 200, 16}, [](Color c) { return Near(c, Colors::kPanel); }), 0.9);
-    EXPECT_GT(Share(kTitle, Golden), 0.04);
-    // The header band with the names, a white paper row and a striped row.
-    const Box header{sheet.centerX, sheet.centerY + kHeaderY, 900, kHeaderHeight - 8};
-    EXPECT_GT(Share(header, [](Color c) { return Near(c, Colors::kHeaderBand); }), 0.6);
+    using ScoreCardLayout::Id;
+    using namespace ScoreSheetLayout;
+    const auto& table = ScoreCardLayout::kTable;
+    const Box sheet = table.PlacedBox(Id::Sheet);
+    // The panel's felt beside the sheet, the title in gold, the button in its colour.
+    const Box panel = table.PlacedBox(Id::Panel);
+    EXPECT_GT(Share({panel.Left() + 40, 0, 40, 200}, [](Color c) { return Near(c, Look::kFelt); }), 0.9);
+    EXPECT_GT(Share(table.PlacedBox(Id::Title), Golden), 0.04);
+    EXPECT_GT(Share(table.PlacedBox(Id::ContinueButton), [](Color c) { return Near(c, Look::kButton, 0.08f); }), 0.5);
+    // The header band with the names, a paper row and a striped row.
+    const Box header{sheet.centerX, sheet.centerY + kHeaderY, kBandWidth - 30, kHeaderHeight - 8};
+    EXPECT_GT(Share(header, [](Color c) { return Near(c, Look::kHeaderBand); }), 0.6);
     EXPECT_GT(Share(header, Light), 0.03) << "names on the header";
-    const Box firstRow{sheet.centerX, sheet.centerY + kFirstRowY, 900, kRowHeight - 8};
-    const Box secondRow = firstRow.MovedBy({0, -kRowHeight});
-    EXPECT_GT(Share(firstRow, [](Color c) { return Near(c, Colors::kPaper); }), 0.7);
-    EXPECT_GT(Share(secondRow, [](Color c) { return Near(c, Colors::kStripe); }), 0.6);
+    const Box firstRow{sheet.centerX, sheet.centerY + kFirstRowY, kBandWidth - 30, kRowHeight - 8};
+    EXPECT_GT(Share(firstRow, [](Color c) { return Near(c, Look::kPaper); }), 0.7);
+    EXPECT_GT(Share(firstRow.MovedBy({0, -kRowHeight}), [](Color c) { return Near(c, Look::kStripe); }), 0.6);
     // Every row holds figures in ink, in the hand column and in each player's column.
     for (int row = 0; row < kRows; ++row) {
         const float y = sheet.centerY + kFirstRowY - row * kRowHeight;
-        EXPECT_GT(Share({kHandColumnX, y, 60, 40}, Ink), 0.03) << "hand number of row " << row;
-        for (float x : kTwoPlayerColumns) EXPECT_GT(Share({x, y, 100, 40}, Ink), 0.03) << "row " << row;
+        EXPECT_GT(Share({sheet.centerX + kHandColumnX, y, 60, 40}, Ink), 0.03) << "hand number of row " << row;
+        for (float x : kTwoPlayerColumns) EXPECT_GT(Share({sheet.centerX + x, y, 100, 40}, Ink), 0.03) << "row " << row;
     }
-    const Box total{sheet.centerX, sheet.centerY + kTotalY, 900, kTotalHeight - 10};
-    EXPECT_GT(Share(total, [](Color c) { return Near(c, Colors::kTotalBand); }), 0.6);
+    const Box total{sheet.centerX, sheet.centerY + kTotalY, kBandWidth - 30, kTotalHeight - 10};
+    EXPECT_GT(Share(total, [](Color c) { return Near(c, Look::kTotalBand); }), 0.6);
     EXPECT_GT(Share(total, Ink), 0.03);
-    EXPECT_GT(Share(kContinue, [](Color c) { return Near(c, Colors::kButton, 0.08f); }), 0.5);
 }
 
 TEST_F(EndScreenScreenshotTest, GameOverScreenAfterAWin) {
     auto board = FinishedGame(Vantrel::GameMode::ThreePlayers);
-    auto [root, over] = Open<GameOverScene>(templates.GameOverTemplate(3));
+    auto [root, over] = Open<GameOverScene>(GameOverScene::Template(3));
     over->LoadGameProgress(board);
     Seconds(1.8);  // entry, experience and the bar's growth
     Save("game_over.png");
-    using namespace DialogLayout::GameOver;
-    EXPECT_GT(Share(kTitle, Golden), 0.04);
+    using GameOverLayout::Id;
+    const auto& table = GameOverLayout::kTable;
+    EXPECT_GT(Share(table.PlacedBox(Id::Title), Golden), 0.04);
     // The sheet on the left, with three players' totals.
-    const Box sheetBox{kSheetX, kSheetY, ScoreCard::kSheet.width - 40, 200};
-    EXPECT_GT(Share(sheetBox, [](Color c) { return Near(c, Colors::kPaper) || Near(c, Colors::kStripe); }), 0.6);
-    for (float x : ScoreCard::kThreePlayerColumns) {
-        EXPECT_GT(Share({kSheetX + x, kSheetY + ScoreCard::kTotalY, 100, 40}, Ink), 0.03) << "total at " << x;
+    const Box sheet = table.PlacedBox(Id::Sheet);
+    EXPECT_GT(Share({sheet.centerX, sheet.centerY, sheet.width - 40, 200},
+                    [](Color c) { return Near(c, Look::kPaper) || Near(c, Look::kStripe); }),
+              0.6);
+    for (float x : ScoreSheetLayout::kThreePlayerColumns) {
+        EXPECT_GT(Share({sheet.centerX + x, sheet.centerY + ScoreSheetLayout::kTotalY, 100, 40}, Ink), 0.03)
+            << "total at " << x;
     }
-    // The winner's gold cup, the result in words, the bar and the continue button.
-    const Box cup = kCup.MovedBy({kWinner.centerX, kWinner.centerY});
-    EXPECT_GT(Share(cup, [](Color c) { return Near(c, Colors::kWonCup, 0.15f); }), 0.15);
-    EXPECT_GT(Share(kResult.MovedBy({kWinner.centerX, kWinner.centerY}), Golden), 0.03);
-    const Box bar = Header::kBarTrack.MovedBy({kGameOverBox.centerX + kHeader.centerX, kGameOverBox.centerY + kHeader.centerY});
-    EXPECT_GT(Share({bar.centerX - bar.width / 2 + 20, bar.centerY, 20, 10},
-                    [](Color c) { return Near(c, Colors::kBarFill, 0.1f); }), 0.8)
+    // The winner's gold cup, the result in words, the grown bar and the way out.
+    EXPECT_GT(Share(table.PlacedBox(Id::Cup), [](Color c) { return Near(c, Look::kWonCup, 0.15f); }), 0.15);
+    EXPECT_GT(Share(table.PlacedBox(Id::Result), Golden), 0.03);
+    const Box header = table.PlacedBox(Id::Header);
+    const Box bar = PlayerHeaderLayout::kTable.Part(PlayerHeaderLayout::Id::Bar).box.MovedBy(header.Centre());
+    EXPECT_GT(Share({bar.Left() + 20, bar.centerY, 20, 10}, [](Color c) { return Near(c, Look::kBarFill, 0.1f); }), 0.8)
         << "the bar has grown";
-    const Box button = kContinue.MovedBy({kGameOverBox.centerX, kGameOverBox.centerY});
-    EXPECT_GT(Share(button, [](Color c) { return Near(c, Colors::kButton, 0.08f); }), 0.5);
+    EXPECT_GT(Share(table.PlacedBox(Id::ContinueButton), [](Color c) { return Near(c, Look::kButton, 0.08f); }), 0.5);
 }
 
 }  // namespace

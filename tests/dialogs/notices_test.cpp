@@ -28,7 +28,7 @@ class NoticeTest : public DialogTest {};
 TEST_F(NoticeTest, RoundOverNoticePassesByItselfOrHurriesOnATap) {
     for (const bool tapped : {false, true}) {
         SCOPED_TRACE(tapped ? "tapped" : "left alone");
-        auto [banner, notice] = Open<RoundOverNotification>(templates.RoundOverTemplate());
+        auto [banner, notice] = Open<RoundOverNotification>(RoundOverNotification::Template());
         ASSERT_NE(notice, nullptr);
         int done = 0;
         notice->NotificationDone.Add([&, banner = banner] {
@@ -66,7 +66,7 @@ TEST_F(NoticeTest, ContractNoticeShowsTheRowsOfEachRound) {
         {4, true, true, "2x Rank Melds of 3+ cards", "1x Series Meld of 4+ cards"},
     };
     Vantrel::RummyBoard board(std::make_shared<Vantrel::RummyConfiguration>(Vantrel::GameMode::Contract));
-    auto [root, notice] = Open<ContractRoundNotification>(templates.ContractRoundTemplate());
+    auto [root, notice] = Open<ContractRoundNotification>(ContractRoundNotification::Template());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.round);
         board.ScoreCard()->SetHandCount(c.round - 1);
@@ -80,7 +80,7 @@ TEST_F(NoticeTest, ContractNoticeShowsTheRowsOfEachRound) {
 }
 
 TEST_F(NoticeTest, ContractNoticeClosesAfterSixSecondsAndOnceOnly) {
-    auto [root, notice] = Open<ContractRoundNotification>(templates.ContractRoundTemplate());
+    auto [root, notice] = Open<ContractRoundNotification>(ContractRoundNotification::Template());
     int done = 0;
     notice->AlertDone.Add([&] { ++done; });
     Seconds(0.5);  // the entry
@@ -98,7 +98,7 @@ TEST_F(NoticeTest, ContractNoticeClosesAfterSixSecondsAndOnceOnly) {
 }
 
 TEST_F(NoticeTest, JokerNoticeLeavesOnceWhetherTappedOrTimedOut) {
-    auto [root, alert] = Open<JokerIntroAlert>(templates.JokerIntroTemplate());
+    auto [root, alert] = Open<JokerIntroAlert>(JokerIntroAlert::Template());
     int done = 0;
     alert->AlertDone.Add([&] { ++done; });
     Seconds(1);
@@ -112,7 +112,7 @@ TEST_F(NoticeTest, JokerNoticeLeavesOnceWhetherTappedOrTimedOut) {
 }
 
 TEST_F(NoticeTest, JokerNoticeClosesItselfAfterFifteenSeconds) {
-    auto [root, alert] = Open<JokerIntroAlert>(templates.JokerIntroTemplate());
+    auto [root, alert] = Open<JokerIntroAlert>(JokerIntroAlert::Template());
     int done = 0;
     alert->AlertDone.Add([&] { ++done; });
     Idle(14.8);
@@ -123,7 +123,7 @@ TEST_F(NoticeTest, JokerNoticeClosesItselfAfterFifteenSeconds) {
 
 TEST_F(NoticeTest, LevelUpNoticeShowsTheNewLevelAndItsCoins) {
     Vantrel::StatisticsAccessLayer::RecordExperience(320);  // level 3: 300 coins
-    auto [root, alert] = Open<LevelUpAlert>(templates.LevelUpTemplate());
+    auto [root, alert] = Open<LevelUpAlert>(LevelUpAlert::Template());
     Frame();
     EXPECT_EQ(alert->levelLabel->Text(), "3");
     EXPECT_EQ(alert->currencyLabel->Text(), "+300");
@@ -137,7 +137,7 @@ TEST_F(NoticeTest, LevelUpNoticeShowsTheNewLevelAndItsCoins) {
 
 TEST_F(NoticeTest, ContractIntroSetsItsFlagOnlyWhenItHasLeft) {
     ASSERT_TRUE(ContractIntroDialog::ShouldShow());
-    auto [root, intro] = Open<ContractIntroDialog>(templates.ContractIntroTemplate());
+    auto [root, intro] = Open<ContractIntroDialog>(ContractIntroDialog::Template());
     int done = 0;
     intro->DialogDone.Add([&, root = root] {
         ++done;
@@ -154,7 +154,7 @@ TEST_F(NoticeTest, ContractIntroSetsItsFlagOnlyWhenItHasLeft) {
 
 TEST_F(NoticeTest, JokerCountFollowsTheBalanceAlsoAfterItWasHidden) {
     CurrencyManager::SetJokerBalance(2);
-    JokerButton* button = templates.MakeJokerButton(screen, {700, -400, 150, 150}, [] {});
+    JokerButton* button = JokerButton::Make(screen, {700, -400}, [] {});
     EXPECT_EQ(button->countLabel->Text(), "2");
     CurrencyManager::AddJokers(1, true);
     EXPECT_EQ(button->countLabel->Text(), "3");

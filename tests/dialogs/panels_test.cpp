@@ -28,7 +28,7 @@ TEST_F(PanelTest, PanelsShowTheFiguresOfABoardInPlay) {
     ASSERT_TRUE(ServicesTest::PlayUntil(*board, [](const RummyBoard& b) { return !b.Melds().empty(); }));
     for (int seat = 0; seat < board->PlayerCount(); ++seat) {
         SCOPED_TRACE(seat);
-        PlayerInfo* panel = templates.MakePlayerInfo(screen, {-700.f + 500 * seat, 400, 380, 180}, GameMode::Standard);
+        PlayerInfo* panel = PlayerInfo::Make(screen, {-700.f + 500 * seat, 400}, GameMode::Standard);
         panel->LoadPlayer(*board->Players()[seat]);
         panel->UpdateScore(board->PlayerScores()[seat]);
         panel->SetMeld(board->MeldPoints()[seat]);
@@ -44,7 +44,7 @@ TEST_F(PanelTest, PanelsShowTheFiguresOfABoardInPlay) {
 }
 
 TEST_F(PanelTest, DeadwoodGoalAndTurnHaveTheirOwnForms) {
-    PlayerInfo* panel = templates.MakePlayerInfo(screen, {0, 0, 380, 180}, GameMode::Standard);
+    PlayerInfo* panel = PlayerInfo::Make(screen, {0, 0}, GameMode::Standard);
     const std::pair<int, const char*> deadwood[] = {{0, "0"}, {23, "-23"}, {115, "-115"}};
     for (auto [points, text] : deadwood) {
         panel->SetDeadwood(points);
@@ -60,7 +60,7 @@ TEST_F(PanelTest, DeadwoodGoalAndTurnHaveTheirOwnForms) {
 }
 
 TEST_F(PanelTest, TheContractPanelNeverShowsMeldedPoints) {
-    PlayerInfo* panel = templates.MakePlayerInfo(screen, {0, 0, 380, 180}, GameMode::Contract);
+    PlayerInfo* panel = PlayerInfo::Make(screen, {0, 0}, GameMode::Contract);
     EXPECT_EQ(panel->meldLabel, nullptr);
     EXPECT_EQ(Find(panel->Object(), "Meld caption"), nullptr);
     panel->SetMeld(42);  // what the table view writes after a meld: nothing shows it
@@ -80,7 +80,7 @@ TEST_F(PanelTest, HeaderShowsLevelBarAndBalancesWithoutAskingAgainAndAgain) {
     CurrencyManager::SetIsCurrencyUnlocked(true);
     CurrencyManager::SetCurrency(740);
     CurrencyManager::SetChips(200);
-    PlayerInfoNode* header = templates.MakePlayerHeader(screen, {0, 300, 560, 120}, true);
+    PlayerInfoNode* header = PlayerInfoNode::Make(screen, {0, 300}, true);
     Frame();  // its first frame: the player service answers at once, once
     EXPECT_EQ(header->nameLabel->Text(), "Me");
     EXPECT_EQ(header->levelLabel->Text(), "Level 2");
@@ -105,7 +105,7 @@ TEST_F(PanelTest, HeaderShowsLevelBarAndBalancesWithoutAskingAgainAndAgain) {
 }
 
 TEST_F(PanelTest, LevelUpFillsTheBarShowsTheLevelAndGrowsFromEmpty) {
-    PlayerInfoNode* header = templates.MakePlayerHeader(screen, {0, 300, 560, 120}, false);
+    PlayerInfoNode* header = PlayerInfoNode::Make(screen, {0, 300}, false);
     header->applyUpdatesAutomatically = false;
     Frame();
     header->fillImage->SetLocalScale({0.6f, 1, 1});

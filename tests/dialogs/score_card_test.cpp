@@ -62,7 +62,7 @@ TEST_F(ScoreCardTest, RowsShowTheLastHandsThatFitAndHowEachModeCountsThem) {
     std::vector<Hand> seven;
     for (int h = 1; h <= 7; ++h) seven.push_back({{10 * h, 5}, {h, 30}});
     auto board = BoardWith(GameMode::Standard, seven);
-    auto [root, card] = Open<ScoreCardScene>(templates.ScoreCardTemplate(2));
+    auto [root, card] = Open<ScoreCardScene>(ScoreCardScene::Template(2));
     card->LoadGameProgress(board);
     ASSERT_EQ(card->roundLabels.size(), 6u);
     EXPECT_EQ(TextsOf(card->roundLabels), (std::vector<std::string>{"2", "3", "4", "5", "6", "7"}));
@@ -83,7 +83,7 @@ TEST_F(ScoreCardTest, RowsShowTheLastHandsThatFitAndHowEachModeCountsThem) {
 
 TEST_F(ScoreCardTest, ThreePlayersHaveAColumnEachAndNamesTheyCanTellApart) {
     auto board = BoardWith(GameMode::ThreePlayers, {{{20, 0, 35}, {4, 18, 0}}});
-    auto [root, card] = Open<ScoreCardScene>(templates.ScoreCardTemplate(3));
+    auto [root, card] = Open<ScoreCardScene>(ScoreCardScene::Template(3));
     card->LoadGameProgress(board);
     EXPECT_EQ(TextsOf(card->nameLabels), (std::vector<std::string>{"Me", "Computer 2", "Computer 3"}));
     EXPECT_EQ(card->playerLabels[0]->Text(), "16");
@@ -93,7 +93,7 @@ TEST_F(ScoreCardTest, ThreePlayersHaveAColumnEachAndNamesTheyCanTellApart) {
 }
 
 TEST_F(ScoreCardTest, ContinueReportsOnceAfterTheExit) {
-    auto [root, card] = Open<ScoreCardScene>(templates.ScoreCardTemplate(2));
+    auto [root, card] = Open<ScoreCardScene>(ScoreCardScene::Template(2));
     card->LoadGameProgress(BoardWith(GameMode::Standard, {{{30, 0}, {0, 12}}}));
     int done = 0;
     card->DialogDone.Add([&, root = root] {
@@ -112,8 +112,8 @@ TEST_F(ScoreCardTest, ContinueReportsOnceAfterTheExit) {
 TEST_F(ScoreCardTest, AnOnlineHandCardContinuesByItselfButTheGameOverCardWaits) {
     auto board = BoardWith(GameMode::Standard, {{{30, 0}, {0, 12}}});
     board->Config()->SetType(GameType::Online);
-    auto [handRoot, handCard] = Open<ScoreCardScene>(templates.ScoreCardTemplate(2));
-    auto [overRoot, overCard] = Open<GameOverScene>(templates.GameOverTemplate(2));
+    auto [handRoot, handCard] = Open<ScoreCardScene>(ScoreCardScene::Template(2));
+    auto [overRoot, overCard] = Open<GameOverScene>(GameOverScene::Template(2));
     handCard->LoadGameProgress(board);
     overCard->LoadGameProgress(board);
     EXPECT_TRUE(handCard->MoveTimeActive());
@@ -129,7 +129,7 @@ TEST_F(ScoreCardTest, AnOnlineHandCardContinuesByItselfButTheGameOverCardWaits) 
 TEST_F(ScoreCardTest, GameOverShowsTheResultAndTheExperienceThenOffersContinue) {
     // 250 or more wins: the person wins at Easy, 60 points, and stays at level 1.
     auto board = BoardWith(GameMode::Standard, {{{260, 0}, {0, 40}}});
-    auto [root, screenObject] = Open<GameOverScene>(templates.GameOverTemplate(2));
+    auto [root, screenObject] = Open<GameOverScene>(GameOverScene::Template(2));
     GameOverScene* over = screenObject;
     over->LoadGameProgress(board);
     EXPECT_TRUE(over->winnerTransform->ActiveSelf());
@@ -164,7 +164,7 @@ TEST_F(ScoreCardTest, AGameThatRaisesTheLevelStillEndsThroughTheLevelUpNotice) {
         auto board = BoardWith(GameMode::Standard, {{{0, 260}, {40, 0}}}, GameType::Tutorial);
         if (recordedByTheBoard) board->RecordExperience();
         Vantrel::GameAccessLayer::UpdateCurrentGame(GameType::Tutorial);
-        auto [root, over] = Open<GameOverScene>(templates.GameOverTemplate(2));
+        auto [root, over] = Open<GameOverScene>(GameOverScene::Template(2));
         over->LoadGameProgress(board);
         EXPECT_EQ(over->wonImage->GetComponent<Engine::Image>()->GetPicture(),
                   over->gameOverImages[GameOverScene::LOST]);
@@ -211,7 +211,7 @@ TEST_F(ScoreCardTest, TheThirdGameOverScreenThatIsAWinSetsTheFacebookFlag) {
         StorageManager::SetLocalFlag(GameOverScene::FACEBOOK_ENABLE_FLAG, false);
         Platform::KeyValueStore::Shared().SetInt(GameOverScene::GAME_OVER_COUNT_KEY, c.earlierScreens);
         auto board = BoardWith(GameMode::Standard, {{{c.won ? 260 : 0, c.won ? 0 : 260}, {0, 0}}});
-        auto [root, over] = Open<GameOverScene>(templates.GameOverTemplate(2));
+        auto [root, over] = Open<GameOverScene>(GameOverScene::Template(2));
         over->LoadGameProgress(board);
         EXPECT_EQ(StorageManager::LocalFlag(GameOverScene::FACEBOOK_ENABLE_FLAG), c.flag);
         EXPECT_EQ(Platform::KeyValueStore::Shared().GetInt(GameOverScene::GAME_OVER_COUNT_KEY), c.earlierScreens + 1);
@@ -221,7 +221,7 @@ TEST_F(ScoreCardTest, TheThirdGameOverScreenThatIsAWinSetsTheFacebookFlag) {
 
 TEST_F(ScoreCardTest, LosingToTheThirdPlayerShowsItsOwnPicture) {
     auto board = BoardWith(GameMode::ThreePlayers, {{{0, 0, 270}, {0, 0, 0}}});
-    auto [root, over] = Open<GameOverScene>(templates.GameOverTemplate(3));
+    auto [root, over] = Open<GameOverScene>(GameOverScene::Template(3));
     over->LoadGameProgress(board);
     EXPECT_EQ(over->wonImage->GetComponent<Engine::Image>()->GetPicture(),
               over->gameOverImages[GameOverScene::LOST_TO_THIRD]);

@@ -1,0 +1,46 @@
+#include "dialogs/dialog_look.h"
+
+#include <vector>
+
+#include "engine/image.h"
+#include "table/card_fan_controller.h"
+#include "widgets/picture_cache.h"
+
+namespace DialogLook {
+
+void Frame(Engine::GameObject* panel, Engine::Color fill, Engine::Color frame, float radius) {
+    if (!panel) return;
+    auto picture = PictureCache::Panel(panel->Size(), fill, frame, frame.a > 0 ? kFrameWidth : 0, radius);
+    if (auto* image = panel->GetComponent<Engine::Image>()) {
+        image->SetPicture(picture);
+    } else {
+        panel->AddComponent<Engine::Image>(picture);
+    }
+}
+
+void Finish(Engine::GameObject* panel, Engine::Color fill) {
+    if (!panel) return;
+    Frame(panel, fill);
+    std::vector<Engine::TextLabel*> labels;
+    panel->GetComponentsInChildren(labels);
+    for (Engine::TextLabel* label : labels) {
+        const std::string& name = label->Object()->Name();
+        if (name == "Title" || name == "Caption") Bold(label);
+    }
+}
+
+Engine::TextLabel* Bold(Engine::TextLabel* label) {
+    if (label) label->SetFont(kBoldFont);
+    return label;
+}
+
+void AddFan(Engine::GameObject* anchor, float cardScale, float spacing) {
+    if (!anchor) return;
+    auto* fan = anchor->AddComponent<CardFanController>();
+    fan->alignment = CardAlignment::Center;
+    fan->cardScale = cardScale;
+    fan->spacing = spacing;
+    fan->compactToFit = true;
+}
+
+}  // namespace DialogLook

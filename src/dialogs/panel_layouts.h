@@ -1,0 +1,99 @@
+#pragma once
+// The boxes of the table's panels: a player's panel (PlayerInfo), in the Contract mode
+// without its meld row; the person's header with level bar and balances
+// (PlayerInfoNode); and the joker powerup button with its count (JokerButton). Each
+// table's root is placed where its maker is told.
+#include "dialogs/dialog_look.h"
+#include "widgets/layout_table.h"
+
+namespace PlayerInfoLayout {
+
+enum class Id { Frame, Current, Background, Name, Score, Goal, MeldCaption, Meld, DeadwoodCaption, Deadwood };
+
+inline const LayoutTable<Id> kTable = {
+    {Id::Frame, Id::Frame, PartKind::Group, "PlayerInfo", {0, 0, 396, 196}},
+    {Id::Current, Id::Frame, PartKind::Panel, "Current", {0, 0, 396, 196}, "", 0, DialogLook::kCurrentFrame},
+    {Id::Background, Id::Frame, PartKind::Panel, "Background", {0, 0, 380, 180}, "", 0, DialogLook::kFelt},
+    {Id::Name, Id::Frame, PartKind::Label, "Name", {0, 58, 340, 40}, "", DialogLook::kTextSize, DialogLook::kText},
+    {Id::Score, Id::Frame, PartKind::Label, "Score", {-40, 12, 180, 56}, "0", 50, DialogLook::kGold},
+    {Id::Goal, Id::Frame, PartKind::Label, "Goal", {90, 8, 130, 40}, "", DialogLook::kSmallSize,
+     DialogLook::kMutedText},
+    {Id::MeldCaption, Id::Frame, PartKind::Label, "Meld caption", {-95, -32, 170, 28}, "Melded", 24,
+     DialogLook::kMutedText},
+    {Id::Meld, Id::Frame, PartKind::Label, "Meld", {-95, -60, 170, 32}, "0", DialogLook::kSmallSize + 2,
+     DialogLook::kText},
+    {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {95, -32, 170, 28}, "Deadwood", 24,
+     DialogLook::kMutedText},
+    {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {95, -60, 170, 32}, "0", DialogLook::kSmallSize + 2,
+     DialogLook::kText},
+};
+
+/// The Contract mode's panel: melded points do not count there, so the deadwood takes
+/// the middle of the lower row and there is no meld row.
+inline const LayoutTable<Id> kContractTable = {
+    {Id::Frame, Id::Frame, PartKind::Group, "PlayerInfo", {0, 0, 396, 196}},
+    {Id::Current, Id::Frame, PartKind::Panel, "Current", {0, 0, 396, 196}, "", 0, DialogLook::kCurrentFrame},
+    {Id::Background, Id::Frame, PartKind::Panel, "Background", {0, 0, 380, 180}, "", 0, DialogLook::kFelt},
+    {Id::Name, Id::Frame, PartKind::Label, "Name", {0, 58, 340, 40}, "", DialogLook::kTextSize, DialogLook::kText},
+    {Id::Score, Id::Frame, PartKind::Label, "Score", {-40, 12, 180, 56}, "0", 50, DialogLook::kGold},
+    {Id::Goal, Id::Frame, PartKind::Label, "Goal", {90, 8, 130, 40}, "", DialogLook::kSmallSize,
+     DialogLook::kMutedText},
+    {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {0, -32, 300, 28}, "Deadwood", 24,
+     DialogLook::kMutedText},
+    {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {0, -60, 300, 32}, "0", DialogLook::kSmallSize + 2,
+     DialogLook::kText},
+};
+
+}  // namespace PlayerInfoLayout
+
+namespace PlayerHeaderLayout {
+
+enum class Id { Frame, Name, Level, Bar, Loading, Coins, Coin, CoinBalance, Chips, Chip, ChipBalance };
+
+/// The row of balances that a header with balances adds below.
+inline constexpr float kBalanceRowHeight = 56;
+
+inline const LayoutTable<Id> kTable = {
+    {Id::Frame, Id::Frame, PartKind::Panel, "Player header", {0, 0, 560, 120}, "", 0, DialogLook::kFelt},
+    {Id::Name, Id::Frame, PartKind::Label, "Name", {-60, 28, 380, 44}, "", DialogLook::kTextSize, DialogLook::kText},
+    {Id::Level, Id::Frame, PartKind::Label, "Level", {190, 28, 160, 40}, "", DialogLook::kSmallSize,
+     DialogLook::kGold},
+    {Id::Bar, Id::Frame, PartKind::Panel, "Bar", {0, -22, 520, 26}, "", 0, DialogLook::kBarTrack},
+    {Id::Loading, Id::Frame, PartKind::Panel, "Loading", {0, 0, 560, 120}, "", 0, Engine::Color{0, 0, 0, 0.45f}},
+};
+
+/// The header with its balances: the same rows from the top, the balances below.
+inline const LayoutTable<Id> kBalancesTable = {
+    {Id::Frame, Id::Frame, PartKind::Panel, "Player header", {0, 0, 560, 120 + kBalanceRowHeight}, "", 0,
+     DialogLook::kFelt},
+    {Id::Name, Id::Frame, PartKind::Label, "Name", {-60, 56, 380, 44}, "", DialogLook::kTextSize, DialogLook::kText},
+    {Id::Level, Id::Frame, PartKind::Label, "Level", {190, 56, 160, 40}, "", DialogLook::kSmallSize,
+     DialogLook::kGold},
+    {Id::Bar, Id::Frame, PartKind::Panel, "Bar", {0, 6, 520, 26}, "", 0, DialogLook::kBarTrack},
+    {Id::Coins, Id::Frame, PartKind::Group, "Coins", {-130, -52, 240, 40}},
+    {Id::Coin, Id::Coins, PartKind::Group, "Coin", {-90, 0, 36, 36}},
+    {Id::CoinBalance, Id::Coins, PartKind::Label, "Coin balance", {20, 0, 180, 40}, "0", DialogLook::kSmallSize,
+     DialogLook::kText},
+    {Id::Chips, Id::Frame, PartKind::Group, "Chips", {130, -52, 240, 40}},
+    {Id::Chip, Id::Chips, PartKind::Group, "Chip", {-90, 0, 36, 36}},
+    {Id::ChipBalance, Id::Chips, PartKind::Label, "Chip balance", {20, 0, 180, 40}, "0", DialogLook::kSmallSize,
+     DialogLook::kText},
+    {Id::Loading, Id::Frame, PartKind::Panel, "Loading", {0, 0, 560, 120 + kBalanceRowHeight}, "", 0,
+     Engine::Color{0, 0, 0, 0.45f}},
+};
+
+}  // namespace PlayerHeaderLayout
+
+namespace JokerButtonLayout {
+
+enum class Id { Button, Star, Caption, Badge, Count };
+
+inline const LayoutTable<Id> kTable = {
+    {Id::Button, Id::Button, PartKind::Button, "Joker powerup", {0, 0, 150, 150}, "", 0, DialogLook::kButton},
+    {Id::Star, Id::Button, PartKind::Label, "Star", {0, 14, 150, 70}, "\u2605", 60, DialogLook::kButtonText},
+    {Id::Caption, Id::Button, PartKind::Label, "Joker", {0, -36, 150, 30}, "JOKER", 24, DialogLook::kButtonText},
+    {Id::Badge, Id::Button, PartKind::Group, "Badge", {45, 45, 60, 60}},
+    {Id::Count, Id::Badge, PartKind::Label, "Count", {0, 0, 60, 60}, "0", DialogLook::kSmallSize, DialogLook::kText},
+};
+
+}  // namespace JokerButtonLayout
