@@ -64,11 +64,11 @@ inline const LayoutTable<Id> kTable = {
     {Id::Winner, Id::Panel, PartKind::Group, "Winner", {470, 150, 640, 420}},
     {Id::Cup, Id::Winner, PartKind::Group, "Result picture", {0, 60, 260, 260}},
     {Id::Result, Id::Winner, PartKind::Label, "Result", {0, -130, 620, 80}, "", 60, DialogLook::kGold},
-    {Id::Progress, Id::Panel, PartKind::Group, "Progress", {470, -230, 640, 300}},
-    {Id::Header, Id::Progress, PartKind::Group, "Header place", {0, 80, 560, 120}},
-    {Id::Experience, Id::Progress, PartKind::Label, "Experience", {0, -30, 560, 56}, "", DialogLook::kTextSize + 4,
+    {Id::Progress, Id::Panel, PartKind::Group, "Progress", {470, -240, 640, 340}},
+    {Id::Header, Id::Progress, PartKind::Group, "Header place", {0, 90, 560, 120}},
+    {Id::Experience, Id::Progress, PartKind::Label, "Experience", {0, -20, 560, 56}, "", DialogLook::kTextSize + 4,
      DialogLook::kText},
-    {Id::ContinueButton, Id::Progress, PartKind::QuietButton, "Button Continue", {0, -120, 320, 96}, "Continue",
+    {Id::ContinueButton, Id::Progress, PartKind::QuietButton, "Button Continue", {0, -110, 320, 96}, "Continue",
      DialogLook::kButtonTextSize, DialogLook::kButton},
 };
 

@@ -1,23 +1,23 @@
 #pragma once
-// The headless app of the dialog tests: a fresh store and services, a card factory, a
-// screen-sized canvas that owns the dialogs as the game scene's driver does. Frames hold
-// one fixed step (0.02 s) and the clock is driven by hand.
+// The headless app of the dialog tests: the kit's screen test (a canvas that owns the
+// dialogs as the game scene's driver does, the game's sounds) with a fresh store and
+// services, a level table and a card factory. Frames hold one fixed step (0.02 s) and
+// the clock is driven by hand.
 #include <cmath>
 #include <memory>
 #include <utility>
 
 #include "engine/app.h"
-#include "engine/canvas.h"
 #include "engine/game_object.h"
-#include "engine/headless_app.h"
 #include "engine/object_template.h"
 #include "services/ads_manager.h"
 #include "services/game_access_layer.h"
 #include "services/player_manager.h"
 #include "services/storage_manager.h"
 #include "table/card_factory.h"
+#include "widgets/screen_test.h"
 
-class DialogTest : public HeadlessAppTest {
+class DialogTest : public ScreenTest {
 protected:
     /// Five levels; beyond level 5 every 2000 points is a level.
     static std::vector<LevelDefinition> Levels() {
@@ -25,7 +25,7 @@ protected:
     }
 
     void SetUp() override {
-        HeadlessAppTest::SetUp();
+        ScreenTest::SetUp();
         StorageManager::Shutdown();
         Vantrel::GameAccessLayer::Reset();
         StorageManager::Start();
@@ -34,13 +34,12 @@ protected:
         players = std::make_unique<PlayerManager>();
         PlayerManager::Initialize();
         factory = Engine::GameObject::Create("CardFactory")->AddComponent<CardFactory>();
-        screen = Engine::GameObject::Create("Screen");
-        screen->AddComponent<Engine::Canvas>();
+        screen = canvas;
     }
     void TearDown() override {
         players.reset();
         PlayerManager::ResetLevels();
-        HeadlessAppTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     /// A dialog made from `dialogTemplate` under the screen, and its component.
