@@ -44,7 +44,7 @@ public:
     static Engine::ObjectTemplate Template();
     /// Fills the rows for the board's current round (1 to 4; others are clamped).
     void LoadContractInfo(const Vantrel::RummyBoard& board);
-    /// Its close control: always the tap sound; starts the exit unless it has begun.
+    /// Its close control (which taps every time): starts the exit unless it has begun.
     void DismissNotificationTapped();
     bool IsDismissed() const { return Closing(); }
 

@@ -45,7 +45,7 @@ public:
     static Engine::ObjectTemplate Template(int playerCount);
     /// Fills the card: the last hands that fit its rows and the totals.
     virtual void LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>& board);
-    /// Its continue button: tap sound, an interstitial request, and the exit.
+    /// Its continue button: an interstitial request and the exit.
     virtual void ContinueTapped();
 
     /// The names of the board's players by seat; names that several seats share (two
