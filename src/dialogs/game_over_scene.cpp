@@ -67,7 +67,9 @@ void GameOverScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>&
         const bool third = config.Variant() == GameMode::ThreePlayers && board->Winner() == PlayerId::Three;
         SetResultPicture(wonImage, gameOverImages, third ? LOST_TO_THIRD : LOST);
         const auto winner = static_cast<std::size_t>(board->Winner());
-        if (resultLabel) resultLabel->SetText((winner < names.size() ? names[winner] : std::string("The computer")) + " wins");
+        const bool forfeit = board->ScoreCard() && board->ScoreCard()->IsForfeit();
+        const std::string winnerName = winner < names.size() ? names[winner] : std::string("The computer");
+        if (resultLabel) resultLabel->SetText(forfeit ? "You gave up" : winnerName + " wins");
     }
     if (winnerTransform) winnerTransform->SetActive(true);
     if (gameOverTransform) gameOverTransform->SetActive(true);

@@ -219,6 +219,18 @@ TEST_F(ScoreCardTest, TheThirdGameOverScreenThatIsAWinSetsTheFacebookFlag) {
     }
 }
 
+TEST_F(ScoreCardTest, AForfeitedGameSaysSoEarnsNothingAndOffersContinue) {
+    auto board = BoardWith(GameMode::Standard, {{{40, 0}, {0, 12}}});
+    board->ForfeitForPlayer(Vantrel::PlayerId::One);
+    auto [root, over] = Open<GameOverScene>(GameOverScene::Template(2));
+    over->LoadGameProgress(board);
+    EXPECT_EQ(over->resultLabel->Text(), "You gave up");
+    EXPECT_EQ(over->XpEarned(), 0);
+    Seconds(0.6);
+    EXPECT_EQ(over->xpLabel->Text(), "+0 XP");
+    EXPECT_TRUE(over->continueButton->ActiveInHierarchy());
+}
+
 TEST_F(ScoreCardTest, LosingToTheThirdPlayerShowsItsOwnPicture) {
     auto board = BoardWith(GameMode::ThreePlayers, {{{0, 0, 270}, {0, 0, 0}}});
     auto [root, over] = Open<GameOverScene>(GameOverScene::Template(3));
