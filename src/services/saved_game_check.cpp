@@ -164,14 +164,20 @@ void CheckTableMeld(const Vantrel::RummyMeld& meld, int seats, std::vector<std::
     if (!copy.IsValidMeld()) problems.push_back(name + " is not a valid meld: " + meld.ToString());
 }
 
-// Cards off the table are plain cards: a joker leaves its place whenever it leaves a meld
-// (a swap, an undo), and no other card is ever wild.
-void CheckPlainCards(const CardLibrary::CardCollection::CardList& cards, const std::string& where,
-                     std::vector<std::string>& problems) {
+// Cards off the table keep no place in a meld: a joker gives its place up whenever it
+// leaves a meld (a swap, an undo), and only jokers are ever wild. A joker off the table
+// may show a face while the person chooses its place in a meld being built.
+void CheckCardsOffTheTable(const CardLibrary::CardCollection::CardList& cards, const std::string& where,
+                           std::vector<std::string>& problems) {
     for (const auto& card : cards) {
-        if (card && card->Type() != CardType::Regular) {
+        if (!card || card->Type() == CardType::Regular) continue;
+        int rank = 0;
+        int suit = 0;
+        if (!OwnFace(*card, rank, suit)) continue;  // reported by the card census
+        if (card->Type() == CardType::Commited) {
             problems.push_back(where + " holds " + card->ToShortString() + ", which keeps a place in a meld");
-            return;
+        } else if (suit != kJokerSuit) {
+            problems.push_back(where + " holds a natural card made wild (" + card->ToShortString() + ")");
         }
     }
 }
@@ -359,10 +365,11 @@ std::vector<std::string> SavedGameCheck::Problems(const Vantrel::RummyBoard& boa
         census.Count(meld->Cards(), "meld " + std::to_string(meld->UniqueId()));
         CheckTableMeld(*meld, seats, problems);
     }
-    if (board.Deck()) CheckPlainCards(board.Deck()->Cards(), "the deck", problems);
-    if (board.DiscardPile()) CheckPlainCards(board.DiscardPile()->Cards(), "the discard pile", problems);
+    if (board.Deck()) CheckCardsOffTheTable(board.Deck()->Cards(), "the deck", problems);
+    if (board.DiscardPile()) CheckCardsOffTheTable(board.DiscardPile()->Cards(), "the discard pile", problems);
     for (std::size_t i = 0; i < board.PlayerHands().size(); ++i) {
-        if (board.PlayerHands()[i]) CheckPlainCards(board.PlayerHands()[i]->Cards(), "hand " + std::to_string(i), problems);
+        const auto& hand = board.PlayerHands()[i];
+        if (hand) CheckCardsOffTheTable(hand->Cards(), "hand " + std::to_string(i), problems);
     }
     if (census.total == 0) {
         // A new game saved before its first deal holds no cards at all.

@@ -3,9 +3,9 @@
 // arrays match the player count, the board is not a computer player's trial board, every
 // card of the deck is present exactly once across the deck, the discard pile, the hands
 // and the table melds (powerup jokers aside), every table meld is a valid set or run of
-// its own identifier with each joker placed, cards off the table are plain, and the
-// stage fits the board: who is to move, how many cards each hand holds, and the discard
-// pile. A game that fails it is not resumed.
+// its own identifier with each joker placed, no card off the table keeps a place in a
+// meld, and the stage fits the board: who is to move, how many cards each hand holds,
+// and the discard pile. A game that fails it is not resumed.
 #include <string>
 #include <vector>
 

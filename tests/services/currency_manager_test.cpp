@@ -181,7 +181,9 @@ TEST_F(CurrencyManagerTest, ANewLevelAnnouncesTheCoinUnlockOnce) {
     EXPECT_EQ(posts[CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION], 1);
     // A later level pays its prize and announces no second unlock.
     Vantrel::StatisticsAccessLayer::RecordExperience(2000);
-    EXPECT_EQ(CurrencyManager::CurrentBalance(), 300 + PlayerManager::GetCoinsForLevel(PlayerManager::GetCurrentLevel()));
+    const int level = PlayerManager::GetCurrentLevel();
+    EXPECT_GT(level, 3);
+    EXPECT_EQ(CurrencyManager::CurrentBalance(), 300 + PlayerManager::GetCoinsForLevel(level));
     EXPECT_EQ(posts[CurrencyManager::CURRENCY_UNLOCKED_NOTIFICATION], 1);
     player.reset();
     PlayerManager::ResetLevels();

@@ -161,7 +161,8 @@ const RealStates& States() {
     static const RealStates states = [] {
         RealStates found;
         for (std::uint64_t seed = 1; seed < 60; ++seed) {
-            PlayGame(GameMode::Standard, {Difficulty::Expert, Difficulty::Expert}, seed, [&](const std::string& stored) {
+            const std::vector<Difficulty> experts = {Difficulty::Expert, Difficulty::Expert};
+            PlayGame(GameMode::Standard, experts, seed, [&](const std::string& stored) {
                 std::string error;
                 auto board = SavedGameCodec::Decode(stored, error);
                 if (!board) return;
@@ -170,7 +171,8 @@ const RealStates& States() {
                     if (slot.is_null() && wanted) slot = SavedGameCodec::ToJson(*board);
                 };
                 take(found.draw, stage == GameStage::Draw && !board->Melds().empty() && board->Deck()->Count() >= 10);
-                take(found.meldWithJoker, (stage == GameStage::Draw || stage == GameStage::Meld) && HasPlacedJoker(*board));
+                const bool turn = stage == GameStage::Draw || stage == GameStage::Meld;
+                take(found.meldWithJoker, turn && HasPlacedJoker(*board));
                 take(found.meldAfterPile, stage == GameStage::Meld && board->DrawnCard() != nullptr &&
                                               board->HandForPlayer(board->CurrentPlayer())->Count() >= 3);
                 bool meldedOut = false;
@@ -291,7 +293,8 @@ const TamperCase kTampered[] = {
      },
      "keeps a place in a meld"},
     // Who moves.
-    {"NoPlayerToDraw", &RealStates::draw, [](Json& g) { g["currentPlayer"] = -1; }, "no player is to move at stage Draw"},
+    {"NoPlayerToDraw", &RealStates::draw, [](Json& g) { g["currentPlayer"] = -1; },
+     "no player is to move at stage Draw"},
     {"NoPlayerToMeld", &RealStates::meldAfterPile, [](Json& g) { g["currentPlayer"] = -1; },
      "no player is to move at stage Meld"},
     {"PlayerToMoveAfterTheHand", &RealStates::handOver, [](Json& g) { g["currentPlayer"] = 0; },
@@ -322,8 +325,16 @@ const TamperCase kTampered[] = {
      },
      "the hand is over with cards in every hand and in the deck"},
     // The discard pile.
-    {"NothingToDrawFromThePile", &RealStates::draw, [](Json& g) { MoveCards(Cards(g["discardPile"]), Cards(g["deck"])); },
-     "the discard pile is empty at stage Draw"},
+    {"NothingToDrawFromThePile", &RealStates::draw,
+     [](Json& g) { MoveCards(Cards(g["discardPile"]), Cards(g["deck"])); }, "the discard pile is empty at stage Draw"},
+    {"NaturalCardMadeWildInTheDeck", &RealStates::draw,
+     [](Json& g) {
+         Json& card = Cards(g["deck"])[0];
+         card["type"] = static_cast<int>(CardLibrary::CardType::Wild);
+         card["data"][CardLibrary::PlayingCard::PREVIOUS_RANK_KEY] = std::to_string(card["rank"].get<int>());
+         card["data"][CardLibrary::PlayingCard::PREVIOUS_SUIT_KEY] = std::to_string(card["suit"].get<int>());
+     },
+     "the deck holds a natural card made wild"},
 };
 
 class TamperedSavedGame : public SavedGameCheckTest, public ::testing::WithParamInterface<TamperCase> {};
@@ -372,6 +383,28 @@ TEST_P(TamperedSavedGame, IsRefusedWithItsReasonAndTreatedAsAbsent) {
     EXPECT_EQ(StoreCommand::Run({"--data-dir", folder, "check"}, out, err), StoreCommand::DAMAGED);
     EXPECT_NE(err.str().find(GetParam().reason), std::string::npos) << err.str();
     std::filesystem::remove_all(folder);
+}
+
+// The table view maps a joker of the hand while the person chooses its place in a meld
+// being built; should the game be saved meanwhile, the joker keeps that face, and the
+// game can play on from it.
+TEST_F(SavedGameCheckTest, AJokerOfTheHandShowingAFaceIsAccepted) {
+    Json game = States().draw;
+    ASSERT_FALSE(game.is_null());
+    Json* joker = nullptr;
+    for (Json* cards : {&Cards(game["deck"]), &Cards(game["discardPile"]), &Hand(game, 0), &Hand(game, 1)}) {
+        for (Json& card : *cards) {
+            if (card["suit"] == static_cast<int>(CardLibrary::PlayingCardSuit::Jokers)) joker = &card;
+        }
+    }
+    ASSERT_NE(joker, nullptr);
+    (*joker)["type"] = static_cast<int>(CardLibrary::CardType::Wild);
+    (*joker)["data"][CardLibrary::PlayingCard::PREVIOUS_RANK_KEY] = std::to_string((*joker)["rank"].get<int>());
+    (*joker)["data"][CardLibrary::PlayingCard::PREVIOUS_SUIT_KEY] = std::to_string((*joker)["suit"].get<int>());
+    (*joker)["rank"] = 5;
+    (*joker)["suit"] = static_cast<int>(CardLibrary::PlayingCardSuit::Hearts);
+    std::string error;
+    EXPECT_NE(SavedGameCodec::Decode(StorageManager::Zip(JsonTags::Write(game)), error), nullptr) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TamperedSavedGame, ::testing::ValuesIn(kTampered),
