@@ -85,17 +85,29 @@ bool MayJoin(const RummyMeld& meld, const CardPtr& card) {
 /// never changed by a meld; a joker is, so the trial takes a copy of it.
 CardPtr TrialCard(const CardPtr& card) { return IsJoker(card) ? card->Copy() : card; }
 
-/// Adds every natural hand card that `combined` (a trial meld) accepts to both melds, a
-/// copy to `layoff`, pass after pass, until a pass adds nothing: a layoff card may open
-/// the way for the next.
-void ChainLayoff(const CardCollection& hand, RummyMeld& combined, RummyMeld& layoff) {
+/// The cards of a layoff bundle while it is being found: the hand's own objects, in the
+/// order they join. Only a bundle that is listed becomes a meld of copies.
+using Bundle = std::vector<CardPtr>;
+
+/// Whether the bundle holds the card, as a meld tells (the same identity or face).
+bool BundleHolds(const Bundle& bundle, const CardPtr& card) {
+    return std::any_of(bundle.begin(), bundle.end(), [&card](const CardPtr& own) {
+        return own == card || own->UniqueId() == card->UniqueId() ||
+               (own->Rank() == card->Rank() && own->Suit() == card->Suit());
+    });
+}
+
+/// Adds every natural hand card that `combined` (a trial meld) accepts to it and to
+/// `bundle` (unless the bundle holds it already), pass after pass, until a pass adds
+/// nothing: a layoff card may open the way for the next.
+void ChainLayoff(const CardCollection& hand, RummyMeld& combined, Bundle& bundle) {
     bool added = true;
     while (added) {
         added = false;
         for (const auto& card : hand) {
             if (IsJoker(card) || !MayJoin(combined, card) || !combined.CanAddCard(card)) continue;
             combined.AppendCard(card);
-            layoff.AppendCard(card->Copy());
+            if (!BundleHolds(bundle, card)) bundle.push_back(card);
             added = true;
         }
     }
@@ -103,17 +115,31 @@ void ChainLayoff(const CardCollection& hand, RummyMeld& combined, RummyMeld& lay
 
 /// Whether `trial` holds every card of `bundle` (by identity: a joker showing a card's
 /// face does not stand in for the card itself).
-bool HoldsEveryCard(const RummyMeld& trial, const RummyMeld& bundle) {
+bool HoldsEveryCard(const RummyMeld& trial, const Bundle& bundle) {
     return std::all_of(bundle.begin(), bundle.end(),
                        [&](const CardPtr& card) { return trial.IndexOfCard(card) >= 0; });
 }
 
-/// A layoff bundle holding copies of `layoff`'s cards. Built afresh rather than with the
-/// meld copy so that its jokers are still listed as unmapped.
-std::shared_ptr<RummyMeld> CopyLayoff(const RummyMeld& layoff) {
-    auto copy = std::make_shared<RummyMeld>(MeldType::Layoff);
-    for (const auto& card : layoff) copy->AppendCard(card->Copy());
-    return copy;
+/// Whether `moves` lists a move whose meld holds the same cards as `bundle` (what
+/// MeldMove::Equals compares).
+bool Listed(const RummyHand::MeldMoveList& moves, const Bundle& bundle) {
+    return std::any_of(moves.begin(), moves.end(), [&bundle](const std::shared_ptr<MeldMove>& move) {
+        const auto& meld = move ? move->Meld() : nullptr;
+        if (!meld) return false;
+        return std::all_of(bundle.begin(), bundle.end(), [&meld](const CardPtr& card) { return meld->ContainsCard(card); }) &&
+               std::all_of(meld->begin(), meld->end(), [&bundle](const CardPtr& card) { return BundleHolds(bundle, card); });
+    });
+}
+
+/// Lists the layoff of `bundle` (copies of its cards, its jokers unmapped) onto `target`
+/// unless an equal layoff is listed already.
+void ListLayoff(const Bundle& bundle, const RummyMeld& target, PlayerId player, RummyHand::MeldMoveList& moves) {
+    if (Listed(moves, bundle)) return;
+    auto layoff = std::make_shared<RummyMeld>(MeldType::Layoff);
+    for (const auto& card : bundle) layoff->AppendCard(card->Copy());
+    auto move = std::make_shared<MeldMove>(player, layoff);
+    move->SetLayoffId(target.UniqueId());
+    moves.push_back(move);
 }
 
 }  // namespace
@@ -340,13 +366,9 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
             if (!MayJoin(*target, card) || !target->CanAddCard(card)) continue;
             RummyMeld combined(*target);
             combined.AppendCard(TrialCard(card));
-            auto layoff = std::make_shared<RummyMeld>(MeldType::Layoff);
-            layoff->AppendCard(card->Copy());
-            ChainLayoff(*this, combined, *layoff);
-
-            auto move = std::make_shared<MeldMove>(player, layoff);
-            move->SetLayoffId(target->UniqueId());
-            AddMeldMove(move, result);
+            Bundle layoff{card};
+            ChainLayoff(*this, combined, layoff);
+            ListLayoff(layoff, *target, player, result);
 
             // The same with a joker, kept only when the joker lets a further natural card join
             // and the target would take the whole bundle. The trial starts again from the
@@ -354,16 +376,14 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
             // taken (the card itself a joker, the second joker placed elsewhere).
             for (const auto& joker : jokers) {
                 if (joker->UniqueId() == card->UniqueId()) continue;
-                auto jokerLayoff = CopyLayoff(*layoff);
-                jokerLayoff->AppendCard(joker->Copy());
+                Bundle jokerLayoff = layoff;
+                if (!BundleHolds(jokerLayoff, joker)) jokerLayoff.push_back(joker);
                 RummyMeld jokerTrial(*target);
                 jokerTrial.AppendCard(TrialCard(card));
                 jokerTrial.AppendCard(joker->Copy());
-                ChainLayoff(*this, jokerTrial, *jokerLayoff);
-                if (jokerLayoff->Count() > layoff->Count() + 1 && HoldsEveryCard(jokerTrial, *jokerLayoff)) {
-                    auto jokerMove = std::make_shared<MeldMove>(player, jokerLayoff);
-                    jokerMove->SetLayoffId(target->UniqueId());
-                    AddMeldMove(jokerMove, result);
+                ChainLayoff(*this, jokerTrial, jokerLayoff);
+                if (jokerLayoff.size() > layoff.size() + 1 && HoldsEveryCard(jokerTrial, jokerLayoff)) {
+                    ListLayoff(jokerLayoff, *target, player, result);
                 }
             }
         }
