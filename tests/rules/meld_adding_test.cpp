@@ -37,6 +37,10 @@ TEST(MeldAdding, CanAddCard) {
         {"4H,0J,6H", "3H", true},
         {"4H,0J,6H", "7H", true},
         {"AH,2H,3H,4H,5H,6H,7H,8H,9H,10H,JH,QH,KH", "0J", false},  // thirteen cards
+        {"JH,0J,KH", "AH", true},     // the ace above the king, the joker standing for QH
+        {"10H,0J,QH", "KH", true},
+        {"10H,0J,QH", "JH", false},   // the joker's face counts like a card
+        {"2H,3H,0J", "AH", true},
         // Sets: one card per suit, four at most.
         {"5H,5S,5C", "5D", true},
         {"5H,5S,5C", "0J", true},
