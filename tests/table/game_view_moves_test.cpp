@@ -35,7 +35,14 @@ void ExpectTableMatchesBoard(GameView& view, const Vantrel::RummyBoard& board) {
     }
 }
 
-class GameViewMovesTest : public GameViewTest {};
+/// Many frames and no pixels: a small screen keeps the drawing cheap.
+class GameViewMovesTest : public GameViewTest {
+protected:
+    GameViewMovesTest() {
+        screenWidth = 480;
+        screenHeight = 270;
+    }
+};
 
 TEST_F(GameViewMovesTest, TheDealTakesItsGapsAndTwoStepsAtEachSpeed) {
     BuildTable();
@@ -84,6 +91,10 @@ namespace {
 
 class GameViewComputerMovesTest : public GameViewTest {
 protected:
+    GameViewComputerMovesTest() {
+        screenWidth = 480;
+        screenHeight = 270;
+    }
     void SetUp() override {
         GameViewTest::SetUp();
         BuildTable();

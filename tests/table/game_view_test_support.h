@@ -27,7 +27,14 @@ protected:
     using MovePtr = GameView::MovePtr;
 
     void SetUp() override {
-        HeadlessAppTest::SetUp();
+        // As HeadlessAppTest, at the screen size the test asks for.
+        Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenInMemory());
+        Platform::Random::Seed(1234);
+        Engine::AppOptions options;
+        options.headless = true;
+        options.width = screenWidth;
+        options.height = screenHeight;
+        ASSERT_TRUE(app.Initialize(options));
         StorageManager::Shutdown();
         Vantrel::GameAccessLayer::Reset();
         StorageManager::Start();
@@ -104,6 +111,10 @@ protected:
         Frame();
     }
 
+    /// The headless screen: the reference size, or smaller for tests that run many frames
+    /// and look at no pixels or pointer thresholds (the table is scaled down to fit it).
+    int screenWidth = 1920;
+    int screenHeight = 1080;
     Engine::GameObject* playArea = nullptr;
     GameView* view = nullptr;
     std::shared_ptr<Vantrel::RummyBoard> board;

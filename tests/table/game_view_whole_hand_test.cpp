@@ -18,6 +18,11 @@ using Vantrel::PlayerId;
 
 class GameViewWholeHandTest : public GameViewTest, public ::testing::WithParamInterface<GameMode> {
 protected:
+    /// Hundreds of moves and no pixels: a small screen keeps the drawing cheap.
+    GameViewWholeHandTest() {
+        screenWidth = 480;
+        screenHeight = 270;
+    }
     /// Applies the board's stage as the driver does; the computer plays every seat.
     void ApplyCurrentStage() {
         switch (board->Stage()) {
