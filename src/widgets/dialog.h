@@ -24,7 +24,9 @@
 // the last button tapped decides), but no second exit starts. DismissAnimationDone(),
 // wired to the end of the Pop's exit, runs OnDismissed() exactly once, after the exit:
 // the completion event is its last act, because the owner destroys the dialog there.
-// A close asked for before the entry has begun waits for the end of the entry.
+// A close asked for before the entry has begun waits for the end of the entry. The
+// owner hands the back key to the topmost dialog (BackKeyPressed) before doing anything
+// else with it, so the back key closes dialogs first.
 #include "engine/component.h"
 
 class Pop;
@@ -44,6 +46,9 @@ public:
     void EntryAnimationDone();
     /// The template's wiring: the Pop whose exit ends this dialog.
     void SetPop(Pop* value) { pop = value; }
+    /// The back key, given by the owner to the topmost dialog: closes it (the way its
+    /// close button does) unless the dialog says otherwise.
+    virtual void BackKeyPressed() { Close(); }
 
     /// The dialog's shade covers the whole canvas, whatever its shape.
     void LateUpdate() override;

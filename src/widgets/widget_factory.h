@@ -52,6 +52,12 @@ public:
         Engine::GameObject* object = (*this)[id];
         return object ? object->GetComponent<Engine::TextLabel>() : nullptr;
     }
+    /// The caption of a button part.
+    Engine::TextLabel* Caption(Id id) const {
+        Engine::GameObject* object = (*this)[id];
+        Engine::GameObject* caption = object ? object->FindChild("Caption") : nullptr;
+        return caption ? caption->GetComponent<Engine::TextLabel>() : nullptr;
+    }
 
 private:
     template <typename T>

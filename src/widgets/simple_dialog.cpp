@@ -1,0 +1,7 @@
+#include "widgets/simple_dialog.h"
+
+void SimpleDialog::FinishAtOnce() {
+    if (finished) return;
+    finished = true;
+    DialogDone.Invoke();
+}

@@ -1,0 +1,133 @@
+// The in-game menu: the speed cycle and the sound switch (stored and shown), its three
+// events (forfeit before the menu starts closing, the return to the main menu, the
+// close after the exit), and the instructions and statistics opened over it, whose close
+// closes the whole menu.
+#include "shell/game_menu_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/text_label.h"
+#include "services/settings_access_layer.h"
+#include "shell/game_menu_layout.h"
+#include "shell/instructions_dialog.h"
+#include "shell/statistics_dialog.h"
+#include "widgets/screen_test.h"
+
+namespace {
+
+using GameMenuLayout::Id;
+using GameMenuLayout::kTable;
+using Vantrel::GameSpeed;
+using Vantrel::SettingsAccessLayer;
+
+constexpr int kPopFrames = 20;
+
+class GameMenuSceneTest : public ScreenTest {
+protected:
+    // The driver's part: make the menu, subscribe to its events, destroy it when it is done.
+    void Open() {
+        menu = GameMenuScene::Template().Instantiate(canvas)->GetComponent<GameMenuScene>();
+        ASSERT_NE(menu, nullptr);
+        handles.push_back(menu->DialogDone.Subscribe([this] {
+            events.push_back("done");
+            Engine::GameObject::Destroy(menu->Object());
+            menu = nullptr;
+        }));
+        handles.push_back(menu->ForfeitSelected.Subscribe([this] {
+            events.push_back(menu->Closing() ? "forfeit after closing began" : "forfeit");
+        }));
+        handles.push_back(menu->ReturnToMain.Subscribe([this] { events.push_back("main"); }));
+        Frame(kPopFrames);
+    }
+    std::string Caption(Id id) { return menu->Object()->FindInChildren(kTable.Part(id).name)->FindChild("Caption")
+                                            ->GetComponent<Engine::TextLabel>()->Text(); }
+
+    GameMenuScene* menu = nullptr;
+    std::vector<Platform::Subscription> handles;
+    std::vector<std::string> events;
+};
+
+TEST(GameMenuLayoutTest, TheTableIsSound) { EXPECT_TRUE(kTable.Problems().empty()); }
+
+TEST_F(GameMenuSceneTest, ThreeTapsOnTheSpeedGoRoundTheThreeSpeedsAndTheButtonSaysWhichIsSet) {
+    SettingsAccessLayer::UpdateGameSpeed(GameSpeed::Normal);
+    Open();
+    EXPECT_EQ(Caption(Id::SpeedButton), "Speed: Normal");
+    std::vector<GameSpeed> seen;
+    for (int i = 0; i < 3; ++i) {
+        TapPart(kTable, Id::SpeedButton);
+        seen.push_back(SettingsAccessLayer::GetSpeed());
+    }
+    EXPECT_EQ(seen, (std::vector<GameSpeed>{GameSpeed::Fast, GameSpeed::Zippy, GameSpeed::Normal}));
+    EXPECT_EQ(Caption(Id::SpeedButton), "Speed: Normal");
+    TapPart(kTable, Id::SpeedButton);
+    EXPECT_EQ(Caption(Id::SpeedButton), "Speed: Fast");
+    EXPECT_EQ(GameMenuScene::NextSpeed(static_cast<GameSpeed>(7)), static_cast<GameSpeed>(7));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(GameMenuSceneTest, TheSoundSwitchStoresTheOppositeAndShowsIt) {
+    SettingsAccessLayer::UpdateSounds(true);
+    Open();
+    EXPECT_EQ(menu->soundImage->GetPicture(), menu->soundSprites[1]);
+    TapPart(kTable, Id::SoundButton);
+    EXPECT_FALSE(SettingsAccessLayer::GetPlaySounds());
+    EXPECT_EQ(menu->soundImage->GetPicture(), menu->soundSprites[0]);
+    EXPECT_EQ(Caption(Id::SoundButton), "Sounds off");
+    TapPart(kTable, Id::SoundButton);
+    EXPECT_TRUE(SettingsAccessLayer::GetPlaySounds());
+    EXPECT_EQ(Caption(Id::SoundButton), "Sounds on");
+}
+
+TEST_F(GameMenuSceneTest, EachWayOutRaisesItsEventsInOrderAndOnce) {
+    struct Case {
+        Id button;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {Id::ForfeitButton, {"forfeit", "done"}},
+        {Id::CloseButton, {"done"}},
+        {Id::MainMenuButton, {"main"}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        Open();
+        TapPart(kTable, c.button);
+        Frame(kPopFrames);
+        EXPECT_EQ(events, c.expected) << kTable.Part(c.button).name;
+        if (menu) Engine::GameObject::Destroy(menu->Object());
+        menu = nullptr;
+        handles.clear();
+        Frame();
+    }
+}
+
+TEST_F(GameMenuSceneTest, ClosingTheInstructionsOrTheStatisticsClosesTheWholeMenu) {
+    Open();
+    TapPart(kTable, Id::InstructionsButton);
+    ASSERT_NE(menu->OpenDialog(), nullptr);
+    EXPECT_NE(dynamic_cast<InstructionsDialog*>(menu->OpenDialog()), nullptr);
+    Frame(kPopFrames);
+    // The instructions' own close button, where it rests over the menu.
+    TapObject(menu->OpenDialog()->Object()->FindInChildren("Button Close"));
+    Frame(kPopFrames);
+    EXPECT_EQ(events, std::vector<std::string>{"done"});
+    EXPECT_EQ(app.Tree().Find("InstructionsDialog"), nullptr);
+
+    events.clear();
+    handles.clear();
+    Open();
+    TapPart(kTable, Id::StatisticsButton);
+    ASSERT_NE(dynamic_cast<StatisticsDialog*>(menu->OpenDialog()), nullptr);
+    // The back key goes to the dialog on top, which closes at once, and so does the menu.
+    menu->BackKeyPressed();
+    EXPECT_EQ(events, std::vector<std::string>{"done"});
+    Frame(kPopFrames);
+    EXPECT_EQ(events.size(), 1u);
+}
+
+}  // namespace
