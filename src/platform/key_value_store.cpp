@@ -324,11 +324,19 @@ std::optional<KeyValueStore::Value> KeyValueStore::Read(const std::string& key) 
     return value;
 }
 
-bool KeyValueStore::Write(const std::string& key, const Value& value) {
-    const std::string what = "writing \"" + key + "\"";
+bool KeyValueStore::Writable(const std::string& what) {
     // After a failed write the rest of the batch must not commit on its own.
     if (batchFailed_) return WriteFailed(what, SQLITE_ABORT);
     if (!statements_) return WriteFailed(what, SQLITE_READONLY);
+    // A file found damaged while it was used is not written into: that could only spread
+    // the damage over what is still readable.
+    if (damaged_ && persistent_) return WriteFailed(what, SQLITE_CORRUPT);
+    return true;
+}
+
+bool KeyValueStore::Write(const std::string& key, const Value& value) {
+    const std::string what = "writing \"" + key + "\"";
+    if (!Writable(what)) return false;
     sqlite3_stmt* statement = statements_->upsert;
     StatementUse use(statement);
     // The bound texts outlive the step, which is all SQLite keeps them for.
@@ -374,8 +382,7 @@ bool KeyValueStore::SetInt(const std::string& key, std::int64_t value) { return 
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
     const std::string what = "deleting \"" + key + "\"";
-    if (batchFailed_) return WriteFailed(what, SQLITE_ABORT);
-    if (!statements_) return WriteFailed(what, SQLITE_READONLY);
+    if (!Writable(what)) return false;
     sqlite3_stmt* statement = statements_->remove;
     StatementUse use(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);

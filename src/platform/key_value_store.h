@@ -94,6 +94,8 @@ private:
     void NoteReadFailure(int result) const;
     /// Counts a failed write or commit; the first one is logged. Returns false.
     bool WriteFailed(const std::string& what, int result);
+    /// Whether a write may be tried now; false (counted as failed) when not.
+    bool Writable(const std::string& what);
 
     struct Value {
         bool isInt = false;

@@ -35,10 +35,9 @@ spoil() {
     # The start of the second page: its kind, or the next page of its chain.
     corrupt-page) printf 'ZZZZZZZZZZZZZZZZ' | dd of="$file" bs=1 seek="$page_size" conv=notrunc status=none ;;
     truncated) truncate -s $(($(stat -c %s "$file") / 2)) "$file" ;;
-    foreign)
-      rm "$file"
-      sqlite3 "$file" "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep me');"
-      ;;
+    # A database of another program: sound, with tables, but without our mark (the
+    # application id, bytes 68 to 71).
+    foreign) printf '\0\0\0\0' | dd of="$file" bs=1 seek=68 conv=notrunc status=none ;;
     empty) : >"$file" ;;
     *) echo "unknown case $case" >&2; exit 2 ;;
   esac
