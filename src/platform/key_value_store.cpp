@@ -295,11 +295,12 @@ void KeyValueStore::NoteReadFailure(int result) const {
     Log::Error("Store: " + path_ + ": " + problem_);
 }
 
-bool KeyValueStore::WriteFailed(const std::string& what, int result) {
+bool KeyValueStore::WriteFailed(const char* action, const std::string& key, int result) {
     ++failedWrites_;
     if (InBatch()) batchFailed_ = true;
     NoteReadFailure(result);
     if (failedWrites_ == 1) {
+        const std::string what = key.empty() ? std::string(action) : std::string(action) + " \"" + key + "\"";
         saveFailure_ = what + " failed: " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
         Log::Error("Store: " + saveFailure_ + "; progress cannot be saved");
     }
@@ -324,19 +325,18 @@ std::optional<KeyValueStore::Value> KeyValueStore::Read(const std::string& key) 
     return value;
 }
 
-bool KeyValueStore::Writable(const std::string& what) {
+bool KeyValueStore::Writable(const char* action, const std::string& key) {
     // After a failed write the rest of the batch must not commit on its own.
-    if (batchFailed_) return WriteFailed(what, SQLITE_ABORT);
-    if (!statements_) return WriteFailed(what, SQLITE_READONLY);
+    if (batchFailed_) return WriteFailed(action, key, SQLITE_ABORT);
+    if (!statements_) return WriteFailed(action, key, SQLITE_READONLY);
     // A file found damaged while it was used is not written into: that could only spread
     // the damage over what is still readable.
-    if (damaged_ && persistent_) return WriteFailed(what, SQLITE_CORRUPT);
+    if (damaged_ && persistent_) return WriteFailed(action, key, SQLITE_CORRUPT);
     return true;
 }
 
 bool KeyValueStore::Write(const std::string& key, const Value& value) {
-    const std::string what = "writing \"" + key + "\"";
-    if (!Writable(what)) return false;
+    if (!Writable("writing", key)) return false;
     sqlite3_stmt* statement = statements_->upsert;
     StatementUse use(statement);
     // The bound texts outlive the step, which is all SQLite keeps them for.
@@ -351,7 +351,7 @@ bool KeyValueStore::Write(const std::string& key, const Value& value) {
                           SQLITE_STATIC);
     }
     const int result = sqlite3_step(statement);
-    if (result != SQLITE_DONE) return WriteFailed(what, result);
+    if (result != SQLITE_DONE) return WriteFailed("writing", key, result);
     return true;
 }
 
@@ -381,13 +381,12 @@ bool KeyValueStore::SetString(const std::string& key, const std::string& value) 
 bool KeyValueStore::SetInt(const std::string& key, std::int64_t value) { return Write(key, Value{true, value, {}}); }
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
-    const std::string what = "deleting \"" + key + "\"";
-    if (!Writable(what)) return false;
+    if (!Writable("deleting", key)) return false;
     sqlite3_stmt* statement = statements_->remove;
     StatementUse use(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int result = sqlite3_step(statement);
-    if (result != SQLITE_DONE) return WriteFailed(what, result);
+    if (result != SQLITE_DONE) return WriteFailed("deleting", key, result);
     return true;
 }
 
@@ -422,12 +421,12 @@ void KeyValueStore::BeginBatch() {
     batchFailed_ = false;
     flushAfterBatch_ = false;
     if (!statements_) {
-        WriteFailed("starting a batch", SQLITE_READONLY);
+        WriteFailed("starting a batch", {}, SQLITE_READONLY);
         return;
     }
     StatementUse use(statements_->begin);
     const int result = sqlite3_step(statements_->begin);
-    if (result != SQLITE_DONE) WriteFailed("starting a batch", result);
+    if (result != SQLITE_DONE) WriteFailed("starting a batch", {}, result);
 }
 
 bool KeyValueStore::CommitBatch() {
@@ -438,7 +437,7 @@ bool KeyValueStore::CommitBatch() {
         StatementUse use(statements_->commit);
         const int result = sqlite3_step(statements_->commit);
         committed = result == SQLITE_DONE;
-        if (!committed) WriteFailed("committing a batch", result);
+        if (!committed) WriteFailed("committing a batch", {}, result);
     }
     // SQLite may have rolled back already (a full disk, an I/O error); else it is done here.
     if (!committed && statements_ && sqlite3_get_autocommit(db_) == 0) {

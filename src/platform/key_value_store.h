@@ -7,6 +7,7 @@
 // untouched: the store logs an error and runs in memory from empty defaults.
 // A failed write is answered with false; the first one is logged and remembered
 // (SavingFailed), so that the game can say once that its progress cannot be saved.
+// One thread at a time uses a store: its statements are prepared once and kept.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -92,10 +93,11 @@ private:
     bool Execute(const char* sql);
     /// Notes an SQLite failure of a read: a damaged file is remembered and logged once.
     void NoteReadFailure(int result) const;
-    /// Counts a failed write or commit; the first one is logged. Returns false.
-    bool WriteFailed(const std::string& what, int result);
+    /// Counts a failed write or commit ("writing" `key`); the first one is logged with
+    /// SQLite's reason. Returns false.
+    bool WriteFailed(const char* action, const std::string& key, int result);
     /// Whether a write may be tried now; false (counted as failed) when not.
-    bool Writable(const std::string& what);
+    bool Writable(const char* action, const std::string& key);
 
     struct Value {
         bool isInt = false;
