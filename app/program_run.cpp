@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "run_measurement.h"
+#include "shell/platform_glue.h"
 #include "screenshot_check.h"
 
 namespace {
@@ -134,6 +135,11 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
     appOptions.headless = options.headless;
     appOptions.title = "Rummy";
     if (!app.Initialize(appOptions)) return 1;
+    // The engine knows nothing of the game: the program connects the game's services to it.
+    PlatformGlue::Install(options.headless);
+    struct GlueRemoval {
+        ~GlueRemoval() { PlatformGlue::Uninstall(); }
+    } glueRemoval;
     if (!options.headless) WarnWithoutDisplay();
     GalleryScene::Register(app.Scenes());
     app.Scenes().LoadScene(GalleryScene::kSceneName);

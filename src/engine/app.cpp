@@ -14,7 +14,6 @@
 #include "engine/frame_capture.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/platform_glue.h"
 #include "engine/rect_mask.h"
 #include "engine/renderer.h"
 #include "engine/screen.h"
@@ -118,14 +117,12 @@ bool App::Initialize(const AppOptions& options) {
     TweenManager::SetCurrent(&tweens_);
     CurrentApp() = this;
     initialized_ = true;
-    PlatformGlue::Install(options.headless);
     renderer_->Clear(options_.clearColor);
     return true;
 }
 
 void App::Shutdown() {
     if (!initialized_ && !sdlRenderer_ && !window_) return;
-    if (initialized_) PlatformGlue::Uninstall();
     tree_.Clear();
     tweens_.Clear();
     callbacks_.clear();

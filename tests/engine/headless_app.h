@@ -1,24 +1,38 @@
 #pragma once
 // A headless app for one test: software renderer at 1920 x 1080, hand-driven clock,
-// an in-memory store. Frames are 1/50 s by default, so one frame holds one fixed step.
+// an in-memory store, and the game's platform glue (the sound service on the mixer, the
+// synthesised sounds, the desktop ad plug-in) as the game's program installs it. Frames
+// are 1/50 s by default, so one frame holds one fixed step.
 #include <gtest/gtest.h>
 
 #include "engine/app.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
+#include "shell/platform_glue.h"
 
 class HeadlessAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenInMemory());
         Platform::Random::Seed(1234);
-        Engine::AppOptions options;
-        options.headless = true;
-        ASSERT_TRUE(app.Initialize(options));
+        ASSERT_TRUE(OpenApp());
     }
     void TearDown() override {
-        app.Shutdown();
+        CloseApp();
         Platform::Random::Unseed();
+    }
+    /// Opens the app headless, with the glue.
+    bool OpenApp() {
+        Engine::AppOptions options;
+        options.headless = true;
+        if (!app.Initialize(options)) return false;
+        PlatformGlue::Install(true);
+        return true;
+    }
+    /// Takes the glue away and closes the app.
+    void CloseApp() {
+        PlatformGlue::Uninstall();
+        app.Shutdown();
     }
     /// One frame of one fixed step.
     void Frame(int count = 1) { app.RunFrames(count, kStep); }

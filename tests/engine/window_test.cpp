@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/app.h"
-#include "engine/desktop_ad_plugin.h"
 #include "engine/event_system.h"
 #include "engine/frame_capture.h"
 #include "engine/game_object.h"
@@ -23,6 +22,8 @@
 #include "platform/log.h"
 #include "services/ads_manager.h"
 #include "services/android_bridge.h"
+#include "shell/desktop_ad_plugin.h"
+#include "shell/platform_glue.h"
 
 using namespace Engine;
 
@@ -45,8 +46,12 @@ protected:
         options.audio = false;
         ASSERT_TRUE(app.Initialize(options));
         ASSERT_NE(app.Window(), nullptr);
+        PlatformGlue::Install(false);
     }
-    void TearDown() override { app.Shutdown(); }
+    void TearDown() override {
+        PlatformGlue::Uninstall();
+        app.Shutdown();
+    }
 
     // A 4:3 window: the 16:9 picture keeps its shape, with bars of 120 pixels above and below.
     void MakeWindowFourByThree() {

@@ -8,8 +8,6 @@
 
 #include "services/sound_manager.h"
 
-namespace Engine {
-
 class GameSoundEffects {
 public:
     /// Mono 16-bit samples at SoundSynthesizer::SAMPLE_RATE.
@@ -18,4 +16,3 @@ public:
     static std::vector<std::int16_t> SynthesizeResource(const std::string& resourcePath);
 };
 
-}  // namespace Engine

@@ -4,11 +4,8 @@
 // loaded from the sound's resource path. A player whose object is gone stays silent.
 #include "services/sound_playback.h"
 
-namespace Engine {
-
 class MixerSoundPlayback : public SoundPlayback {
 public:
     std::unique_ptr<SoundPlayer> CreatePlayer(const std::string& resourcePath) override;
 };
 
-}  // namespace Engine

@@ -1,11 +1,11 @@
-#include "engine/mixer_sound_playback.h"
+#include "shell/mixer_sound_playback.h"
 
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/scene_tree.h"
 #include "services/sound_manager.h"
 
-namespace Engine {
+using namespace Engine;
 namespace {
 
 class MixerSoundPlayer : public SoundPlayer {
@@ -52,4 +52,3 @@ std::unique_ptr<SoundPlayer> MixerSoundPlayback::CreatePlayer(const std::string&
     return std::make_unique<MixerSoundPlayer>(object, source);
 }
 
-}  // namespace Engine

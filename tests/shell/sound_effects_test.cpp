@@ -8,16 +8,15 @@
 #include "engine/assets.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
-#include "engine/game_sound_effects.h"
 #include "engine/sound_synthesizer.h"
-#include "headless_app.h"
+#include "shell/game_sound_effects.h"
+#include "engine/headless_app.h"
 #include "platform/log.h"
 #include "services/settings_access_layer.h"
 #include "services/sound_manager.h"
 
 namespace {
 
-using Engine::GameSoundEffects;
 using Engine::SoundSynthesizer;
 
 // What a listener tells apart: length, loudness, pitch (zero crossings per second) and
@@ -166,10 +165,8 @@ TEST_F(SoundServiceOnTheEngine, EveryPlayerStillSoundsAfterTheAppReopensAgainAnd
     for (int opening = 0; opening < 4; ++opening) {
         SCOPED_TRACE(opening);
         if (opening > 0) {
-            app.Shutdown();
-            Engine::AppOptions options;
-            options.headless = true;
-            ASSERT_TRUE(app.Initialize(options));
+            CloseApp();
+            ASSERT_TRUE(OpenApp());
         }
         SoundManager::Initialize();
         if (opening == 0) {

@@ -1,4 +1,4 @@
-#include "engine/desktop_ad_plugin.h"
+#include "shell/desktop_ad_plugin.h"
 
 #include "engine/canvas.h"
 #include "engine/game_object.h"
@@ -8,7 +8,7 @@
 #include "services/ads_manager.h"
 #include "services/external_message.h"
 
-namespace Engine {
+using namespace Engine;
 namespace {
 
 constexpr const char* kInterstitialClosed = "interstitialAdCallBack";
@@ -57,4 +57,3 @@ void DesktopAdPlugin::CallStatic(const std::string& className, const std::string
     }
 }
 
-}  // namespace Engine

@@ -1,9 +1,9 @@
 #pragma once
 // Connects the game's device-free services to this engine while an app runs: the sound
 // service plays through the mixer, sound clips without a file are synthesised, and
-// the Android bridge reaches the desktop ad plug-in. The app installs it when it opens
-// and removes it before it closes; the sound service starts afresh with each app.
-namespace Engine {
+// the Android bridge reaches the desktop ad plug-in. The game's program installs it
+// once its app is open and removes it before the app closes (the engine itself knows
+// nothing of the game's services); the sound service starts afresh with each app.
 
 class PlatformGlue {
 public:
@@ -12,4 +12,3 @@ public:
     static void Uninstall();
 };
 
-}  // namespace Engine

@@ -1,16 +1,16 @@
-#include "engine/platform_glue.h"
+#include "shell/platform_glue.h"
 
 #include <memory>
 
 #include "engine/assets.h"
-#include "engine/desktop_ad_plugin.h"
-#include "engine/game_sound_effects.h"
-#include "engine/mixer_sound_playback.h"
+#include "shell/desktop_ad_plugin.h"
+#include "shell/game_sound_effects.h"
+#include "shell/mixer_sound_playback.h"
 #include "engine/sound_synthesizer.h"
 #include "services/android_bridge.h"
 #include "services/sound_manager.h"
 
-namespace Engine {
+using namespace Engine;
 
 void PlatformGlue::Install(bool headless) {
     Assets::SetClipSynthesizer(&GameSoundEffects::SynthesizeResource, SoundSynthesizer::SAMPLE_RATE);
@@ -26,4 +26,3 @@ void PlatformGlue::Uninstall() {
     Assets::SetClipSynthesizer(nullptr, 0);
 }
 
-}  // namespace Engine

@@ -5,11 +5,7 @@
 #include "engine/component.h"
 #include "services/external_message.h"
 
-namespace Engine {
-
-class GameObject;
-
-class ExternalMessageComponent : public Component {
+class ExternalMessageComponent : public Engine::Component {
 public:
     /// A new persistent object named "ExternalMessage" carrying the component.
     static ExternalMessageComponent* CreateObject();
@@ -24,4 +20,3 @@ private:
     ExternalMessage receiver;
 };
 
-}  // namespace Engine

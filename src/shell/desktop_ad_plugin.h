@@ -6,8 +6,6 @@
 // "ExternalMessage" object; a headless run answers at once. Nothing reaches a network.
 #include "services/android_bridge_desktop_plugin.h"
 
-namespace Engine {
-
 class DesktopAdPlugin : public AndroidBridgeDesktopPlugin {
 public:
     /// Seconds the placeholder stays on the screen.
@@ -20,4 +18,3 @@ private:
     bool showPlaceholder;
 };
 
-}  // namespace Engine

@@ -1,9 +1,9 @@
-#include "engine/external_message_component.h"
+#include "shell/external_message_component.h"
 
 #include "engine/game_object.h"
 #include "engine/scene_tree.h"
 
-namespace Engine {
+using namespace Engine;
 
 ExternalMessageComponent* ExternalMessageComponent::CreateObject() {
     return GameObject::Create(ExternalMessage::OBJECT_NAME)->AddComponent<ExternalMessageComponent>();
@@ -13,4 +13,3 @@ void ExternalMessageComponent::Awake() { SceneTree::Current().DontDestroyOnLoad(
 void ExternalMessageComponent::OnEnable() { receiver.Activate(); }
 void ExternalMessageComponent::OnDisable() { receiver.Deactivate(); }
 
-}  // namespace Engine

@@ -1,9 +1,9 @@
 // The ad plug-in's answer receiver on its scene object, and the desktop plug-in of a
 // headless run.
-#include "engine/external_message_component.h"
+#include "shell/external_message_component.h"
 
 #include "engine/game_object.h"
-#include "headless_app.h"
+#include "engine/headless_app.h"
 #include "platform/log.h"
 #include "services/ads_manager.h"
 #include "services/android_bridge.h"

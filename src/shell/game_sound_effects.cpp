@@ -1,11 +1,11 @@
-#include "engine/game_sound_effects.h"
+#include "shell/game_sound_effects.h"
 
 #include <cmath>
 #include <utility>
 
 #include "engine/sound_synthesizer.h"
 
-namespace Engine {
+using namespace Engine;
 namespace {
 
 // The frequency of a note `semitones` above (or below) A4 = 440 Hz.
@@ -186,4 +186,3 @@ std::vector<std::int16_t> GameSoundEffects::SynthesizeResource(const std::string
     return {};
 }
 
-}  // namespace Engine
