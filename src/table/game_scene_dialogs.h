@@ -1,0 +1,40 @@
+#pragma once
+// GameSceneDialogs: the dialogs of a game scene as its driver opens them, made by the
+// scene from its templates. Each Show opens one dialog over the table; its callback
+// runs once, after the dialog has closed, and the dialog is gone by then.
+#include <functional>
+#include <memory>
+
+namespace Vantrel {
+class RummyBoard;
+}
+
+class GameSceneDialogs {
+public:
+    using Done = std::function<void()>;
+    using BoardPtr = std::shared_ptr<Vantrel::RummyBoard>;
+
+    virtual ~GameSceneDialogs() = default;
+
+    /// The one-time game introduction of a tutorial game; false (and no callback) when
+    /// the scene has none.
+    virtual bool ShowGameIntro(Done done) = 0;
+    /// The one-time introduction of the Contract mode; it sets the local flag
+    /// "GameScene.ContractIntroDisplayed".
+    virtual void ShowContractIntro(Done done) = 0;
+    /// The contract of the round just dealt in the Contract mode.
+    virtual void ShowContractRound(const BoardPtr& board, Done done) = 0;
+    /// The short notice that a hand is over.
+    virtual void ShowRoundOver(Done done) = 0;
+    /// The score card after a hand.
+    virtual void ShowScoreCard(const BoardPtr& board, Done done) = 0;
+    /// The game-over screen; loading it records the game's results.
+    virtual void ShowGameOver(const BoardPtr& board, Done done) = 0;
+    /// The forfeit question; `answered` gets whether the person forfeits.
+    virtual void ShowForfeitQuestion(std::function<void(bool forfeit)> answered) = 0;
+    /// Whether a dialog is open.
+    virtual bool AnyOpen() const = 0;
+    /// The back key: closes the topmost dialog as its own close control would. False
+    /// when none is open.
+    virtual bool CloseTopmost() = 0;
+};
