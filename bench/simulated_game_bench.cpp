@@ -1,6 +1,8 @@
 // Whole simulated games per second of wall time (items_per_second), every seat a
-// computer player: with the store in memory (the game's own work), and as rummy-sim
-// plays them, through the SQLite store of a fresh data folder, every save on disk.
+// computer player: with the store in memory, the board saving after every move (saving:1)
+// or with its saving switched off as rummy-sim plays without a data folder (saving:0,
+// the game's own work), and as rummy-sim plays with a data folder, through the SQLite
+// store of a fresh folder, every save on disk.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,15 +34,19 @@ void SimulatedGameInMemory(benchmark::State& state) {
     Vantrel::ComputerGameSettings settings;
     settings.mode = mode;
     settings.seatDifficulties = Seats(mode);
+    settings.saveGames = state.range(1) != 0;
     Vantrel::ComputerGameRunner runner(settings);
     int moves = 0;
+    int hands = 0;
     for (auto _ : state) {
         auto outcome = runner.PlayNewGame();
         moves += outcome.result.moves;
+        hands += outcome.result.hands;
         benchmark::DoNotOptimize(outcome);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["moves_per_game"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
+    state.counters["hands_per_second"] = benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
     state.SetLabel(Vantrel::Enums::Name(mode));
 }
 
@@ -71,10 +77,10 @@ void SimulatedGameThroughStore(benchmark::State& state) {
 }
 
 BENCHMARK(SimulatedGameInMemory)
-    ->ArgName("mode")
-    ->Arg(static_cast<int>(GameMode::Standard))
-    ->Arg(static_cast<int>(GameMode::ThreePlayers))
-    ->Arg(static_cast<int>(GameMode::Contract))
+    ->ArgNames({"mode", "saving"})
+    ->ArgsProduct({{static_cast<int>(GameMode::Standard), static_cast<int>(GameMode::ThreePlayers),
+                    static_cast<int>(GameMode::Contract)},
+                   {0, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SimulatedGameThroughStore)

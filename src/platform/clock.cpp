@@ -5,14 +5,21 @@
 namespace Platform {
 namespace {
 
+// The moment the clock was first read, for the whole process.
+std::chrono::steady_clock::time_point Start() {
+    static const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    return start;
+}
+
+// The times set by hand, per thread: a game played on a thread of its own (the
+// simulator's) drives its own clock.
 struct ClockState {
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::optional<double> manualTimeSinceStart;
     std::optional<Clock::TimePoint> manualUtcNow;
 };
 
 ClockState& State() {
-    static ClockState state;
+    thread_local ClockState state;
     return state;
 }
 
@@ -20,7 +27,7 @@ ClockState& State() {
 
 double Clock::TimeSinceStart() {
     if (State().manualTimeSinceStart) return *State().manualTimeSinceStart;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - State().start).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start()).count();
 }
 
 void Clock::SetTimeSinceStart(double seconds) { State().manualTimeSinceStart = seconds; }

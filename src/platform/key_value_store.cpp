@@ -19,8 +19,10 @@ namespace {
 constexpr int kApplicationId = 0x52554D59;  // "RUMY"
 constexpr const char* kStoreFileName = "rummy.sqlite";
 
+// Per thread: the game uses its store on its one thread; games played on several threads
+// at once (the simulator) each have their own.
 std::shared_ptr<KeyValueStore>& SharedSlot() {
-    static std::shared_ptr<KeyValueStore> store;
+    thread_local std::shared_ptr<KeyValueStore> store;
     return store;
 }
 

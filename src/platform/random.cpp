@@ -13,8 +13,10 @@ struct SharedSource {
     bool seeded = false;
 };
 
+// One source per thread: the game runs on one thread, and games played on several
+// threads at once (the simulator) each draw from their own.
 SharedSource& Shared() {
-    static SharedSource source;
+    thread_local SharedSource source;
     return source;
 }
 

@@ -172,7 +172,7 @@ void RummyBoard::RefreshHandPoints() {
 std::shared_ptr<RummyBoard> RummyBoard::SharedSelf() { return weak_from_this().lock(); }
 
 void RummyBoard::SaveGame() {
-    if (isComputerBoard) return;
+    if (isComputerBoard || !savingEnabled) return;
     if (applyingMove) {
         savePending = true;
         return;

@@ -128,6 +128,11 @@ public:
     /// Set on the computer player's trial copies: such a board never saves.
     bool IsComputerBoard() const { return isComputerBoard; }
     void SetIsComputerBoard(bool value) { isComputerBoard = value; }
+    /// Whether SaveGame writes the saved game (not persisted, on for every new board).
+    /// The simulator switches it off to play games that no one will resume in memory
+    /// alone; the rules run exactly as they do with it on.
+    bool SavingEnabled() const { return savingEnabled; }
+    void SetSavingEnabled(bool value) { savingEnabled = value; }
 
     // ----- Derived properties ---------------------------------------------------------
 
@@ -194,7 +199,8 @@ public:
     /// 10 per joker + 5 per possible meld - the value of the cards in no possible meld.
     static int EvaluateRummyHand(const RummyHand& hand);
 
-    /// Stores the board as the saved game, unless it is a computer board.
+    /// Stores the board as the saved game, unless it is a computer board or its saving
+    /// is switched off.
     void SaveGame();
     /// Called after loading a saved game; nothing to do.
     virtual void ResumeGame();
@@ -338,6 +344,7 @@ private:
     /// learnt the move too, so that the saved game never holds a tracker one move behind.
     bool applyingMove = false;
     bool savePending = false;
+    bool savingEnabled = true;
     /// Not persisted: the experience this board's finished game has recorded, once it
     /// has (a resumed game is saved only before its end, so it never has).
     std::optional<int> recordedExperience;

@@ -16,8 +16,9 @@ using CardLibrary::WildCardMapping;
 
 namespace {
 
-/// The process-wide counter of meld identifiers.
-int currentId = 0;
+/// The counter of meld identifiers, per thread: games played on several threads at once
+/// (the simulator) number their melds apart.
+thread_local int currentId = 0;
 
 /// Ranks 0 to 14 (14: the ace above the king).
 constexpr int kRankSlots = 15;

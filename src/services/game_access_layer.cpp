@@ -17,8 +17,9 @@ struct AccessState {
     bool isFirstSession = false;
 };
 
+// Per thread, like the store it reads.
 AccessState& State() {
-    static AccessState state;
+    thread_local AccessState state;
     return state;
 }
 

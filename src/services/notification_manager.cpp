@@ -8,7 +8,7 @@
 
 #include "platform/log.h"
 
-NotificationManager* NotificationManager::sharedManager = nullptr;
+thread_local NotificationManager* NotificationManager::sharedManager = nullptr;
 
 NotificationManager& NotificationManager::SharedManager() {
     // Lives until the process ends: registrations persist across scene changes.

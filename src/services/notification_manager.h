@@ -61,5 +61,7 @@ private:
     std::map<std::string, std::vector<ObserverCallback>> notifications;
 
     /// The live instance, created by SharedManager() on first use.
-    static NotificationManager* sharedManager;
+    /// Per thread: a game played on a thread of its own (the simulator's) posts to the
+    /// observers of that thread.
+    static thread_local NotificationManager* sharedManager;
 };

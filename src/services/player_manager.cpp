@@ -20,8 +20,9 @@ struct LevelTable {
     std::vector<LevelDefinition> levels;
 };
 
+// Loaded on first use by each thread (the simulator records experience on several).
 LevelTable& Table() {
-    static LevelTable table;
+    thread_local LevelTable table;
     return table;
 }
 
@@ -151,7 +152,7 @@ void PlayerManager::OnExperienceUpdated() {
 }
 
 CallbackList& PlayerManager::PlayerInfoUpdated() {
-    static CallbackList callbacks;
+    thread_local CallbackList callbacks;  // per thread, like the statistics it follows
     return callbacks;
 }
 

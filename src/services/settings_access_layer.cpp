@@ -82,12 +82,12 @@ int SettingsAccessLayer::GetFTUEUserScore() { return ReadInt(FTUE_USER_SCORE_KEY
 void SettingsAccessLayer::UpdateFTUEUserScore(int score) { WriteInt(FTUE_USER_SCORE_KEY, score); }
 
 CallbackList& SettingsAccessLayer::SettingsUpdated() {
-    static CallbackList callbacks;
+    thread_local CallbackList callbacks;  // per thread, like the store the settings live in
     return callbacks;
 }
 
 CallbackList& SettingsAccessLayer::PlaySoundsUpdated() {
-    static CallbackList callbacks;
+    thread_local CallbackList callbacks;  // per thread, like the store the settings live in
     return callbacks;
 }
 

@@ -123,7 +123,7 @@ void StatisticsAccessLayer::CheckWeeklyReset() {
 }
 
 CallbackList& StatisticsAccessLayer::PlayerExperienceUpdated() {
-    static CallbackList callbacks;
+    thread_local CallbackList callbacks;  // per thread, like the statistics it follows
     return callbacks;
 }
 

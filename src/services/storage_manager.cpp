@@ -10,7 +10,7 @@
 #include "services/notification_manager.h"
 #include "services/saved_game_codec.h"
 
-StorageManager* StorageManager::s_sharedManager = nullptr;
+thread_local StorageManager* StorageManager::s_sharedManager = nullptr;
 
 namespace {
 

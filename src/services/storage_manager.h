@@ -136,5 +136,6 @@ private:
     /// Named local values, including the flags map under "flags".
     Json localSettings = Json::object();
 
-    static StorageManager* s_sharedManager;
+    /// Per thread, like the store it reads (see KeyValueStore::Shared).
+    static thread_local StorageManager* s_sharedManager;
 };

@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "sim/computer_game_runner.h"
 #include "sim/computer_move_check.h"
@@ -16,6 +19,7 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "rules/moves/move.h"
 #include "rules/rummy_board.h"
 #include "services/game_access_layer.h"
 #include "services/statistics_access_layer.h"
@@ -90,7 +94,7 @@ protected:
 TEST_F(ComputerSimTest, UnderstandsEveryOption) {
     auto parsed = ParseComputerSimArguments({"--games", "12", "--mode", "Contract", "--difficulty=Expert,Easy",
                                              "--seed", "18446744073709551615", "--data-dir", "/tmp/x", "--check",
-                                             "--json", "--no-progress", "--alternate-seats"});
+                                             "--json", "--no-progress", "--alternate-seats", "--jobs", "3"});
     ASSERT_TRUE(parsed.Ok()) << parsed.error;
     const auto& options = parsed.options;
     EXPECT_EQ(options.games, 12);
@@ -100,6 +104,11 @@ TEST_F(ComputerSimTest, UnderstandsEveryOption) {
     EXPECT_EQ(options.dataDir, "/tmp/x");
     EXPECT_TRUE(options.check && options.json && options.alternateSeats);
     EXPECT_FALSE(options.progress);
+    EXPECT_EQ(options.jobs, 3);
+    // A data folder has one store: its games are played one at a time.
+    EXPECT_EQ(Vantrel::ThreadsForRun(options), 1);
+    EXPECT_EQ(Vantrel::ThreadsForRun(ParseComputerSimArguments({"-j", "5"}).options), 5);
+    EXPECT_GE(Vantrel::ThreadsForRun(ParseComputerSimArguments({}).options), 1);
 
     auto stop = ParseComputerSimArguments({"--data-dir", "d", "--stop-after-moves", "40"});
     ASSERT_TRUE(stop.Ok()) << stop.error;
@@ -131,6 +140,8 @@ TEST_F(ComputerSimTest, TurnsAwayBadArgumentsWithTheReason) {
         {{"--data-dir", "d", "--stop-after-moves", "10", "--resume"}, "cannot be combined"},
         {{"--data-dir", "d", "--stop-after-moves", "10", "--games", "3"}, "single game"},
         {{"--data-dir", "d", "--stop-after-moves", "0"}, "at least 1"},
+        {{"--jobs", "0"}, "--jobs needs a whole number of at least 1"},
+        {{"-j", "many"}, "--jobs needs a whole number of at least 1"},
         {{"--check=yes"}, "takes no value"},
         {{"--fast"}, "unknown argument \"--fast\""},
         {{"12"}, "unknown argument \"12\""},
@@ -212,6 +223,90 @@ TEST_F(ComputerSimTest, OneSeedReplaysEveryGameExactly) {
         }
     }
     EXPECT_TRUE(otherDiffers);
+}
+
+// The moves of every game of a run, by game, as the boards applied them.
+struct RecordedRun {
+    ComputerSimulationReport report;
+    std::vector<std::vector<std::string>> moves;
+};
+
+RecordedRun RunRecordingMoves(const ComputerSimOptions& options, Vantrel::ComputerSimulationHooks hooks = {}) {
+    RecordedRun run;
+    run.moves.resize(static_cast<std::size_t>(options.games));
+    std::mutex lock;
+    hooks.afterMove = [&](int game, const Vantrel::Move& move) {
+        std::lock_guard<std::mutex> hold(lock);
+        run.moves[static_cast<std::size_t>(game)].push_back(move.ToString());
+    };
+    run.report = ComputerSimulation::Run(options, hooks);
+    return run;
+}
+
+void ExpectSameGames(const RecordedRun& expected, const RecordedRun& actual, const std::string& what) {
+    ASSERT_TRUE(expected.report.Ok()) << what << expected.report.error << expected.report.violation;
+    ASSERT_TRUE(actual.report.Ok()) << what << actual.report.error << actual.report.violation;
+    ASSERT_EQ(actual.report.games.size(), expected.report.games.size()) << what;
+    for (std::size_t game = 0; game < expected.report.games.size(); ++game) {
+        const auto& want = expected.report.games[game];
+        const auto& got = actual.report.games[game];
+        EXPECT_EQ(got.winner, want.winner) << what << ", game " << game;
+        EXPECT_EQ(got.hands, want.hands) << what << ", game " << game;
+        EXPECT_EQ(got.finalScores, want.finalScores) << what << ", game " << game;
+        EXPECT_EQ(got.moves, want.moves) << what << ", game " << game;
+        EXPECT_EQ(actual.moves[game], expected.moves[game]) << what << ", game " << game;
+    }
+}
+
+// Without a data folder the boards do not save; with one they save after every move
+// through the real store. Either way the same seeded games are played, move for move.
+TEST_F(ComputerSimTest, SavingSwitchedOffPlaysTheGamesThatTheStorePlays) {
+    for (GameMode mode : {GameMode::Standard, GameMode::ThreePlayers, GameMode::Contract}) {
+        TemporaryFolder folder;
+        ASSERT_FALSE(folder.path.empty());
+        ComputerSimOptions throughStore = Options(mode, {Difficulty::Hard}, 2, 31);
+        throughStore.dataDir = folder.path;
+        const RecordedRun saved = RunRecordingMoves(throughStore);
+        {
+            // The store received the games: both ended, so it counts them and holds no saved game.
+            StoreReader store(folder.path);
+            EXPECT_EQ(Vantrel::StatisticsAccessLayer::GetStatistic(mode, Vantrel::StatisticType::GameCount,
+                                                                   Difficulty::Hard),
+                      2);
+            EXPECT_EQ(Vantrel::GameAccessLayer::SavedGame(Vantrel::GameType::Single), nullptr);
+        }
+        ComputerSimOptions inMemory = Options(mode, {Difficulty::Hard}, 2, 31);
+        inMemory.jobs = 1;
+        const RecordedRun unsaved = RunRecordingMoves(inMemory);
+        ExpectSameGames(saved, unsaved, Vantrel::Enums::Name(mode));
+        EXPECT_GT(saved.moves.front().size(), 50u);
+    }
+}
+
+// Games are seeded one by one and tallied in their order: four threads give the very
+// summary and games of one, and the progress counts every thread's games once.
+TEST_F(ComputerSimTest, AnyNumberOfJobsGivesTheSameGamesAndSummary) {
+    auto withoutPace = [](const ComputerSimulationReport& report) {
+        auto json = nlohmann::ordered_json::parse(report.summary.ToJson());
+        for (const char* timing : {"gamesPerSecond", "slowestStepMs", "slowestStep"}) json.erase(timing);
+        return json.dump();
+    };
+    ComputerSimOptions options = Options(GameMode::Standard, {Difficulty::Expert, Difficulty::Medium}, 12, 8);
+    options.alternateSeats = true;
+    options.jobs = 1;
+    const RecordedRun one = RunRecordingMoves(options);
+    options.jobs = 4;
+    std::vector<int> progress;
+    Vantrel::ComputerSimulationHooks hooks;
+    hooks.progress = [&progress](int done, int total) {
+        EXPECT_EQ(total, 12);
+        progress.push_back(done);
+    };
+    const RecordedRun four = RunRecordingMoves(options, hooks);
+    ExpectSameGames(one, four, "jobs 4");
+    EXPECT_EQ(withoutPace(four.report), withoutPace(one.report));
+    EXPECT_EQ(four.report.summary.Games(), 12);
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 TEST_F(ComputerSimTest, StoppedGameStaysSavedAndResumesToItsEndWithStatistics) {

@@ -71,6 +71,7 @@ public:
     }
 
     void PresentMove(const std::shared_ptr<Move>& move) override {
+        if (settings.afterMove) settings.afterMove(*move);
         switch (move->MoveType()) {
             case MoveType::Deal: {
                 movesInHand = 0;
@@ -151,6 +152,7 @@ ComputerGameOutcome ComputerGameRunner::PlayNewGame() {
         config->SetDifficulty(settings.seatDifficulties[1]);
     }
     auto board = std::make_shared<RummyBoard>(config);
+    board->SetSavingEnabled(settings.saveGames);
     board->SaveGame();
     return PlayOn(board);
 }
@@ -162,6 +164,7 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
         outcome.violation = "the board has no game to play";
         return outcome;
     }
+    board->SetSavingEnabled(settings.saveGames);
 
     Platform::Scheduler scheduler;
     GamePresenter presenter(settings, outcome, *board);

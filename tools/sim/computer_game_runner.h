@@ -15,6 +15,7 @@
 
 namespace Vantrel {
 
+class Move;
 class RummyBoard;
 
 struct ComputerGameSettings {
@@ -31,11 +32,17 @@ struct ComputerGameSettings {
     /// both may keep taking the other's discard while the deck is never emptied.
     int maxHands = 400;
     int maxMovesPerHand = 2000;
+    /// Whether the board saves itself after its moves as a real game does; off, the game
+    /// is played with the board's saving switched off (nothing is written but the
+    /// statistics of its end).
+    bool saveGames = true;
     /// The length of one frame of the hand-driven clock.
     double frameSeconds = 1.0 / 30.0;
     /// Called just before each computation starts, with the game's board and whether it
     /// is a draw computation (the benchmarks collect positions here).
     std::function<void(const std::shared_ptr<RummyBoard>&, bool draw)> beforeComputation;
+    /// Called with every move once the board has applied it (the deal and the upturn too).
+    std::function<void(const Move&)> afterMove;
     /// Reads a monotonic clock in milliseconds (the caller's choice: wall or thread time);
     /// each step of a computation is timed with it. Unset: steps are not timed.
     std::function<double()> stepClock;

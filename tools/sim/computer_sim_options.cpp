@@ -1,9 +1,11 @@
 #include "sim/computer_sim_options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include "cards/card_enums.h"
 
@@ -127,6 +129,14 @@ ComputerSimArguments ParseComputerSimArguments(const std::vector<std::string>& a
                 return result;
             }
             options.dataDir = value;
+        } else if (name == "--jobs" || name == "-j") {
+            if (!needValue()) return result;
+            auto count = ParseCount(value);
+            if (!count || *count < 1) {
+                result.error = "--jobs needs a whole number of at least 1, not \"" + value + "\"";
+                return result;
+            }
+            options.jobs = *count;
         } else if (name == "--stop-after-moves") {
             if (!needValue()) return result;
             auto count = ParseCount(value);
@@ -199,10 +209,12 @@ std::string ComputerSimUsage(const std::string& programName) {
         << "  --alternate-seats     swap the seats' difficulties every second game (rotate\n"
         << "                        them with three seats)\n"
         << "  --seed S              seed of the whole run (default 1); equal seeds replay\n"
-        << "                        every game exactly\n"
-        << "  --data-dir DIR        play through the store in DIR: statistics, experience\n"
-        << "                        and the saved game are recorded as in a real game\n"
-        << "                        (default: a fresh temporary folder, removed afterwards)\n"
+        << "                        every game exactly, with any number of jobs\n"
+        << "  --jobs N, -j N        games played at once on N threads (default: one per\n"
+        << "                        core); with --data-dir one at a time\n"
+        << "  --data-dir DIR        play through the store in DIR: the game is saved after\n"
+        << "                        every move, statistics and experience are recorded as\n"
+        << "                        in a real game (default: in memory, saving switched off)\n"
         << "  --stop-after-moves N  stop one game after N moves, leaving it saved in DIR\n"
         << "  --resume              continue the saved game of DIR to its end first\n"
         << "  --check               verify every move and the cards after it; stop with a\n"
@@ -211,11 +223,26 @@ std::string ComputerSimUsage(const std::string& programName) {
         << "  --no-progress         no progress bar\n"
         << "  --help                this text\n\n"
         << "The summary names the slowest step: the longest single frame of computer\n"
-        << "computation, in the thread's own time.\n\n"
+        << "computation, by the monotonic clock.\n\n"
         << "Exit status: 0 done; 1 the data folder, its store or its saved game cannot be\n"
         << "used; 2 wrong command line; 3 a move failed --check; 4 a write to the store\n"
         << "failed (a full disk, a damaged file): the run stops at the first one.\n";
     return out.str();
+}
+
+int ThreadsForRun(const ComputerSimOptions& options) {
+    if (!options.dataDir.empty()) return 1;
+    if (options.jobs > 0) return options.jobs;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::uint64_t GameSeed(std::uint64_t runSeed, int gameIndex) {
+    // SplitMix64 of the run's seed stepped once per game: neighbouring seeds and game
+    // numbers give unrelated streams.
+    std::uint64_t z = runSeed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(gameIndex) + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
 std::vector<Difficulty> SeatDifficultiesForGame(const ComputerSimOptions& options, int playerCount,

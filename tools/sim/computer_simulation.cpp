@@ -1,11 +1,17 @@
 #include "sim/computer_simulation.h"
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "sim/computer_game_runner.h"
 #include "platform/clock.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
+#include "rules/rummy_meld.h"
 #include "services/game_access_layer.h"
 #include "services/storage_manager.h"
 
@@ -49,6 +55,12 @@ public:
 private:
     std::shared_ptr<Platform::KeyValueStore> previous;
     std::shared_ptr<Platform::KeyValueStore> store;
+};
+
+// One game's place in the run, filled by the thread that played it.
+struct PlayedGame {
+    bool played = false;
+    ComputerGameOutcome outcome;
 };
 
 // Seeds the shared random source for the run and unseeds it again if it was not seeded.
@@ -117,16 +129,66 @@ ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& optio
     summary.SetRunInfo(Enums::Name(mode), difficultyNames, options.seed);
 
     const double start = hooks.wallClock ? hooks.wallClock() : 0;
+    std::vector<PlayedGame> played(static_cast<std::size_t>(std::max(options.games, 0)));
+    std::atomic<int> nextGame{0};
+    int gamesDone = 0;
+    std::atomic<bool> stopping{false};
+    std::mutex progressLock;
+    // Takes the games in their order, one after the other, until none is left or one
+    // ends the run; several threads share the order, each game going to one of them.
+    auto playGames = [&] {
+        while (!stopping) {
+            const int game = nextGame++;
+            if (game >= options.games) return;
+            ComputerGameSettings settings;
+            settings.mode = mode;
+            settings.seatDifficulties = SeatDifficultiesForGame(effective, playerCount, game);
+            settings.check = options.check;
+            settings.stopAfterMoves = options.stopAfterMoves;
+            settings.saveGames = !options.dataDir.empty();
+            settings.stepClock = hooks.stepClock;
+            if (hooks.afterMove) settings.afterMove = [&hooks, game](const Move& move) { hooks.afterMove(game, move); };
+            // Each game starts as a fresh start of the program would: its own random
+            // stream, and meld numbers from zero, whatever its thread played before.
+            Platform::Random::Seed(GameSeed(options.seed, game));
+            RummyMeld::SetCurrentId(0);
+            ComputerGameRunner runner(settings);
+            PlayedGame& record = played[static_cast<std::size_t>(game)];
+            record.outcome = game == 0 && resumed ? runner.PlayOn(resumed) : runner.PlayNewGame();
+            record.outcome.board.reset();
+            record.played = true;
+            const ComputerGameOutcome& outcome = record.outcome;
+            if (!outcome.violation.empty() || !outcome.storeFailure.empty() || outcome.stopped) stopping = true;
+            // Counted under the lock, so that the count the progress sees only grows.
+            std::lock_guard<std::mutex> hold(progressLock);
+            ++gamesDone;
+            if (hooks.progress) hooks.progress(gamesDone, options.games);
+        }
+    };
+    const int threads = std::min(ThreadsForRun(options), std::max(options.games, 1));
+    if (threads == 1) {
+        playGames();
+    } else {
+        std::vector<std::thread> workers;
+        for (int i = 0; i < threads; ++i) {
+            workers.emplace_back([&playGames] {
+                // The store, the services, the random source and the clock that a game
+                // touches are each thread's own: a worker starts its services on a store
+                // in memory as the program does at its start.
+                StoreSession threadStore;
+                threadStore.Open("");
+                playGames();
+            });
+        }
+        for (std::thread& worker : workers) worker.join();
+    }
+
+    // The tally in the order of the games, up to the first that ended the run, so that
+    // it does not depend on how many threads played them.
     for (int game = 0; game < options.games; ++game) {
-        ComputerGameSettings settings;
-        settings.mode = mode;
-        settings.seatDifficulties = SeatDifficultiesForGame(effective, playerCount, game);
-        settings.check = options.check;
-        settings.stopAfterMoves = options.stopAfterMoves;
-        settings.stepClock = hooks.stepClock;
-        ComputerGameRunner runner(settings);
-        ComputerGameOutcome outcome =
-            game == 0 && resumed ? runner.PlayOn(resumed) : runner.PlayNewGame();
+        const PlayedGame& record = played[static_cast<std::size_t>(game)];
+        if (!record.played) break;
+        const ComputerGameOutcome& outcome = record.outcome;
         summary.NoteStep(outcome.slowestStepMilliseconds, "game " + std::to_string(game + 1) + ", " + outcome.slowestStep);
         if (!outcome.violation.empty()) {
             report.violation = "game " + std::to_string(game + 1) + ": " + outcome.violation;
@@ -138,7 +200,6 @@ ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& optio
         }
         report.games.push_back(outcome.result);
         summary.Add(outcome.result);
-        if (hooks.progress) hooks.progress(game + 1, options.games);
         if (outcome.stopped) {
             report.stoppedInGame = true;
             break;

@@ -1,7 +1,8 @@
 #pragma once
 // ComputerSimulation: a run of the game simulator as a library call: installs the store
-// of the data folder (an in-memory store when none is given), seeds the random sources,
-// plays or resumes the games with ComputerGameRunner and tallies them. The rummy-sim
+// of the data folder, seeds each game, plays or resumes the games with ComputerGameRunner
+// and tallies them. Without a data folder the games are played in memory with the
+// board's saving switched off, on several threads at once. The rummy-sim
 // program, its tests and the benchmarks share it. It reads no clock of its own: the
 // caller hands in the clocks that time the run and its steps.
 #include <functional>
@@ -12,6 +13,8 @@
 #include "sim/computer_sim_summary.h"
 
 namespace Vantrel {
+
+class Move;
 
 struct ComputerSimulationReport {
     /// A setup failure (data folder, no saved game to resume); empty when the run played.
@@ -30,8 +33,12 @@ struct ComputerSimulationReport {
 
 /// What the caller lends a run besides its options; every member may stay unset.
 struct ComputerSimulationHooks {
-    /// Called after every game with the number of games done and the number asked for.
+    /// Called after every game with the number of games done, on any thread, and the
+    /// number asked for; one call at a time.
     std::function<void(int done, int total)> progress;
+    /// Called with every move of the game `game` (0 based) once the board has applied it,
+    /// on the thread that plays the game.
+    std::function<void(int game, const Move& move)> afterMove;
     /// A monotonic clock in seconds, for the games per second.
     std::function<double()> wallClock;
     /// A monotonic clock in milliseconds that times each step of a computation (thread

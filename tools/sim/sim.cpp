@@ -1,17 +1,12 @@
 // rummy-sim: plays whole games of Rummy between computer players (seat One included,
 // through the hint computation) with the real board, frame by frame and without a
 // window, and prints how they went. See --help.
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "sim/computer_simulation.h"
@@ -54,34 +49,11 @@ private:
     bool drawn = false;
 };
 
-// The data folder of a run without --data-dir: a fresh temporary folder, removed again
-// when the run ends, so that the games still go through a real store on disk.
-class TemporaryDataFolder {
-public:
-    TemporaryDataFolder() {
-        std::error_code error;
-        auto base = std::filesystem::temp_directory_path(error);
-        if (error) return;
-        std::string pattern = (base / "rummy-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TemporaryDataFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
-    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
-
-    /// Empty when no folder could be made.
-    std::string path;
-};
-
-// The time this thread has run, in milliseconds: a step preempted by another process
-// does not look slow.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+// Milliseconds by the monotonic clock, which the C library reads without a system call:
+// the step timer reads it twice a step, and a step of the slowest kind takes well under
+// a millisecond.
+double StepMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -104,21 +76,11 @@ int main(int argc, char** argv) {
     // keeps only warnings and worse.
     Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
 
-    std::unique_ptr<TemporaryDataFolder> temporary;
-    if (options.dataDir.empty()) {
-        temporary = std::make_unique<TemporaryDataFolder>();
-        if (temporary->path.empty()) {
-            std::cerr << program << ": cannot create a temporary data folder\n";
-            return 1;
-        }
-        options.dataDir = temporary->path;
-    }
-
     ProgressBar bar(options.progress && isatty(STDERR_FILENO));
     Vantrel::ComputerSimulationHooks hooks;
     hooks.progress = [&](int done, int total) { bar.Show(done, total); };
     hooks.wallClock = WallSeconds;
-    hooks.stepClock = ThreadMilliseconds;
+    hooks.stepClock = StepMilliseconds;
     Vantrel::ComputerSimulationReport report = Vantrel::ComputerSimulation::Run(options, hooks);
     bar.Finish();
 
