@@ -16,6 +16,11 @@ NotificationManager& NotificationManager::SharedManager() {
     return *sharedManager;
 }
 
+void NotificationManager::DropThreadInstance() {
+    delete sharedManager;
+    sharedManager = nullptr;
+}
+
 void NotificationManager::AddObserver(const std::string& name, ObserverCallback callback) {
     SharedManager()._AddObserver(name, std::move(callback));
 }

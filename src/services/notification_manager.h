@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide broadcast hub: posters announce named notifications, and every
+// The broadcast hub: posters announce named notifications, and every
 // callback registered under that name is called at once, in registration order.
 // Posters and observers never know each other; every other call in the app is direct.
 #include <functional>
@@ -19,8 +19,13 @@ struct ObserverCallback {
 
 class NotificationManager {
 public:
-    /// The one instance, created on first use and kept until the process ends.
+    /// The one instance of the calling thread, created on first use and kept until the
+    /// process ends (or DropThreadInstance). The game has one thread; games played on
+    /// several threads at once (the simulator) each post to the observers of their own.
     static NotificationManager& SharedManager();
+    /// Deletes the calling thread's instance with its registrations: a thread that used
+    /// the hub calls it before it ends. The next use makes a new one.
+    static void DropThreadInstance();
 
     /// Appends `callback` to the list for `name`. No duplicate check: a callback added
     /// twice is called twice per post. An empty name is logged and ignored.
@@ -60,8 +65,6 @@ private:
     /// list is non-empty after a removal.
     std::map<std::string, std::vector<ObserverCallback>> notifications;
 
-    /// The live instance, created by SharedManager() on first use.
-    /// Per thread: a game played on a thread of its own (the simulator's) posts to the
-    /// observers of that thread.
+    /// The live instance of the thread, created by SharedManager() on first use.
     static thread_local NotificationManager* sharedManager;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/log.h"
@@ -24,7 +25,7 @@ struct Recorder {
     ~Recorder() { NotificationManager::RemoveObserver(this); }
 };
 
-// The hub is process-wide; every test uses names of its own.
+// The hub is the thread's; every test uses names of its own.
 class NotificationManagerTest : public ::testing::Test {
 protected:
     std::string Name(const std::string& suffix) const {
@@ -155,6 +156,27 @@ TEST_F(NotificationManagerTest, EmptyNameIsRefusedForRegistrationAndPosting) {
     recorder.Observe(Name("X"));
     NotificationManager::RemoveObserver(&recorder, "");
     EXPECT_FALSE(NotificationManager::HasObservers(Name("X")));
+}
+
+// A game played on a thread of its own (the simulator's) posts to its thread's observers
+// only; the hub of the main thread neither hears it nor loses its registrations.
+TEST_F(NotificationManagerTest, EachThreadHasAHubOfItsOwn) {
+    const std::string name = Name("Thread");
+    Recorder onMain;
+    onMain.Observe(name);
+    std::vector<std::string> seenOnWorker;
+    std::thread worker([&] {
+        EXPECT_FALSE(NotificationManager::HasObservers(name));
+        NotificationManager::AddObserver(name, &seenOnWorker,
+                                         [&](const Notification& n) { seenOnWorker.push_back(n.name); });
+        NotificationManager::PostNotification(nullptr, name);
+        NotificationManager::DropThreadInstance();
+    });
+    worker.join();
+    EXPECT_EQ(seenOnWorker, std::vector<std::string>{name});
+    EXPECT_TRUE(onMain.seen.empty());
+    NotificationManager::PostNotification(nullptr, name);
+    EXPECT_EQ(onMain.seen, std::vector<std::string>{name});
 }
 
 TEST(NotificationsTest, NameConstantsEqualTheirNames) {

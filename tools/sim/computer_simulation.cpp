@@ -13,6 +13,7 @@
 #include "rules/rummy_configuration.h"
 #include "rules/rummy_meld.h"
 #include "services/game_access_layer.h"
+#include "services/notification_manager.h"
 #include "services/storage_manager.h"
 
 namespace Vantrel {
@@ -175,9 +176,12 @@ ComputerSimulationReport ComputerSimulation::Run(const ComputerSimOptions& optio
                 // The store, the services, the random source and the clock that a game
                 // touches are each thread's own: a worker starts its services on a store
                 // in memory as the program does at its start.
-                StoreSession threadStore;
-                threadStore.Open("");
-                playGames();
+                {
+                    StoreSession threadStore;
+                    threadStore.Open("");
+                    playGames();
+                }
+                NotificationManager::DropThreadInstance();
             });
         }
         for (std::thread& worker : workers) worker.join();
