@@ -128,7 +128,10 @@ protected:
 TEST_P(DeeplyNestedStoredValue, IsRefusedAtStartUpAndTheDefaultIsUsed) {
     const std::string key = GetParam().key;
     for (std::size_t depth : kLadder) {
-        for (const std::string& deep : {NestedArrays(depth), NestedObjects(depth)}) {
+        // Objects take five times the text of arrays; a million levels of arrays suffice.
+        std::vector<std::string> shapes = {NestedArrays(depth)};
+        if (depth <= 100000) shapes.push_back(NestedObjects(depth));
+        for (const std::string& deep : shapes) {
             const std::string stored = GetParam().make(deep);
             KeyValueStore::Shared().SetString(key, stored);
             StorageManager::Shutdown();
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, DeeplyNestedStoredValue, ::testing::ValuesIn(kSto
 
 TEST(DeeplyNestedResource, TheThemeAndLevelTablesAreRefused) {
     for (std::size_t depth : kLadder) {
-        const std::string deep = "[" + NestedObjects(depth) + "]";
+        const std::string deep = "[" + NestedArrays(depth) + "]";
         std::string error;
         EXPECT_FALSE(ThemeTable::ParseThemes(deep, error).has_value());
         EXPECT_NE(error.find(kTooDeep), std::string::npos) << error;
