@@ -23,11 +23,11 @@ inline const LayoutTable<Id> kTable = {
     {Id::Choice2, Id::Panel, PartKind::Group, "Choice 2", {470, 30, 420, 260}},
     {Id::Choice3, Id::Panel, PartKind::Group, "Choice 3", {0, 30, 420, 260}},
     {Id::Button1, Id::Panel, PartKind::Button, "Button Choose 1", {-470, -215, 320, 96}, "Choose",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
     {Id::Button2, Id::Panel, PartKind::Button, "Button Choose 2", {470, -215, 320, 96}, "Choose",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
     {Id::Button3, Id::Panel, PartKind::Button, "Button Choose 3", {0, -215, 320, 96}, "Choose",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
 };
 
 }  // namespace RankMeldSelectionLayout
@@ -70,9 +70,9 @@ inline const LayoutTable<Id> kTable = {
     {Id::Meld1, Id::Panel, PartKind::Group, "Meld 1", {-360, 30, 660, 260}},
     {Id::Meld2, Id::Panel, PartKind::Group, "Meld 2", {360, 30, 660, 260}},
     {Id::Button1, Id::Panel, PartKind::Button, "Button This meld 1", {-360, -215, 320, 96}, "This meld",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
     {Id::Button2, Id::Panel, PartKind::Button, "Button This meld 2", {360, -215, 320, 96}, "This meld",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
 };
 
 }  // namespace LayoffMeldSelectionLayout

@@ -1,5 +1,5 @@
 #pragma once
-// The look the game's dialogs share beyond the kit's palette: the felt of their panels
+// The look the game's dialogs share beyond the kit's palette (widgets/palette.h): the felt of their panels
 // with a gold frame, the paper and ink of the score sheet, the level bar, the result
 // cups and the notices' banners; bold titles; and the card fans of the choices.
 #include <string>
@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/math_types.h"
 #include "engine/text_label.h"
+#include "widgets/palette.h"
 
 namespace DialogLook {
 
@@ -21,8 +22,7 @@ inline constexpr Engine::Color kInk{0.16f, 0.14f, 0.1f, 1};
 inline constexpr Engine::Color kStripe{0.91f, 0.87f, 0.75f, 1};
 inline constexpr Engine::Color kHeaderBand{0.12f, 0.36f, 0.24f, 1};
 inline constexpr Engine::Color kTotalBand{0.86f, 0.7f, 0.32f, 1};
-/// The gold of the buttons.
-inline constexpr Engine::Color kButton{0.93f, 0.68f, 0.2f, 1};
+/// The dark ink on gold (the buttons are the palette's main button colour).
 inline constexpr Engine::Color kButtonText{0.15f, 0.09f, 0.02f, 1};
 /// The level bar's track and fill.
 inline constexpr Engine::Color kBarTrack{0.04f, 0.12f, 0.08f, 1};

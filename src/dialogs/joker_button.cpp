@@ -37,7 +37,7 @@ JokerButton* JokerButton::Make(Engine::GameObject* parent, Engine::Vector2 centr
     // Round, and inactive until complete, so that the count shows the balance at once.
     button->SetActive(false);
     button->GetComponent<Engine::Image>()->SetPicture(
-        DialogPictures::Disc(button->Size().x, DialogLook::kButton, DialogLook::kGold));
+        DialogPictures::Disc(button->Size().x, Palette::kMainButton, DialogLook::kGold));
     Engine::GameObject* badge = objects[Id::Badge];
     badge->AddComponent<Engine::Image>(DialogPictures::Disc(badge->Size().x, DialogLook::kChip, Engine::Color::White()));
     badge->SetAsLastSibling();

@@ -67,7 +67,7 @@ inline const LayoutTable<Id> kTable = {
     {Id::Prize, Id::Coins, PartKind::Label, "Coin prize", {40, 0, 160, 50}, "", DialogLook::kTextSize + 6,
      DialogLook::kGold},
     {Id::ContinueButton, Id::Panel, PartKind::Button, "Button Continue", {0, -245, 320, 96}, "Continue",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
 };
 
 }  // namespace LevelUpLayout
@@ -86,7 +86,7 @@ inline const LayoutTable<Id> kTable = {
      "One joker powerup per hand, while you hold at most one joker.",
      DialogLook::kTextSize, DialogLook::kText},
     {Id::ContinueButton, Id::Panel, PartKind::Button, "Button Got it", {0, -235, 320, 96}, "Got it",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
 };
 
 }  // namespace JokerIntroLayout
@@ -105,7 +105,7 @@ inline const LayoutTable<Id> kTable = {
     {Id::CardBox, Id::Panel, PartKind::Panel, "Card box", {0, 10, 1640, 280}, "", 0, DialogLook::kHeaderBand},
     {Id::Fan, Id::CardBox, PartKind::Group, "Fan", {0, 0, 1600, 280}},
     {Id::ContinueButton, Id::Panel, PartKind::Button, "Button Continue", {0, -210, 320, 96}, "Continue",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
 };
 
 }  // namespace DiscardInspectLayout
@@ -135,7 +135,7 @@ inline const LayoutTable<Id> kTable = {
      "only on your own melds. Only the cards left in your hand count: the lowest total after four hands wins.",
      DialogLook::kSmallSize, DialogLook::kMutedText},
     {Id::ContinueButton, Id::Panel, PartKind::Button, "Button Let's play", {0, -390, 320, 96}, "Let's play",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
 };
 
 }  // namespace ContractIntroLayout

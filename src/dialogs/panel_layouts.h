@@ -89,7 +89,7 @@ namespace JokerButtonLayout {
 enum class Id { Button, Star, Caption, Badge, Count };
 
 inline const LayoutTable<Id> kTable = {
-    {Id::Button, Id::Button, PartKind::Button, "Joker powerup", {0, 0, 150, 150}, "", 0, DialogLook::kButton},
+    {Id::Button, Id::Button, PartKind::Button, "Joker powerup", {0, 0, 150, 150}, "", 0, Palette::kMainButton},
     {Id::Star, Id::Button, PartKind::Label, "Star", {0, 14, 150, 70}, "\u2605", 60, DialogLook::kButtonText},
     {Id::Caption, Id::Button, PartKind::Label, "Joker", {0, -36, 150, 30}, "JOKER", 24, DialogLook::kButtonText},
     {Id::Badge, Id::Button, PartKind::Group, "Badge", {45, 45, 60, 60}},

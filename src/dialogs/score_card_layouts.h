@@ -42,7 +42,7 @@ inline const LayoutTable<Id> kTable = {
     {Id::Goal, Id::Panel, PartKind::Label, "Goal", {0, -275, 900, 44}, "", DialogLook::kSmallSize,
      DialogLook::kMutedText},
     {Id::ContinueButton, Id::Panel, PartKind::Button, "Button Continue", {0, -370, 320, 96}, "Continue",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
 };
 
 }  // namespace ScoreCardLayout
@@ -69,7 +69,7 @@ inline const LayoutTable<Id> kTable = {
     {Id::Experience, Id::Progress, PartKind::Label, "Experience", {0, -20, 560, 56}, "", DialogLook::kTextSize + 4,
      DialogLook::kText},
     {Id::ContinueButton, Id::Progress, PartKind::QuietButton, "Button Continue", {0, -110, 320, 96}, "Continue",
-     DialogLook::kButtonTextSize, DialogLook::kButton},
+     DialogLook::kButtonTextSize, Palette::kMainButton},
 };
 
 }  // namespace GameOverLayout

@@ -92,7 +92,7 @@ TEST_F(EndScreenScreenshotTest, ScoreCard) {
     const Box panel = table.PlacedBox(Id::Panel);
     EXPECT_GT(Share({panel.Left() + 40, 0, 40, 200}, [](Color c) { return Near(c, Look::kFelt); }), 0.9);
     EXPECT_GT(Share(table.PlacedBox(Id::Title), Golden), 0.04);
-    EXPECT_GT(Share(table.PlacedBox(Id::ContinueButton), [](Color c) { return Near(c, Look::kButton, 0.08f); }), 0.5);
+    EXPECT_GT(Share(table.PlacedBox(Id::ContinueButton), [](Color c) { return Near(c, Palette::kMainButton, 0.08f); }), 0.5);
     // The header band with the names, a paper row and a striped row.
     const Box header{sheet.centerX, sheet.centerY + kHeaderY, kBandWidth - 30, kHeaderHeight - 8};
     EXPECT_GT(Share(header, [](Color c) { return Near(c, Look::kHeaderBand); }), 0.6);
@@ -136,7 +136,7 @@ TEST_F(EndScreenScreenshotTest, GameOverScreenAfterAWin) {
     const Box bar = PlayerHeaderLayout::kTable.Part(PlayerHeaderLayout::Id::Bar).box.MovedBy(header.Centre());
     EXPECT_GT(Share({bar.Left() + 20, bar.centerY, 20, 10}, [](Color c) { return Near(c, Look::kBarFill, 0.1f); }), 0.8)
         << "the bar has grown";
-    EXPECT_GT(Share(table.PlacedBox(Id::ContinueButton), [](Color c) { return Near(c, Look::kButton, 0.08f); }), 0.5);
+    EXPECT_GT(Share(table.PlacedBox(Id::ContinueButton), [](Color c) { return Near(c, Palette::kMainButton, 0.08f); }), 0.5);
 }
 
 }  // namespace
