@@ -24,8 +24,25 @@ std::optional<int> ParseFrameCount(const std::string& text) {
     return value;
 }
 
+// A member of an enumeration by its exact name (numbers are not names here).
+template <typename T>
+std::optional<T> ParseName(const std::string& text) {
+    T value{};
+    if (!Vantrel::Enums::TryParse<T>(text, value, value) || Vantrel::Enums::Name(value) != text) return std::nullopt;
+    return value;
+}
+
 // Checks combinations that each option alone cannot see.
-std::string CheckCombination(const CommandLineOptions& options) {
+std::string CheckCombination(const CommandLineOptions& options, bool galleryGiven) {
+    if (options.playMode && galleryGiven) return "--gallery and --play cannot be combined";
+    if (!options.playMode) {
+        if (options.difficulty) return "--difficulty needs --play MODE";
+        if (options.resume) return "--resume needs --play MODE";
+        if (options.autoplayGames > 0) return "--autoplay needs --play MODE";
+    }
+    if (options.playMode && (options.verify || options.selfTest)) {
+        return std::string(options.verify ? "--verify" : "--self-test") + " checks the gallery; it cannot be combined with --play";
+    }
     if (options.verify && options.screenshotPath.empty()) return "--verify needs --screenshot FILE";
     if (options.selfTest && !options.headless) return "--self-test needs --headless";
     if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir)) {
@@ -46,6 +63,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineResult result;
     CommandLineOptions& options = result.options;
     bool framesGiven = false;
+    bool galleryGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // Options with a value take it from the next argument or after "=".
@@ -65,7 +83,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         };
         bool isFlag = name == "--help" || name == "-h" || name == "--gallery" || name == "--headless" ||
-                      name == "--verify" || name == "--measure" || name == "--self-test";
+                      name == "--verify" || name == "--measure" || name == "--self-test" || name == "--resume";
         if (isFlag && inlineValue) {
             result.error = name + " takes no value";
             return result;
@@ -73,7 +91,35 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--help" || name == "-h") {
             options.showHelp = true;
         } else if (name == "--gallery") {
-            // The gallery is the only scene so far: it opens with or without the flag.
+            galleryGiven = true;
+        } else if (name == "--resume") {
+            options.resume = true;
+        } else if (name == "--play") {
+            auto value = takeValue();
+            if (!value) return needsValue("a game mode (Standard, ThreePlayers or Contract)");
+            options.playMode = ParseName<Vantrel::GameMode>(*value);
+            if (!options.playMode) {
+                result.error = "--play: \"" + *value + "\" is not a game mode (Standard, ThreePlayers or Contract)";
+                return result;
+            }
+        } else if (name == "--difficulty") {
+            auto value = takeValue();
+            if (!value) return needsValue("a difficulty (Easy, Medium, Hard or Expert)");
+            options.difficulty = ParseName<Vantrel::Difficulty>(*value);
+            if (!options.difficulty) {
+                result.error = "--difficulty: \"" + *value + "\" is not a difficulty (Easy, Medium, Hard or Expert)";
+                return result;
+            }
+        } else if (name == "--autoplay") {
+            auto value = takeValue();
+            if (!value) return needsValue("a number of games");
+            auto games = ParseWholeNumber<int>(*value);
+            if (!games || *games <= 0 || *games > CommandLineOptions::kMaxAutoplayGames) {
+                result.error = "--autoplay: \"" + *value + "\" is not a whole number from 1 to " +
+                               std::to_string(CommandLineOptions::kMaxAutoplayGames);
+                return result;
+            }
+            options.autoplayGames = *games;
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--verify") {
@@ -119,25 +165,39 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (options.showHelp) return result;
-    if (options.headless && !framesGiven) options.frames = CommandLineOptions::kDefaultHeadlessFrames;
+    // An autoplay run ends with its last game; other headless runs after their frames.
+    if (options.headless && !framesGiven && options.autoplayGames == 0) {
+        options.frames = CommandLineOptions::kDefaultHeadlessFrames;
+    }
     if (options.headless && !options.seed) options.seed = CommandLineOptions::kDefaultHeadlessSeed;
-    result.error = CheckCombination(options);
+    result.error = CheckCombination(options, galleryGiven);
     return result;
 }
 
 std::string UsageText() {
     return "Usage: rummy [options]\n"
            "\n"
-           "Opens the game's gallery of card views and effects in a window (the game table\n"
-           "is not playable yet, so the gallery is also what opens without options).\n"
-           "Escape closes it.\n"
+           "Plays a game of Rummy against the computer (--play), or opens the gallery of the\n"
+           "game's card views and effects (the default until the main menu exists). In a\n"
+           "game, Escape (the back key) closes the topmost dialog or asks whether to forfeit;\n"
+           "in the gallery it closes the window.\n"
            "\n"
            "Options:\n"
-           "  --gallery            open the gallery (the default)\n"
+           "  --play MODE          play a game: Standard, ThreePlayers or Contract\n"
+           "  --difficulty D       the computer's difficulty for the game: Easy, Medium, Hard\n"
+           "                       or Expert (else the one chosen last; needs --play)\n"
+           "  --resume             go on with the saved game (a new one when there is none;\n"
+           "                       needs --play)\n"
+           "  --autoplay N         let the computer's hints play your seat through the same\n"
+           "                       taps and drags as a person, for N games, checking after\n"
+           "                       every move that the table shows the board; stops with a\n"
+           "                       report at the first disagreement (needs --play)\n"
+           "  --gallery            open the gallery (the default without --play)\n"
            "  --headless           draw without a window or sound, with a clock that advances\n"
            "                       1/60 s per frame and a seeded random source, so that a\n"
            "                       run repeats exactly\n"
-           "  --frames N           stop after N frames (headless default: 120)\n"
+           "  --frames N           stop after N frames (headless default: 120; an autoplay\n"
+           "                       run stops after its games)\n"
            "  --screenshot FILE    write the last frame as a PNG file\n"
            "  --verify             read the screenshot back and fail unless it shows the\n"
            "                       gallery (needs --screenshot)\n"
@@ -154,6 +214,6 @@ std::string UsageText() {
            "                       RUMMY_RESOURCES or the build's resources folder)\n"
            "  -h, --help           print this text\n"
            "\n"
-           "Exit status: 0 on success, 1 when the program or a check fails, 2 for a wrong\n"
-           "command line.\n";
+           "Exit status: 0 on success, 1 when the program or a check fails (an autoplay run\n"
+           "whose table and board disagreed), 2 for a wrong command line.\n";
 }

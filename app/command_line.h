@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/rummy_enums.h"
+
 struct CommandLineOptions {
     bool headless = false;
     /// Frames to run before stopping; 0 runs until the window is closed. Headless
@@ -23,12 +25,21 @@ struct CommandLineOptions {
     /// The seed of the process-wide random source. Headless runs are seeded (with
     /// kDefaultHeadlessSeed unless --seed says otherwise), so they repeat exactly.
     std::optional<std::uint64_t> seed;
+    /// Play a game of this mode instead of opening the gallery.
+    std::optional<Vantrel::GameMode> playMode;
+    /// The computer opponents' difficulty for the game (else the one last chosen).
+    std::optional<Vantrel::Difficulty> difficulty;
+    /// Resume the saved game instead of starting a new one (a new one when none).
+    bool resume = false;
+    /// Let the computer's hints play the person's seat for this many games.
+    int autoplayGames = 0;
     std::string dataDir;
     std::string resourcesDir;
     bool showHelp = false;
 
     static constexpr int kDefaultHeadlessFrames = 120;
     static constexpr std::uint64_t kDefaultHeadlessSeed = 1;
+    static constexpr int kMaxAutoplayGames = 100000;
 };
 
 struct CommandLineResult {

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "autoplay_run.h"
 #include "engine/app.h"
 #include "gallery_scene.h"
 #include "gallery_self_test.h"
@@ -12,9 +14,16 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_configuration.h"
 #include "run_measurement.h"
 #include "shell/platform_glue.h"
 #include "screenshot_check.h"
+#include "services/game_access_layer.h"
+#include "services/player_manager.h"
+#include "services/settings_access_layer.h"
+#include "services/storage_manager.h"
+#include "shell/game_scene.h"
 
 namespace {
 
@@ -123,6 +132,45 @@ bool WriteScreenshot(Engine::App& app, const CommandLineOptions& options) {
     return missing.empty();
 }
 
+// Readies the game the command line asks for: the services, the mode, the difficulty
+// and whether to resume. Answers the scene to open, or empty after reporting an error.
+std::string PrepareGame(const CommandLineOptions& options) {
+    StorageManager::Start();
+    Vantrel::GameAccessLayer::Initialize();
+    PlayerManager::Initialize();
+    Vantrel::GameMode mode = *options.playMode;
+    if (options.resume) {
+        auto saved = Vantrel::GameAccessLayer::SavedGame(Vantrel::GameType::Single);
+        if (saved && saved->Config() && saved->Config()->Variant() != mode) {
+            std::fprintf(stderr, "rummy: the saved game is a game of mode %s, not %s\n",
+                         Vantrel::Enums::Name(saved->Config()->Variant()).c_str(), Vantrel::Enums::Name(mode).c_str());
+            return "";
+        }
+    }
+    if (options.difficulty) {
+        Vantrel::RummyConfiguration configuration;
+        configuration.SetDifficulty(*options.difficulty);
+    }
+    Vantrel::GameAccessLayer::UpdateCurrentGame(Vantrel::GameType::Single);
+    Vantrel::GameAccessLayer::UpdateCurrentGameMode(mode);
+    Vantrel::GameAccessLayer::UpdateLoadSavedGame(options.resume);
+    return GameScene::SceneForMode(Vantrel::RummyConfiguration::PlayerCountForMode(mode));
+}
+
+// An autoplay run: as fast as the hand-driven clock goes, at the quickest game speed.
+bool RunAutoplay(Engine::App& app, const CommandLineOptions& options, const std::string& scene) {
+    Vantrel::SettingsAccessLayer::UpdateGameSpeed(Vantrel::GameSpeed::Zippy);
+    AutoplayRun run(app, scene, options.autoplayGames);
+    run.RegisterScene(Vantrel::RummyConfiguration::PlayerCountForMode(*options.playMode));
+    app.Scenes().LoadScene(scene);
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = run.Run(kHeadlessFrameSeconds);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fputs(run.Summary(wall).c_str(), stdout);
+    if (!ok) std::fprintf(stderr, "rummy: autoplay stopped: %s\n", run.Failure().c_str());
+    return ok;
+}
+
 }  // namespace
 
 int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::time_point mainEntered) {
@@ -141,18 +189,34 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
         ~GlueRemoval() { PlatformGlue::Uninstall(); }
     } glueRemoval;
     if (!options.headless) WarnWithoutDisplay();
-    GalleryScene::Register(app.Scenes());
-    app.Scenes().LoadScene(GalleryScene::kSceneName);
+    std::string gameScene;
+    // The player's level and experience, shown by the person's header.
+    std::unique_ptr<PlayerManager> players;
+    if (options.playMode) {
+        players = std::make_unique<PlayerManager>();
+        gameScene = PrepareGame(options);
+        if (gameScene.empty()) return 1;
+    }
 
     FrameWatch watch(app, mainEntered);
     bool ok = true;
-    if (options.selfTest) {
-        auto failures = ExerciseGallery(app);
-        for (const auto& failure : failures) std::fprintf(stderr, "rummy: self-test: %s\n", failure.c_str());
-        if (failures.empty()) std::printf("The gallery answered every gesture.\n");
-        ok = failures.empty();
-    } else {
+    if (options.autoplayGames > 0) {
+        ok = RunAutoplay(app, options, gameScene);
+    } else if (options.playMode) {
+        GameScene::Register(app.Scenes());
+        app.Scenes().LoadScene(gameScene);
         RunFrames(app, options);
+    } else {
+        GalleryScene::Register(app.Scenes());
+        app.Scenes().LoadScene(GalleryScene::kSceneName);
+        if (options.selfTest) {
+            auto failures = ExerciseGallery(app);
+            for (const auto& failure : failures) std::fprintf(stderr, "rummy: self-test: %s\n", failure.c_str());
+            if (failures.empty()) std::printf("The gallery answered every gesture.\n");
+            ok = failures.empty();
+        } else {
+            RunFrames(app, options);
+        }
     }
     ok = WriteScreenshot(app, options) && ok;
     if (options.measure) std::fputs(watch.Result().Format().c_str(), stdout);

@@ -1,0 +1,122 @@
+#include "shell/game_scene.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "dialogs/dialog_look.h"
+#include "dialogs/joker_button.h"
+#include "dialogs/player_info.h"
+#include "dialogs/player_info_node.h"
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_configuration.h"
+#include "services/game_access_layer.h"
+#include "shell/game_dialog_set.h"
+#include "shell/game_scene_controls.h"
+#include "table/card_factory.h"
+#include "table/game_scene_script.h"
+#include "table/game_table_builder.h"
+#include "table/game_table_layout.h"
+#include "table/game_view.h"
+#include "widgets/widget_factory.h"
+
+using Engine::Box;
+using Engine::GameObject;
+
+namespace {
+
+// The scene's own controls, right of the person's hand, and the person's header left
+// of it, between the hand and the deck.
+constexpr Box kHintButton{840, -300, 200, 70};
+constexpr Engine::Vector2 kJokerButton{840, -430};
+constexpr Box kJokerConfirmation{600, -300, 440, 250};
+constexpr Box kJokerQuestion{0, 70, 400, 80};
+constexpr Box kJokerConfirm{-105, -55, 190, 70};
+constexpr Box kJokerCancel{105, -55, 190, 70};
+constexpr Engine::Vector2 kHeader{-800, -225};
+constexpr float kHeaderScale = 0.5f;
+constexpr Box kPileButton{-640, -135, 160, 50};
+// The size the player panels are laid out at; the table keeps a smaller place for them.
+constexpr Engine::Vector2 kPanelSize{396, 196};
+constexpr int kButtonTextSize = 32;
+
+}  // namespace
+
+void GameScene::Register(Engine::SceneManager& scenes) {
+    scenes.RegisterScene(kTwoPlayerScene, [] { Build(2); });
+    scenes.RegisterScene(kThreePlayerScene, [] { Build(3); });
+}
+
+const char* GameScene::SceneForMode(int playerCount) { return playerCount >= 3 ? kThreePlayerScene : kTwoPlayerScene; }
+
+GameSceneScript* GameScene::Build(int playerCount) {
+    const Vantrel::GameMode mode = Vantrel::GameAccessLayer::GetCurrentGameMode();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    GameObject::Create("CardFactory", canvas)->AddComponent<CardFactory>();
+    GameObject* playArea = GameObject::Create("PlayArea", canvas);
+    playArea->SetSize({GameTableLayout::kReferenceWidth, GameTableLayout::kReferenceHeight});
+    GameView* view = GameTableBuilder::Build(playArea, playerCount);
+
+    const GameTableLayout::TableLayout& layout = GameTableLayout::ForPlayers(playerCount);
+    std::vector<PlayerInfo*> panels;
+    for (std::size_t index = 0; index < layout.seats.size(); ++index) {
+        // The panel is laid out at its own size and scaled into the table's place for it.
+        const Box place = layout.seats[index].panel;
+        const float scale = std::min(place.width / kPanelSize.x, place.height / kPanelSize.y);
+        GameObject* holder = GameObject::Create("Panel" + std::to_string(index), playArea);
+        holder->SetLocalPosition({place.centerX, place.centerY, 0});
+        holder->SetLocalScale({scale, scale, 1});
+        PlayerInfo* panel = PlayerInfo::Make(holder, {0, 0}, mode);
+        panels.push_back(panel);
+        view->playerInfo.push_back(panel);
+    }
+    GameObject* header = GameObject::Create("PersonHeader", playArea);
+    header->SetLocalPosition({kHeader.x, kHeader.y, 0});
+    header->SetLocalScale({kHeaderScale, kHeaderScale, 1});
+    PlayerInfoNode::Make(header, {0, 0}, true);
+
+    GameObject* sceneObject = GameObject::Create("GameSceneScript", canvas);
+    auto* driver = sceneObject->AddComponent<GameSceneScript>();
+    driver->gameViewTransform = view->Object();
+
+    // The scene's buttons. The driver plays ButtonTap itself, so they make no sound.
+    WidgetFactory::MakeButton("MenuButton", playArea, layout.menuButton, "Menu", kButtonTextSize, DialogLook::kButton,
+                              [driver] { driver->MenuButtonTapped(); }, false);
+    Engine::Button* hint = WidgetFactory::MakeButton("HintButton", playArea, kHintButton, "Hint", kButtonTextSize,
+                                                     DialogLook::kButton, [driver] { driver->HintButtonTapped(); }, false);
+    JokerButton* joker = JokerButton::Make(playArea, kJokerButton, [driver] { driver->JokerButtonTapped(); });
+
+    GameObject* confirmation = WidgetFactory::MakePanel("JokerConfirmation", playArea, kJokerConfirmation,
+                                                        DialogLook::kFelt);
+    WidgetFactory::MakeLabel("Question", confirmation, "Add a joker to your hand?", DialogLook::kSmallSize,
+                             kJokerQuestion, DialogLook::kText, true);
+    WidgetFactory::MakeButton("ConfirmJokerButton", confirmation, kJokerConfirm, "Add", kButtonTextSize,
+                              DialogLook::kButton, [driver] { driver->ConfirmJokerTapped(); }, false);
+    WidgetFactory::MakeButton("CancelJokerButton", confirmation, kJokerCancel, "Cancel", kButtonTextSize,
+                              DialogLook::kButton, [driver] { driver->CancelJokerTapped(); }, false);
+    driver->jokerCancelButton = confirmation;
+
+    auto* controls = sceneObject->AddComponent<GameSceneControls>();
+    controls->driver = driver;
+    controls->hintButton = hint;
+    controls->jokerButton = joker->Object();
+    controls->panels = panels;
+
+    // Dialogs lie above everything else of the scene.
+    GameObject* dialogLayer = GameObject::Create("Dialogs", canvas);
+    auto dialogs = std::make_shared<GameDialogSet>(dialogLayer, playerCount);
+    driver->dialogs = dialogs;
+    std::weak_ptr<GameDialogSet> pileDialogs = dialogs;
+    WidgetFactory::MakeButton("PileButton", playArea, kPileButton, "Pile", kButtonTextSize, DialogLook::kButton,
+                              [driver, pileDialogs] {
+                                  auto set = pileDialogs.lock();
+                                  if (set && driver->Board() && driver->Board()->DiscardPile() && !set->AnyOpen()) {
+                                      set->ShowDiscardPile(*driver->Board()->DiscardPile());
+                                  }
+                              });
+    return driver;
+}

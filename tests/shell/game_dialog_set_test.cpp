@@ -1,0 +1,91 @@
+// The game scene's dialogs as the back key meets them: it closes the topmost first, as
+// that dialog's own close control would; each dialog's completion comes once, after its
+// exit; the game-over screen is left only once its way out shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_test_support.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_configuration.h"
+#include "shell/game_dialog_set.h"
+
+namespace {
+
+using Vantrel::GameMode;
+
+class GameDialogSetTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        board = std::make_shared<Vantrel::RummyBoard>(std::make_shared<Vantrel::RummyConfiguration>(GameMode::Standard));
+        board->StartNewHand();
+        board->DiscardUpturnCard();
+        dialogs = std::make_unique<GameDialogSet>(screen, 2);
+    }
+    std::function<void()> Note(const std::string& what) {
+        return [this, what] { done.push_back(what); };
+    }
+
+    std::shared_ptr<Vantrel::RummyBoard> board;
+    std::unique_ptr<GameDialogSet> dialogs;
+    std::vector<std::string> done;
+};
+
+TEST_F(GameDialogSetTest, TheBackKeyClosesTheTopmostDialogFirst) {
+    dialogs->ShowScoreCard(board, Note("ScoreCard"));
+    std::vector<bool> answers;
+    dialogs->ShowForfeitQuestion([&answers](bool forfeit) { answers.push_back(forfeit); });
+    Seconds(1);
+    ASSERT_EQ(dialogs->OpenNames().size(), 2u);
+    // The question goes first, as its "keep playing" would; the score card stays.
+    EXPECT_TRUE(dialogs->CloseTopmost());
+    Seconds(1.5);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    ASSERT_EQ(dialogs->OpenNames().size(), 1u);
+    EXPECT_TRUE(done.empty());
+    // Then the score card, as its continue button would; its completion comes once.
+    EXPECT_TRUE(dialogs->CloseTopmost());
+    EXPECT_TRUE(dialogs->CloseTopmost());
+    Seconds(1.5);
+    EXPECT_EQ(done, std::vector<std::string>{"ScoreCard"});
+    EXPECT_FALSE(dialogs->AnyOpen());
+    EXPECT_FALSE(dialogs->CloseTopmost());
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(GameDialogSetTest, NoticesCloseByTheBackKeyAndTheContractRoundsToo) {
+    dialogs->ShowRoundOver(Note("RoundOver"));
+    dialogs->ShowContractRound(board, Note("ContractRound"));
+    Seconds(1);
+    dialogs->CloseTopmost();
+    Seconds(1.5);
+    EXPECT_EQ(done, std::vector<std::string>{"ContractRound"});
+    dialogs->CloseTopmost();
+    Seconds(2);
+    EXPECT_EQ(done, (std::vector<std::string>{"ContractRound", "RoundOver"}));
+    EXPECT_FALSE(dialogs->AnyOpen());
+}
+
+TEST_F(GameDialogSetTest, TheGameOverScreenIsLeftOnlyOnceItsWayOutShows) {
+    board->ForfeitForPlayer(Vantrel::PlayerId::One);
+    dialogs->ShowGameOver(board, Note("GameOver"));
+    // At once the screen is still coming in and offers no way out: the back key waits.
+    dialogs->CloseTopmost();
+    Frame();
+    EXPECT_TRUE(done.empty());
+    EXPECT_TRUE(dialogs->AnyOpen());
+    // Once it has come in and shown the experience (and any level-up notice has been
+    // closed by the back key too), the back key leaves it.
+    for (int press = 0; press < 20 && done.empty(); ++press) {
+        Seconds(0.5);
+        dialogs->CloseTopmost();
+    }
+    Seconds(1);
+    EXPECT_EQ(done, std::vector<std::string>{"GameOver"});
+    EXPECT_FALSE(dialogs->AnyOpen());
+}
+
+}  // namespace
