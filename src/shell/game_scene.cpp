@@ -21,6 +21,7 @@
 #include "table/game_table_builder.h"
 #include "table/game_table_layout.h"
 #include "table/game_view.h"
+#include "widgets/palette.h"
 #include "widgets/widget_factory.h"
 
 using Engine::Box;
@@ -84,10 +85,10 @@ GameSceneScript* GameScene::Build(int playerCount) {
     driver->gameViewTransform = view->Object();
 
     // The scene's buttons. The driver plays ButtonTap itself, so they make no sound.
-    WidgetFactory::MakeButton("MenuButton", playArea, layout.menuButton, "Menu", kButtonTextSize, DialogLook::kButton,
+    WidgetFactory::MakeButton("MenuButton", playArea, layout.menuButton, "Menu", kButtonTextSize, Palette::kMainButton,
                               [driver] { driver->MenuButtonTapped(); }, false);
     Engine::Button* hint = WidgetFactory::MakeButton("HintButton", playArea, kHintButton, "Hint", kButtonTextSize,
-                                                     DialogLook::kButton, [driver] { driver->HintButtonTapped(); }, false);
+                                                     Palette::kMainButton, [driver] { driver->HintButtonTapped(); }, false);
     JokerButton* joker = JokerButton::Make(playArea, kJokerButton, [driver] { driver->JokerButtonTapped(); });
 
     GameObject* confirmation = WidgetFactory::MakePanel("JokerConfirmation", playArea, kJokerConfirmation,
@@ -95,9 +96,9 @@ GameSceneScript* GameScene::Build(int playerCount) {
     WidgetFactory::MakeLabel("Question", confirmation, "Add a joker to your hand?", DialogLook::kSmallSize,
                              kJokerQuestion, DialogLook::kText, true);
     WidgetFactory::MakeButton("ConfirmJokerButton", confirmation, kJokerConfirm, "Add", kButtonTextSize,
-                              DialogLook::kButton, [driver] { driver->ConfirmJokerTapped(); }, false);
+                              Palette::kMainButton, [driver] { driver->ConfirmJokerTapped(); }, false);
     WidgetFactory::MakeButton("CancelJokerButton", confirmation, kJokerCancel, "Cancel", kButtonTextSize,
-                              DialogLook::kButton, [driver] { driver->CancelJokerTapped(); }, false);
+                              Palette::kMainButton, [driver] { driver->CancelJokerTapped(); }, false);
     driver->jokerCancelButton = confirmation;
 
     auto* controls = sceneObject->AddComponent<GameSceneControls>();
@@ -111,7 +112,7 @@ GameSceneScript* GameScene::Build(int playerCount) {
     auto dialogs = std::make_shared<GameDialogSet>(dialogLayer, playerCount);
     driver->dialogs = dialogs;
     std::weak_ptr<GameDialogSet> pileDialogs = dialogs;
-    WidgetFactory::MakeButton("PileButton", playArea, kPileButton, "Pile", kButtonTextSize, DialogLook::kButton,
+    WidgetFactory::MakeButton("PileButton", playArea, kPileButton, "Pile", kButtonTextSize, Palette::kMainButton,
                               [driver, pileDialogs] {
                                   auto set = pileDialogs.lock();
                                   if (set && driver->Board() && driver->Board()->DiscardPile() && !set->AnyOpen()) {
