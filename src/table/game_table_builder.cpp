@@ -62,10 +62,13 @@ CardHighlighter* AddHighlight(const std::string& name, GameObject* parent, Engin
     return highlight;
 }
 
-/// A rounded button with a caption; `onClick` runs on a tap.
-GameObject* AddButton(const std::string& name, GameObject* parent, const std::string& caption, Box box,
-                      std::function<void()> onClick) {
-    GameObject* object = Place(name, parent, box);
+/// A rounded button of the table's parts, with its caption; `onClick` runs on a tap (the
+/// view's handlers play the tap sound themselves).
+GameObject* AddButton(GameTableLayout::TablePart partId, GameObject* parent, std::function<void()> onClick) {
+    const auto& part = GameTableLayout::Parts().Part(partId);
+    const Box box = part.box;
+    const std::string caption = part.text;
+    GameObject* object = Place(part.name, parent, box);
     object->AddComponent<Engine::Image>(PictureCache::Panel(box.Size(), kButtonColor, {1, 0.9f, 0.6f, 1}, 3, 16));
     object->AddComponent<Engine::Button>()->OnClick().Add(std::move(onClick));
     AddLabel("Caption", object, caption, GameTableLayout::kButtonFontSize, {0, 0, box.width, box.height},
@@ -160,13 +163,13 @@ GameView* Build(GameObject* playArea, int playerCount) {
     view->discardImage = AddPanel("DiscardImage", view->meldModeSurface, kMeldDiscardTarget,
                                   Engine::Color::Clear(), kDiscardTargetColor, 5);
     view->discardImage->GetComponent<Engine::Image>()->SetRaycastTarget(false);
-    view->commitButton = AddButton("CommitButton", view->meldModeSurface, "Meld", kCommitButton,
+    view->commitButton = AddButton(TablePart::CommitButton, view->meldModeSurface,
                                    [view] { view->CommitButtonTapped(); });
-    view->recallButton = AddButton("RecallButton", view->meldModeSurface, "Recall", kRecallButton,
+    view->recallButton = AddButton(TablePart::RecallButton, view->meldModeSurface,
                                    [view] { view->RecallButtonTapped(); });
-    view->undoButton = AddButton("UndoButton", view->meldModeSurface, "Undo melds", kUndoButton,
+    view->undoButton = AddButton(TablePart::UndoButton, view->meldModeSurface,
                                  [view] { view->UndoButtonTapped(); });
-    GameObject* discardButton = AddButton("DiscardButton", view->meldModeSurface, "Discard", kDiscardButton,
+    GameObject* discardButton = AddButton(TablePart::DiscardButton, view->meldModeSurface,
                                           [view] { view->DiscardButtonTapped(); });
     view->discardButton = discardButton->GetComponent<Engine::Button>();
 
@@ -193,9 +196,8 @@ GameView* Build(GameObject* playArea, int playerCount) {
                                            {0.6f, 0.7f, 0.95f, 1}, 3);
     view->jokerHighlight = AddHighlight("JokerHighlight", viewObject, kJokerArea.Centre(),
                                         {kJokerArea.width + 30, kJokerArea.height + 30});
-    const Engine::Vector2 origin = kJokerArea.Centre();
-    auto local = [origin](Box box) { return Box{box.centerX - origin.x, box.centerY - origin.y, box.width, box.height}; };
-    AddLabel("JokerCaption", view->jokerSelectionSurface, "Tap the card the joker stands for", 28, local(kJokerCaption),
+    const auto& caption = Parts().Part(TablePart::JokerCaption);
+    AddLabel(caption.name, view->jokerSelectionSurface, caption.text, caption.fontSize, caption.box,
              Engine::Color::White(), true);
     view->jokerFanController = AddFan("JokerFan", viewObject, kJokerFan, CardAlignment::Center, kJokerCardScale, 60);
     view->remainderFanController =

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math_types.h"
+#include "widgets/layout_table.h"
 
 namespace GameTableLayout {
 
@@ -40,30 +41,58 @@ const TableLayout& ForPlayers(int playerCount);
 // The card art's size at scale 1.
 inline const Engine::Vector2 kCardSize{160, 224};
 
-// Piles, on the left.
-constexpr Box kDeck{-830, 40, 200, 280};
-constexpr Box kDiscard{-640, 40, 200, 280};
-/// The drop target of a discard in melding mode, over the discard pile.
-constexpr Box kMeldDiscardTarget{-640, 40, 220, 300};
-constexpr Box kStatus{-735, 250, 400, 44};
-constexpr int kStatusFontSize = 26;
+/// The fixed parts of the table; the seats' parts are in ForPlayers.
+enum class TablePart {
+    Table,
+    DeckPlace,
+    DiscardPlace,
+    MeldDiscardTarget,
+    Status,
+    MeldingArea,
+    DiscardButton,
+    CommitButton,
+    RecallButton,
+    UndoButton,
+    JokerArea,
+    JokerCaption,
+    JokerFan,
+    RemainderFan,
+    PossibilitiesFan,
+    HintButton,
+    JokerButton,
+};
 
-// The melding area, on the right, with its buttons.
-constexpr Box kMeldingArea{720, 40, 370, 300};
+/// Every fixed box of the table, named once: the builder places its objects by it and
+/// tests find the same places. HintButton and JokerButton are places the table keeps
+/// free for the scene's own buttons.
+const LayoutTable<TablePart>& Parts();
+/// A part's box in the play area.
+inline Box Placed(TablePart part) { return Parts().PlacedBox(part); }
+
+// The boxes by their old names, read from the table.
+inline const Box& kDeck = Parts().Part(TablePart::DeckPlace).box;
+inline const Box& kDiscard = Parts().Part(TablePart::DiscardPlace).box;
+/// The drop target of a discard in melding mode, over the discard pile.
+inline const Box& kMeldDiscardTarget = Parts().Part(TablePart::MeldDiscardTarget).box;
+inline const Box& kStatus = Parts().Part(TablePart::Status).box;
+inline const Box& kMeldingArea = Parts().Part(TablePart::MeldingArea).box;
+inline const Box& kDiscardButton = Parts().Part(TablePart::DiscardButton).box;
+inline const Box& kCommitButton = Parts().Part(TablePart::CommitButton).box;
+inline const Box& kRecallButton = Parts().Part(TablePart::RecallButton).box;
+inline const Box& kUndoButton = Parts().Part(TablePart::UndoButton).box;
+inline const Box& kJokerArea = Parts().Part(TablePart::JokerArea).box;
+/// Inside the joker area.
+inline const Box& kJokerCaption = Parts().Part(TablePart::JokerCaption).box;
+inline const Box& kJokerFan = Parts().Part(TablePart::JokerFan).box;
+inline const Box& kRemainderFan = Parts().Part(TablePart::RemainderFan).box;
+inline const Box& kPossibilitiesFan = Parts().Part(TablePart::PossibilitiesFan).box;
+inline const Box& kHintButton = Parts().Part(TablePart::HintButton).box;
+inline const Box& kJokerButton = Parts().Part(TablePart::JokerButton).box;
+
+constexpr int kStatusFontSize = 26;
+constexpr int kButtonFontSize = 28;
 constexpr float kMeldingCardScale = 0.75f;
 constexpr float kMeldingSpacing = 48;
-constexpr Box kDiscardButton{720, 232, 200, 60};
-constexpr Box kCommitButton{632, -150, 170, 62};
-constexpr Box kRecallButton{808, -150, 170, 62};
-constexpr Box kUndoButton{720, -228, 200, 56};
-constexpr int kButtonFontSize = 28;
-
-// The joker choice, over the person's meld table.
-constexpr Box kJokerArea{-20, -110, 1000, 300};
-constexpr Box kJokerCaption{-20, 10, 900, 40};
-constexpr Box kJokerFan{-400, -130, 200, 200};
-constexpr Box kRemainderFan{-120, -130, 320, 200};
-constexpr Box kPossibilitiesFan{280, -130, 420, 200};
 constexpr float kJokerCardScale = 0.75f;
 
 // Meld tables: meld views start this size and shrink to fit; their cards at this scale.
@@ -75,9 +104,5 @@ inline const Engine::Vector2 kMeldHighlightPadding{24, 24};
 // The person's hand highlight is wider than the hand's cards by this much.
 constexpr float kHandHighlightPadding = 60;
 constexpr float kHandHighlightHeight = 270;
-
-// Places kept for the scene's own buttons (hint and joker powerup), right of the hand.
-constexpr Box kHintButton{840, -330, 180, 64};
-constexpr Box kJokerButton{840, -420, 180, 64};
 
 }  // namespace GameTableLayout

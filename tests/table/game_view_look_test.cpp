@@ -84,3 +84,21 @@ TEST_F(GameViewLookTest, TheJokerChoiceOverTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameViewLookTest, TheTableIsBuiltWhereItsLayoutTableSays) {
+    using GameTableLayout::TablePart;
+    EXPECT_TRUE(GameTableLayout::Parts().Problems().empty());
+    BuildTable();
+    for (const auto& part : GameTableLayout::Parts().Parts()) {
+        if (part.id == TablePart::Table || part.id == TablePart::HintButton || part.id == TablePart::JokerButton) continue;
+        Engine::GameObject* object = view->Object()->FindInChildren(part.name);
+        ASSERT_NE(object, nullptr) << part.name;
+        EXPECT_EQ(object->LocalPosition().XY(), part.box.Centre()) << part.name;
+        EXPECT_EQ(object->Size(), part.box.Size()) << part.name;
+    }
+    EXPECT_EQ(view->commitButton->Name(), GameTableLayout::Parts().Part(TablePart::CommitButton).name);
+}
+
+}  // namespace
