@@ -11,7 +11,6 @@
 #include "engine/assets.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
-#include "engine/frame_capture.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/rect_mask.h"
@@ -85,7 +84,6 @@ bool App::Initialize(const AppOptions& options) {
         SDL_SetWindowMinimumSize(window_, 480, 270);
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (sdlRenderer_) SDL_RenderSetLogicalSize(sdlRenderer_, options.width, options.height);
         for (int i = 0; i < SDL_NumSensors(); ++i) {
             if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
                 accelerometer_ = SDL_SensorOpen(i);
@@ -113,6 +111,7 @@ bool App::Initialize(const AppOptions& options) {
     Assets::SetKeepPixels(surface_ != nullptr);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options.width, options.height);
     renderer_->SetPixelTarget(surface_);
+    FollowWindowSize();
     SceneTree::SetCurrent(&tree_);
     TweenManager::SetCurrent(&tweens_);
     CurrentApp() = this;
@@ -191,6 +190,35 @@ void App::RunCallbacks(int phase) {
     }
 }
 
+void App::ToggleFullScreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Platform::Log::Warning(std::string("Full screen could not be switched: ") + SDL_GetError());
+    }
+    FollowWindowSize();
+}
+
+void App::FollowWindowSize() {
+    if (!window_ || !sdlRenderer_) return;
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
+    if (width == options_.width && height == options_.height) return;
+    options_.width = width;
+    options_.height = height;
+    Screen::SetSize(width, height);
+    if (renderer_) renderer_->SetSize(width, height);
+}
+
+Vector2 App::WindowToScreen(int x, int y) const {
+    // Window points become drawing pixels (they differ on high-density displays); y up.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const float sx = windowWidth > 0 ? static_cast<float>(options_.width) / windowWidth : 1;
+    const float sy = windowHeight > 0 ? static_cast<float>(options_.height) / windowHeight : 1;
+    return {x * sx, options_.height - y * sy};
+}
+
 void App::PollEvents() {
     SDL_Event event;
     const float height = static_cast<float>(options_.height);
@@ -201,27 +229,30 @@ void App::PollEvents() {
                 if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                     Input::PressBackKey();
                 }
+                if (!event.key.repeat && (event.key.keysym.sym == SDLK_F11 ||
+                                          (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
+                    ToggleFullScreen();
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                    events_.PointerDown(-1, {static_cast<float>(event.button.x), height - event.button.y});
+                    events_.PointerDown(-1, WindowToScreen(event.button.x, event.button.y));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                    events_.PointerUp(-1, {static_cast<float>(event.button.x), height - event.button.y});
+                    events_.PointerUp(-1, WindowToScreen(event.button.x, event.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                    events_.PointerMove(-1, {static_cast<float>(event.motion.x), height - event.motion.y});
+                    events_.PointerMove(-1, WindowToScreen(event.motion.x, event.motion.y));
                 }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                // Finger positions are fractions of the drawing area: the renderer has
-                // already taken the letterbox bars off (as it does for the mouse).
+                // Finger positions are fractions of the window, which is the screen.
                 float x = event.tfinger.x * options_.width, y = event.tfinger.y * options_.height;
                 int id = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
                 Vector2 p{x, height - y};
@@ -233,6 +264,7 @@ void App::PollEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.CancelAll();
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE) events_.MouseLeft();
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
                 break;
             default: break;
         }
@@ -266,6 +298,7 @@ void App::Step(double deltaSeconds) {
     Platform::Clock::SetTimeSinceStart(now_);
     scenes_.SetInFrame(true);
     Input::BeginFrame();
+    FollowWindowSize();
     LayoutCanvases();
     PollEvents();
     if (accelerometer_) SDL_SensorUpdate();
@@ -373,7 +406,13 @@ SDL_Surface* App::CaptureFrame() {
     // What a window showed is not kept once presented (the back buffer of an
     // accelerated renderer is undefined after a swap), so the frame is drawn again.
     DrawTree();
-    SDL_Surface* frame = CaptureLetterboxedFrame(sdlRenderer_, options_.width, options_.height);
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (frame && SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
+                                      frame->pitch) != 0) {
+        SDL_FreeSurface(frame);
+        frame = nullptr;
+    }
     SDL_RenderPresent(sdlRenderer_);
     return frame;
 }

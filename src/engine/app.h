@@ -1,6 +1,6 @@
 #pragma once
-// The app loop: opens SDL (a resizable window letterboxed to 16:9, or a headless
-// software surface), owns the scene tree, the scene manager, the pointer event
+// The app loop: opens SDL (a resizable window whose screen is the window's drawing
+// area, of whatever shape, or a headless software surface of the options' size), owns the scene tree, the scene manager, the pointer event
 // system, the tweens and the timed-sequence scheduler, and runs frames.
 //
 // A frame: input events; the scheduler's sequences; pending Starts; as many fixed
@@ -33,7 +33,8 @@ class Renderer;
 
 struct AppOptions {
     bool headless = false;
-    int width = 1920;   // logical size of the screen
+    /// The screen of a headless app; a window's screen follows the window's size.
+    int width = 1920;
     int height = 1080;
     std::string title = "Rummy";
     /// Seconds of one fixed step (50 per second).
@@ -103,16 +104,17 @@ public:
     Renderer* GetRenderer() { return renderer_.get(); }
     /// The window of a windowed app (null when headless).
     SDL_Window* Window() const { return window_; }
+    /// Switches a window between full screen (on the desktop's resolution) and a window;
+    /// F11 and Alt+Enter do it. The screen follows the new size.
+    void ToggleFullScreen();
 
     // Synthetic pointer input in logical pixels, origin lower left (tests, tools).
     void PointerDown(Vector2 position, int pointerId = -1) { events_.PointerDown(pointerId, position); }
     void PointerMove(Vector2 position, int pointerId = -1) { events_.PointerMove(pointerId, position); }
     void PointerUp(Vector2 position, int pointerId = -1) { events_.PointerUp(pointerId, position); }
 
-    /// Writes the last drawn frame as a PNG file; false (logged) on failure. The file
-    /// always has the logical size (1920 x 1080 by default): a window's picture area,
-    /// without its letterbox bars, is scaled to it, so screenshots of every window size
-    /// and of headless runs are alike.
+    /// Writes the last drawn frame as a PNG file at the screen's size; false (logged) on
+    /// failure.
     bool SaveScreenshot(const std::string& path);
     /// The colour of one pixel of the last frame (x, y from the lower left). In a window
     /// it draws and reads back the whole frame, as a screenshot does: for tests and tools.
@@ -134,9 +136,13 @@ private:
     void RunCallbacks(int phase);
     void LayoutCanvases();
     void ReadTilt();
+    /// Takes the window's drawing size as the screen's (when it changed).
+    void FollowWindowSize();
+    /// A window point (from the top) as a screen point (pixels from the lower left).
+    Vector2 WindowToScreen(int x, int y) const;
     /// Draws the tree and the overlays without presenting them.
     void DrawTree();
-    /// The last frame at the logical size: the headless surface itself, or a new
+    /// The last frame at the screen's size: the headless surface itself, or a new
     /// surface read from the window (the caller frees that one); null on failure.
     SDL_Surface* CaptureFrame();
 

@@ -34,6 +34,11 @@ public:
     /// textures kept their pixels are then drawn into it directly, much faster.
     void SetPixelTarget(SDL_Surface* surface) { pixelTarget_ = surface; }
     int Width() const { return width_; }
+    /// The target's new size (a window that changed size).
+    void SetSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     int Height() const { return height_; }
 
     void Clear(Color color);

@@ -1,6 +1,6 @@
 #pragma once
-// The size of the drawing surface in logical pixels (1920 x 1080 unless the app was
-// opened with another size). Windows are letterboxed to it.
+// The size of the drawing surface in pixels: a headless app's size (1920 x 1080 unless
+// it was opened with another), or the drawing area of the window, whatever its shape.
 namespace Engine {
 
 class Screen {

@@ -1,6 +1,6 @@
-// A windowed app (on SDL's dummy video driver in tests): pointer positions from the
-// mouse and from touches in a letterboxed window, screenshots of windows of every
-// shape, and the ad placeholder.
+// A windowed app (on SDL's dummy video driver in tests): the screen follows the
+// window's shape, pointer positions from the mouse and from touches, screenshots of
+// windows of every shape, and the ad placeholder.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,11 +12,11 @@
 
 #include "engine/app.h"
 #include "engine/event_system.h"
-#include "engine/frame_capture.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
 #include "engine/input.h"
+#include "engine/screen.h"
 #include "engine/pointer_handler.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
@@ -53,7 +53,7 @@ protected:
         app.Shutdown();
     }
 
-    // A 4:3 window: the 16:9 picture keeps its shape, with bars of 120 pixels above and below.
+    // A 4:3 window: the screen is 1280 x 960.
     void MakeWindowFourByThree() {
         SDL_SetWindowSize(app.Window(), 1280, 960);
         app.Step(0.02);
@@ -88,22 +88,46 @@ protected:
     App app;
 };
 
-TEST_F(WindowTest, MouseAndTouchAtOneWindowPointMeetAtOneLogicalPointDespiteTheBars) {
+TEST_F(WindowTest, MouseAndTouchAtOneWindowPointMeetAtOneScreenPointOfAScreenOfTheWindowsShape) {
     MakeWindowFourByThree();
+    EXPECT_EQ(Screen::Width(), 1280);
+    EXPECT_EQ(Screen::Height(), 960);
     PressRecorder* recorder = CoverTheScreen();
     app.Step(0.02);
-    // Window point (640, 240): 120 pixels below the top bar, i.e. a sixth of the way
-    // down the 720-pixel picture, so 180 logical pixels from the top: y = 900.
+    // Window point (640, 240): a quarter of the way down the 960-pixel screen: y = 720.
     PushMouse(640, 240);
     PushFinger(0.5f, 0.25f, 3);
     app.Step(0.02);
     ASSERT_EQ(recorder->presses.size(), 2u);
     EXPECT_EQ(recorder->presses[0].pointerId, -1);
-    EXPECT_NEAR(recorder->presses[0].position.x, 960, 2);
-    EXPECT_NEAR(recorder->presses[0].position.y, 900, 2);
+    EXPECT_NEAR(recorder->presses[0].position.x, 640, 2);
+    EXPECT_NEAR(recorder->presses[0].position.y, 720, 2);
     EXPECT_EQ(recorder->presses[1].pointerId, 3);
-    EXPECT_NEAR(recorder->presses[1].position.x, 960, 2);
-    EXPECT_NEAR(recorder->presses[1].position.y, 900, 2);
+    EXPECT_NEAR(recorder->presses[1].position.x, 640, 2);
+    EXPECT_NEAR(recorder->presses[1].position.y, 720, 2);
+}
+
+TEST_F(WindowTest, F11AndAltEnterSwitchFullScreenOnAndOffAndOtherKeysDoNot) {
+    auto fullScreen = [&] {
+        return (SDL_GetWindowFlags(app.Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    };
+    auto press = [&](SDL_Keycode key, Uint16 mod) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = SDL_GetWindowID(app.Window());
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
+        SDL_PushEvent(&event);
+        app.Step(0.02);
+    };
+    ASSERT_FALSE(fullScreen());
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_TRUE(fullScreen());
+    press(SDLK_RETURN, KMOD_NONE);
+    EXPECT_TRUE(fullScreen()) << "Enter alone";
+    press(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(fullScreen());
 }
 
 TEST_F(WindowTest, TheMouseLeavingTheWindowExitsWhatItHovered) {
@@ -179,44 +203,23 @@ TEST_F(WindowTest, AnInterstitialShowsAPlaceholderForAMomentThenAnswers) {
 
 }  // namespace
 
-TEST(LetterboxAreaTest, ThePictureKeepsItsShapeCentredBetweenBars) {
-    struct Case {
-        int outputWidth, outputHeight;
-        SDL_Rect expected;
-    };
-    const Case cases[] = {
-        {1920, 1080, {0, 0, 1920, 1080}},  // the reference size itself
-        {1280, 720, {0, 0, 1280, 720}},    // smaller, same shape
-        {3840, 2160, {0, 0, 3840, 2160}},  // larger, same shape
-        {1280, 960, {0, 120, 1280, 720}},  // 4:3: bars above and below
-        {2560, 1080, {320, 0, 1920, 1080}},  // wider: bars left and right
-        {481, 270, {0, 0, 480, 270}},      // within SDL's tolerance of 16:9
-        {0, 720, {0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        SDL_Rect area = LetterboxArea(c.outputWidth, c.outputHeight, 1920, 1080);
-        EXPECT_EQ(area.x, c.expected.x) << c.outputWidth << " x " << c.outputHeight;
-        EXPECT_EQ(area.y, c.expected.y) << c.outputWidth << " x " << c.outputHeight;
-        EXPECT_EQ(area.w, c.expected.w) << c.outputWidth << " x " << c.outputHeight;
-        EXPECT_EQ(area.h, c.expected.h) << c.outputWidth << " x " << c.outputHeight;
-    }
-}
-
-TEST_F(WindowTest, AScreenshotOfAnyWindowHoldsTheWholePictureAtTheReferenceSize) {
-    // Red in the lower-left corner, blue in the upper-right one (logical, y up).
-    auto corner = [](const char* name, Vector3 centre, Color color) {
+TEST_F(WindowTest, AScreenshotOfAnyWindowHoldsTheWholeScreenAtTheWindowsSize) {
+    // Red in the lower-left corner, blue in the upper-right one (y up).
+    auto corner = [](const char* name, Color color) {
         GameObject* object = GameObject::Create(name);
-        object->SetLocalPosition(centre);
         object->SetSize({200, 200});
         object->AddComponent<Image>(nullptr, color);
+        return object;
     };
-    corner("lower left", {100, 100, 0}, {1, 0, 0, 1});
-    corner("upper right", {1820, 980, 0}, {0, 0, 1, 1});
+    corner("lower left", {1, 0, 0, 1})->SetLocalPosition({100, 100, 0});
+    GameObject* upperRight = corner("upper right", {0, 0, 1, 1});
     const std::string path = ::testing::TempDir() + "rummy_window_screenshot.png";
     const int sizes[][2] = {{1280, 720}, {1280, 960}, {2560, 1080}, {1920, 1080}, {800, 450}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
-        SDL_SetWindowSize(app.Window(), size[0], size[1]);
+        const int w = size[0], h = size[1];
+        SDL_SetWindowSize(app.Window(), w, h);
+        upperRight->SetLocalPosition({w - 100.f, h - 100.f, 0});
         app.Step(0.02);
         app.Step(0.02);
         ASSERT_TRUE(app.SaveScreenshot(path));
@@ -225,26 +228,26 @@ TEST_F(WindowTest, AScreenshotOfAnyWindowHoldsTheWholePictureAtTheReferenceSize)
         SDL_Surface* shot = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(file);
         ASSERT_NE(shot, nullptr);
-        EXPECT_EQ(shot->w, 1920);
-        EXPECT_EQ(shot->h, 1080);
+        EXPECT_EQ(shot->w, w);
+        EXPECT_EQ(shot->h, h);
         // File rows run from the top.
         auto pixel = [&](int x, int row) {
             return static_cast<Uint32*>(shot->pixels)[row * (shot->pitch / 4) + x] & 0xFFFFFFu;
         };
-        EXPECT_EQ(pixel(20, 1060), 0xFF0000u);   // near the lower-left corner
-        EXPECT_EQ(pixel(180, 900), 0xFF0000u);
-        EXPECT_EQ(pixel(1900, 20), 0x0000FFu);   // near the upper-right corner
-        EXPECT_EQ(pixel(1740, 180), 0x0000FFu);
-        EXPECT_NE(pixel(960, 540), 0xFF0000u);   // the background between them
-        EXPECT_NE(pixel(960, 540), 0x0000FFu);
-        EXPECT_NE(pixel(960, 540), 0u);
+        EXPECT_EQ(pixel(20, h - 20), 0xFF0000u);   // near the lower-left corner
+        EXPECT_EQ(pixel(180, h - 180), 0xFF0000u);
+        EXPECT_EQ(pixel(w - 20, 20), 0x0000FFu);   // near the upper-right corner
+        EXPECT_EQ(pixel(w - 180, 180), 0x0000FFu);
+        EXPECT_NE(pixel(w / 2, h / 2), 0xFF0000u);   // the background between them
+        EXPECT_NE(pixel(w / 2, h / 2), 0x0000FFu);
+        EXPECT_NE(pixel(w / 2, h / 2), 0u);
         SDL_FreeSurface(shot);
         // One pixel of the frame agrees with the screenshot.
-        Color lowerLeft = app.PixelAt(20, 20), upperRight = app.PixelAt(1900, 1060);
+        Color lowerLeft = app.PixelAt(20, 20), upperRightPixel = app.PixelAt(w - 20, h - 20);
         EXPECT_GT(lowerLeft.r, 0.95f);
         EXPECT_LT(lowerLeft.b, 0.05f);
-        EXPECT_GT(upperRight.b, 0.95f);
-        EXPECT_LT(upperRight.r, 0.05f);
+        EXPECT_GT(upperRightPixel.b, 0.95f);
+        EXPECT_LT(upperRightPixel.r, 0.05f);
     }
     std::remove(path.c_str());
 }
