@@ -227,6 +227,17 @@ private:
     void HandleEndDragForMeld(Engine::Vector2 p);
     /// Puts every loose card back where its fan says (a drag that led nowhere).
     void ReturnCardsToPlaces();
+    /// What the dragged card of the meld stage lies over: the hand and the melding area
+    /// (any overlap, or the strong share), the discard target, a table meld that takes it.
+    struct DropTargets {
+        bool strongHand = false;
+        bool weakHand = false;
+        bool weakMeld = false;
+        bool strongMeld = false;
+        bool overDiscard = false;
+        MeldPtr tableMeld;
+    };
+    DropTargets MeldDropTargets(CardFanController* hand) const;
     /// The table meld under the dragged card that the board would let the person lay
     /// the card off onto or swap it into, or null.
     MeldPtr TableMeldUnderCard(CardController* card) const;

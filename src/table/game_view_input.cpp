@@ -346,16 +346,22 @@ GameView::MeldPtr GameView::TableMeldUnderCard(CardController* card) const {
     return nullptr;
 }
 
+GameView::DropTargets GameView::MeldDropTargets(CardFanController* hand) const {
+    DropTargets targets;
+    targets.strongHand = hand->OverlapsCard(dragCard, kStrongOverlap);
+    targets.weakHand = hand->OverlapsCard(dragCard);
+    targets.weakMeld = Overlaps(baseMeldImage, dragCard);
+    targets.strongMeld = Overlaps(baseMeldImage, dragCard, kStrongOverlap);
+    targets.overDiscard =
+        !dragCard->Selected() && board->Stage() == GameStage::Meld && Overlaps(meldDiscardImage, dragCard);
+    targets.tableMeld = TableMeldUnderCard(dragCard);
+    return targets;
+}
+
 void GameView::HandleDragForMeld(Vector2) {
     CardFanController* hand = HandFan(board->CurrentPlayer());
     if (!hand) return;
-    const bool strongHand = hand->OverlapsCard(dragCard, kStrongOverlap);
-    const bool weakHand = hand->OverlapsCard(dragCard);
-    const bool weakMeld = Overlaps(baseMeldImage, dragCard);
-    const bool strongMeld = Overlaps(baseMeldImage, dragCard, kStrongOverlap);
-    const bool overDiscard = !dragCard->Selected() && board->Stage() == GameStage::Meld &&
-                             Overlaps(meldDiscardImage, dragCard);
-    MeldPtr tableMeld = TableMeldUnderCard(dragCard);
+    const auto [strongHand, weakHand, weakMeld, strongMeld, overDiscard, tableMeld] = MeldDropTargets(hand);
 
     if (strongHand) {
         if (handHighlight) handHighlight->Show();
@@ -393,13 +399,7 @@ void GameView::HandleDragForMeld(Vector2) {
 void GameView::HandleEndDragForMeld(Vector2) {
     CardFanController* hand = HandFan(board->CurrentPlayer());
     if (!hand) return;
-    const bool strongHand = hand->OverlapsCard(dragCard, kStrongOverlap);
-    const bool weakHand = hand->OverlapsCard(dragCard);
-    const bool weakMeld = Overlaps(baseMeldImage, dragCard);
-    const bool strongMeld = Overlaps(baseMeldImage, dragCard, kStrongOverlap);
-    const bool overDiscard = !dragCard->Selected() && board->Stage() == GameStage::Meld &&
-                             Overlaps(meldDiscardImage, dragCard);
-    MeldPtr tableMeld = TableMeldUnderCard(dragCard);
+    const auto [strongHand, weakHand, weakMeld, strongMeld, overDiscard, tableMeld] = MeldDropTargets(hand);
     const Vantrel::PlayerId player = board->CurrentPlayer();
 
     if (weakHand && (strongHand || !tableMeld) && !overDiscard) {
