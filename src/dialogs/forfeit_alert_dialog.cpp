@@ -8,8 +8,8 @@ Engine::ObjectTemplate ForfeitAlertDialog::Template() {
     return DialogTemplate::Make<ForfeitAlertDialog, Id>(
         "ForfeitAlertDialog", ForfeitAlertLayout::kTable,
         [](ForfeitAlertDialog& dialog, const LayoutObjects<Id>& objects) {
-            objects.Button(Id::ForfeitButton)->OnClick().Add([&dialog] { dialog.ForfeitSelected(); });
-            objects.Button(Id::CancelButton)->OnClick().Add([&dialog] { dialog.CancelSelected(); });
+            objects.OnClick(Id::ForfeitButton, [&dialog] { dialog.ForfeitSelected(); });
+            objects.OnClick(Id::CancelButton, [&dialog] { dialog.CancelSelected(); });
         });
 }
 

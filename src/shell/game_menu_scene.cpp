@@ -31,16 +31,13 @@ Engine::ObjectTemplate GameMenuScene::Template() {
             menu.soundSprites[1] = PictureCache::Symbol(kSoundOnSymbol);
             menu.soundCaption = objects.Caption(Id::SoundButton);
             menu.speedCaption = objects.Caption(Id::SpeedButton);
-            auto wire = [&](Id id, void (GameMenuScene::*handler)()) {
-                objects.Button(id)->OnClick().Add([&menu, handler] { (menu.*handler)(); });
-            };
-            wire(Id::SoundButton, &GameMenuScene::ToggleSounds);
-            wire(Id::SpeedButton, &GameMenuScene::ToggleGameSpeed);
-            wire(Id::InstructionsButton, &GameMenuScene::InstructionsTapped);
-            wire(Id::StatisticsButton, &GameMenuScene::StatisticsTapped);
-            wire(Id::ForfeitButton, &GameMenuScene::ForfeitTapped);
-            wire(Id::MainMenuButton, &GameMenuScene::ReturnToMainTapped);
-            wire(Id::CloseButton, &GameMenuScene::GameMenuDone);
+            objects.OnClick(Id::SoundButton, [&menu] { menu.ToggleSounds(); });
+            objects.OnClick(Id::SpeedButton, [&menu] { menu.ToggleGameSpeed(); });
+            objects.OnClick(Id::InstructionsButton, [&menu] { menu.InstructionsTapped(); });
+            objects.OnClick(Id::StatisticsButton, [&menu] { menu.StatisticsTapped(); });
+            objects.OnClick(Id::ForfeitButton, [&menu] { menu.ForfeitTapped(); });
+            objects.OnClick(Id::MainMenuButton, [&menu] { menu.ReturnToMainTapped(); });
+            objects.OnClick(Id::CloseButton, [&menu] { menu.GameMenuDone(); });
         });
 }
 

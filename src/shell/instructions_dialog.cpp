@@ -31,14 +31,11 @@ Engine::ObjectTemplate InstructionsDialog::Template() {
             dialog.scrollRect->SetVertical(true);
             dialog.contentPage = objects[Id::Content];
             dialog.scrollRect->SetContent(dialog.contentPage);
-            auto wire = [&](Id id, void (InstructionsDialog::*handler)()) {
-                objects.Button(id)->OnClick().Add([&dialog, handler] { (dialog.*handler)(); });
-            };
-            wire(Id::OverviewTab, &InstructionsDialog::OverviewSelected);
-            wire(Id::GamePlayTab, &InstructionsDialog::GamePlaySelected);
-            wire(Id::ScoringTab, &InstructionsDialog::ScoringSelected);
-            wire(Id::CreditsTab, &InstructionsDialog::CreditsSelected);
-            wire(Id::CloseButton, &InstructionsDialog::DismissSelected);
+            objects.OnClick(Id::OverviewTab, [&dialog] { dialog.OverviewSelected(); });
+            objects.OnClick(Id::GamePlayTab, [&dialog] { dialog.GamePlaySelected(); });
+            objects.OnClick(Id::ScoringTab, [&dialog] { dialog.ScoringSelected(); });
+            objects.OnClick(Id::CreditsTab, [&dialog] { dialog.CreditsSelected(); });
+            objects.OnClick(Id::CloseButton, [&dialog] { dialog.DismissSelected(); });
         });
 }
 

@@ -57,9 +57,9 @@ Engine::ObjectTemplate StatisticsDialog::Template() {
         "StatisticsDialog", StatisticsLayout::kTable, [](StatisticsDialog& dialog, const LayoutObjects<Id>& objects) {
             for (const DifficultyCard& place : kCards) dialog.cards.push_back(MakeCard(objects[place.id], place));
             dialog.modeLabel = objects.Label(Id::ModeName);
-            objects.Button(Id::NextMode)->OnClick().Add([&dialog] { dialog.HandleCycle(); });
-            objects.Button(Id::PreviousMode)->OnClick().Add([&dialog] { dialog.PreviousMode(); });
-            objects.Button(Id::CloseButton)->OnClick().Add([&dialog] { dialog.DismissSelected(); });
+            objects.OnClick(Id::NextMode, [&dialog] { dialog.HandleCycle(); });
+            objects.OnClick(Id::PreviousMode, [&dialog] { dialog.PreviousMode(); });
+            objects.OnClick(Id::CloseButton, [&dialog] { dialog.DismissSelected(); });
         });
 }
 

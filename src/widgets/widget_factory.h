@@ -4,6 +4,7 @@
 // and whole screens from their layout tables (BuildLayout). A button made here plays
 // ButtonTap before any handler its screen adds runs (the quiet kind plays nothing:
 // buttons that play a sound of their own).
+#include <functional>
 #include <map>
 #include <string>
 
@@ -51,6 +52,10 @@ public:
     Engine::TextLabel* Label(Id id) const {
         Engine::GameObject* object = (*this)[id];
         return object ? object->GetComponent<Engine::TextLabel>() : nullptr;
+    }
+    /// Runs `handler` on each tap of the button part (after its tap sound).
+    void OnClick(Id id, std::function<void()> handler) const {
+        if (Engine::Button* button = Button(id)) button->OnClick().Add(std::move(handler));
     }
     /// The caption of a button part.
     Engine::TextLabel* Caption(Id id) const {
