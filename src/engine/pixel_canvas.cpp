@@ -1,6 +1,7 @@
 #include "engine/pixel_canvas.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -300,7 +301,7 @@ void PixelCanvas::ClearRect(int x, int y, int w, int h) {
     }
 }
 
-Engine::PicturePtr PixelCanvas::ToPicture(const std::string& name) const {
+SDL_Surface* PixelCanvas::ToSurface() const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     for (int y = 0; y < height; ++y) {
@@ -313,9 +314,23 @@ Engine::PicturePtr PixelCanvas::ToPicture(const std::string& name) const {
             row[x * 4 + 3] = Engine::ChannelByte(c.a);
         }
     }
+    return surface;
+}
+
+Engine::PicturePtr PixelCanvas::ToPicture(const std::string& name) const {
+    SDL_Surface* surface = ToSurface();
+    if (!surface) return nullptr;
     Engine::PicturePtr picture = Engine::Assets::PictureFromSurface(surface, name);
     SDL_FreeSurface(surface);
     return picture;
+}
+
+bool PixelCanvas::SavePng(const std::string& path) const {
+    SDL_Surface* surface = ToSurface();
+    if (!surface) return false;
+    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
 }
 
 }  // namespace Engine

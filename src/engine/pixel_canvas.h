@@ -9,6 +9,8 @@
 #include "engine/math_types.h"
 #include "engine/picture.h"
 
+struct SDL_Surface;
+
 namespace Engine {
 
 class PixelCanvas {
@@ -58,8 +60,13 @@ public:
 
     /// A picture of the canvas for the current renderer; null without one.
     PicturePtr ToPicture(const std::string& name) const;
+    /// Writes the canvas to a PNG file (RGBA); false when it cannot be written.
+    bool SavePng(const std::string& path) const;
 
 private:
+    /// A new RGBA surface of the canvas (the caller frees it); null when out of memory.
+    SDL_Surface* ToSurface() const;
+
     int width;
     int height;
     std::vector<Color> pixels;

@@ -10,6 +10,9 @@
 #ifndef RUMMY_RESOURCE_DIR
 #define RUMMY_RESOURCE_DIR "resources"
 #endif
+#ifndef RUMMY_INSTALLED_RESOURCE_DIR
+#define RUMMY_INSTALLED_RESOURCE_DIR "../share/rummy"
+#endif
 
 namespace Platform {
 namespace {
@@ -21,6 +24,22 @@ std::string& RootOverride() {
 
 constexpr const char* kExtensions[] = {"", ".json", ".txt", ".png", ".wav", ".ogg", ".ttf"};
 
+// The resources of an installed program: RUMMY_INSTALLED_RESOURCE_DIR, relative to the
+// folder of the running executable (bin/ -> share/rummy). Empty when the executable
+// cannot be found or the folder does not exist, as in the build tree. Looked up once:
+// the program does not move while it runs.
+const std::string& InstalledRoot() {
+    static const std::string root = [] {
+        std::error_code error;
+        std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error || executable.empty()) return std::string();
+        std::filesystem::path folder = (executable.parent_path() / RUMMY_INSTALLED_RESOURCE_DIR).lexically_normal();
+        if (!std::filesystem::is_directory(folder, error)) return std::string();
+        return folder.string();
+    }();
+    return root;
+}
+
 }  // namespace
 
 std::string Resources::Root() {
@@ -28,6 +47,7 @@ std::string Resources::Root() {
     if (const char* fromEnvironment = std::getenv("RUMMY_RESOURCES"); fromEnvironment && *fromEnvironment) {
         return fromEnvironment;
     }
+    if (!InstalledRoot().empty()) return InstalledRoot();
     return RUMMY_RESOURCE_DIR;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Loading of the game's resources by path ("Data/Levels", "Themes/ThemeConfig",
 // "Sounds/ButtonTap"): a path names a file under the resources folder, with or without
-// its extension. The folder is RUMMY_RESOURCES when set, else the one the build knows.
+// its extension. The folder is RUMMY_RESOURCES when set, else share/rummy beside the
+// bin/ folder of an installed program, else the one the build knows.
 #include <optional>
 #include <string>
 
