@@ -2,7 +2,7 @@
 # Installs the build into a fresh folder, moves the installation elsewhere, and runs
 # the installed program headless from a third folder with no RUMMY_RESOURCES: it must
 # find its resources in share/rummy beside its bin/ folder, start its first screen
-# without an error and draw it. Then, with one installed resource taken away, it must
+# without an error and draw it, and open a game. Then, with one installed resource taken away, it must
 # report that resource missing under the installed share/rummy.
 set -euo pipefail
 
@@ -38,12 +38,20 @@ cd "$work/elsewhere"
 # compresses to a few hundred bytes).
 "$prefix/bin/rummy" --headless --frames 60 --screenshot first.png 2>errors.txt ||
   { cat errors.txt >&2; fail "the installed rummy failed"; }
-if grep -q '\[error\]' errors.txt; then
+if grep -qE '^\[(Error|Exception)\]' errors.txt; then
   cat errors.txt >&2
   fail "the installed rummy logged errors"
 fi
 [ "$(head -c 8 first.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "no PNG screenshot"
 [ "$(stat -c %s first.png)" -gt 4000 ] || fail "the first screen is blank"
+
+# A game at the table, which reads the levels and the theme.
+"$prefix/bin/rummy" --play Standard --headless --frames 30 --screenshot table.png 2>errors.txt ||
+  { cat errors.txt >&2; fail "the installed rummy failed to open a game"; }
+if grep -qE '^\[(Error|Exception)\]' errors.txt; then
+  cat errors.txt >&2
+  fail "the installed rummy logged errors at the table"
+fi
 
 # The installed resources are the ones read.
 rm "$prefix/share/rummy/Themes/ThemeConfig.json"
