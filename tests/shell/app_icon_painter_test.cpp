@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "cards/card_enums.h"
+#include "engine/headless_app.h"
 #include "table/card_art.h"
 
 namespace {
@@ -15,11 +16,14 @@ namespace {
 using CardLibrary::PlayingCardSuit;
 using Engine::Color;
 
+// The faces' fonts are opened and closed by the app, as in the program.
+class AppIconPainterTest : public HeadlessAppTest {};
+
 bool Near(Color a, Color b) {
     return std::abs(a.r - b.r) < 0.15f && std::abs(a.g - b.g) < 0.15f && std::abs(a.b - b.b) < 0.15f;
 }
 
-TEST(AppIconPainterTest, FanFillsTheSquareInsideAClearBorder) {
+TEST_F(AppIconPainterTest, FanFillsTheSquareInsideAClearBorder) {
     for (int size : {48, 128}) {
         SCOPED_TRACE(size);
         Engine::PixelCanvas icon = AppIconPainter::Paint(size);
