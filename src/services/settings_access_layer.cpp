@@ -57,6 +57,20 @@ std::string SettingsAccessLayer::GetTheme() {
 void SettingsAccessLayer::UpdateTheme(const std::string& theme) {
     Store().SetString(THEME_KEY, theme);
     Store().Flush();
+    NotificationManager::PostNotification(nullptr, THEME_NOTIFICATION);
+}
+
+bool SettingsAccessLayer::GetFourColourDeck() {
+    return Store().HasKey(FOUR_COLOUR_DECK_KEY) && ReadBool(FOUR_COLOUR_DECK_KEY);
+}
+void SettingsAccessLayer::UpdateFourColourDeck(bool fourColours) {
+    WriteBool(FOUR_COLOUR_DECK_KEY, fourColours);
+    NotificationManager::PostNotification(nullptr, FOUR_COLOUR_DECK_NOTIFICATION);
+}
+bool SettingsAccessLayer::ToggleFourColourDeck() {
+    const bool fourColours = !GetFourColourDeck();
+    UpdateFourColourDeck(fourColours);
+    return fourColours;
 }
 
 int SettingsAccessLayer::GetOnlineBetLevel() { return ReadInt(ONLINE_BET_LEVEL_KEY, 0); }

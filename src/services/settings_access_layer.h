@@ -13,8 +13,11 @@ class SettingsAccessLayer {
 public:
     /// Posted (sender nullptr) after the game speed is stored.
     static constexpr const char* SPEED_NOTIFICATION = "Settings.SpeedUpdated";
-    /// Declared for screens that follow the theme; nothing posts it.
+    /// Posted (sender nullptr) after the theme is stored: the card factory takes the new
+    /// theme's back, so cards already on screen change at once.
     static constexpr const char* THEME_NOTIFICATION = "Settings.ThemeUpdated";
+    /// Posted (sender nullptr) after the four-colour deck switch is stored.
+    static constexpr const char* FOUR_COLOUR_DECK_NOTIFICATION = "Settings.FourColourDeckUpdated";
 
     static constexpr const char* DIFFICULTY_KEY = "Difficulty";
     static constexpr const char* GAME_SPEED_KEY = "GameSpeed";
@@ -25,6 +28,8 @@ public:
     static constexpr const char* FTUE_DIFFICULTY_KEY = "FTUE.Difficulty";
     static constexpr const char* FTUE_OPPONENT_SCORE_KEY = "FTUE.OpponentScore";
     static constexpr const char* FTUE_USER_SCORE_KEY = "FTUE.UserScore";
+    /// Our own switch: diamonds blue and clubs green.
+    static constexpr const char* FOUR_COLOUR_DECK_KEY = "FourColourDeck";
 
     static constexpr const char* DEFAULT_THEME = "Western";
     static constexpr int DEFAULT_FTUE_OPPONENT_SCORE = 100;
@@ -47,7 +52,16 @@ public:
 
     /// The theme identifier; "Western" when absent.
     static std::string GetTheme();
+    /// Stores the theme, then posts THEME_NOTIFICATION.
     static void UpdateTheme(const std::string& theme);
+
+    /// Whether the deck shows four suit colours; false when absent or anything but
+    /// exactly "True" (the classic red and black deck is the default).
+    static bool GetFourColourDeck();
+    /// Stores "True" or "False", then posts FOUR_COLOUR_DECK_NOTIFICATION.
+    static void UpdateFourColourDeck(bool fourColours);
+    /// Turns the switch over (the in-game menu's button); answers the new value.
+    static bool ToggleFourColourDeck();
 
     /// 0 when absent.
     static int GetOnlineBetLevel();

@@ -31,8 +31,10 @@ Engine::ObjectTemplate GameMenuScene::Template() {
             menu.soundSprites[1] = PictureCache::Symbol(kSoundOnSymbol);
             menu.soundCaption = objects.Caption(Id::SoundButton);
             menu.speedCaption = objects.Caption(Id::SpeedButton);
+            menu.fourColourCaption = objects.Caption(Id::FourColourButton);
             objects.OnClick(Id::SoundButton, [&menu] { menu.ToggleSounds(); });
             objects.OnClick(Id::SpeedButton, [&menu] { menu.ToggleGameSpeed(); });
+            objects.OnClick(Id::FourColourButton, [&menu] { menu.ToggleFourColourDeck(); });
             objects.OnClick(Id::InstructionsButton, [&menu] { menu.InstructionsTapped(); });
             objects.OnClick(Id::StatisticsButton, [&menu] { menu.StatisticsTapped(); });
             objects.OnClick(Id::ForfeitButton, [&menu] { menu.ForfeitTapped(); });
@@ -62,6 +64,7 @@ std::string GameMenuScene::SpeedName(GameSpeed speed) {
 void GameMenuScene::Start() {
     RefreshSound();
     RefreshSpeed();
+    RefreshFourColour();
 }
 
 void GameMenuScene::RefreshSound() {
@@ -75,6 +78,18 @@ void GameMenuScene::RefreshSound() {
 
 void GameMenuScene::RefreshSpeed() {
     if (speedCaption) speedCaption->SetText("Speed: " + SpeedName(SettingsAccessLayer::GetSpeed()));
+}
+
+void GameMenuScene::RefreshFourColour() {
+    if (fourColourCaption) {
+        fourColourCaption->SetText(SettingsAccessLayer::GetFourColourDeck() ? "Four-colour deck: on"
+                                                                            : "Four-colour deck: off");
+    }
+}
+
+void GameMenuScene::ToggleFourColourDeck() {
+    SettingsAccessLayer::ToggleFourColourDeck();
+    RefreshFourColour();
 }
 
 void GameMenuScene::ToggleSounds() {

@@ -1,6 +1,6 @@
 #pragma once
-// GameMenuScene: the menu the game table opens over the game. It switches the sounds
-// and the game speed (Normal, Fast, Zippy, Normal...), opens the instructions and the
+// GameMenuScene: the menu the game table opens over the game. It switches the sounds,
+// the game speed (Normal, Fast, Zippy, Normal...) and the four-colour deck, opens the instructions and the
 // statistics over itself (their close closes the whole menu), returns to the main menu
 // and starts the forfeit question. Its events, each raised once: DialogDone (the menu
 // has closed; the owner destroys it), ReturnToMain (the owner destroys it and loads the
@@ -36,9 +36,12 @@ public:
     Engine::PicturePtr soundSprites[2];
     Engine::TextLabel* soundCaption = nullptr;
     Engine::TextLabel* speedCaption = nullptr;
+    Engine::TextLabel* fourColourCaption = nullptr;
 
     void ToggleSounds();
     void ToggleGameSpeed();
+    /// Turns the four-colour deck on or off; the cards on the table change at once.
+    void ToggleFourColourDeck();
     void InstructionsTapped();
     void StatisticsTapped();
     void ReturnToMainTapped();
@@ -61,6 +64,7 @@ public:
 private:
     void RefreshSound();
     void RefreshSpeed();
+    void RefreshFourColour();
     void OpenOver(const Engine::ObjectTemplate& dialogTemplate);
 
     SimpleDialog* openDialog = nullptr;

@@ -45,10 +45,19 @@ void CardController::OnEnable() {
         cardBack->SetPicture(back);
         RefreshCardState();
     });
+    // Faces drawn anew (the four-colour deck) reach them too.
+    facesSubscription = CardFactory::CardFacesUpdated().Subscribe([this] {
+        CardFactory* factory = CardFactory::Shared();
+        if (!card || !factory) return;
+        UpdateCardFace();
+        if (cardFaceShadow) cardFaceShadow->SetPicture(factory->shadowForCard(card));
+        RefreshCardState();
+    });
 }
 
 void CardController::OnDisable() {
     backSubscription.Cancel();
+    facesSubscription.Cancel();
 }
 
 void CardController::SetCard(std::shared_ptr<CardLibrary::PlayingCard> value) {

@@ -121,4 +121,6 @@ private:
     bool selected = false;
     /// The subscription to the card factory's CardBackUpdated while enabled.
     Platform::Subscription backSubscription;
+    /// The subscription to the card factory's CardFacesUpdated while enabled.
+    Platform::Subscription facesSubscription;
 };

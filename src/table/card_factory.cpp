@@ -3,6 +3,8 @@
 #include "engine/game_object.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
+#include "services/notification_manager.h"
+#include "services/settings_access_layer.h"
 #include "table/card_art.h"
 #include "table/card_controller.h"
 #include "table/theme_card_back.h"
@@ -41,13 +43,27 @@ Engine::EventOf<const PicturePtr&>& CardFactory::CardBackUpdated() {
     return event;
 }
 
+Engine::Event& CardFactory::CardFacesUpdated() {
+    static Engine::Event event;
+    return event;
+}
+
 void CardFactory::Awake() {
+    using Vantrel::SettingsAccessLayer;
     SharedSlot() = this;
+    art = std::make_unique<CardArt>(SettingsAccessLayer::GetFourColourDeck());
     FillFromArt();
     UpdateCurrentTheme();
+    themeSubscription = NotificationManager::Subscribe(SettingsAccessLayer::THEME_NOTIFICATION,
+                                                                [this](const Notification&) { UpdateCurrentTheme(); });
+    fourColourSubscription = NotificationManager::Subscribe(
+        SettingsAccessLayer::FOUR_COLOUR_DECK_NOTIFICATION,
+        [this](const Notification&) { SetFourColourDeck(SettingsAccessLayer::GetFourColourDeck()); });
 }
 
 void CardFactory::OnDestroy() {
+    themeSubscription.Cancel();
+    fourColourSubscription.Cancel();
     if (SharedSlot() == this) SharedSlot() = nullptr;
 }
 
@@ -68,6 +84,7 @@ void CardFactory::SetFourColourDeck(bool value) {
     if (value == art->FourColourDeck()) return;
     art = std::make_unique<CardArt>(value);
     FillFromArt();
+    if (SharedSlot() == this) CardFacesUpdated().Invoke();
 }
 
 const CardFaceTemplate* CardFactory::FaceTemplate(PlayingCardSuit suit, int rank) {

@@ -14,6 +14,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/picture.h"
+#include "platform/subscription.h"
 #include "table/card_face_template.h"
 
 namespace Engine {
@@ -44,6 +45,9 @@ public:
     /// Raised with the new back whenever the factory takes a card back. Class-wide, so
     /// that cards can unsubscribe safely whichever outlives the other.
     static Engine::EventOf<const Engine::PicturePtr&>& CardBackUpdated();
+    /// Raised when the faces are drawn anew (the four-colour switch): cards on screen
+    /// take new faces and shadows. Class-wide like CardBackUpdated.
+    static Engine::Event& CardFacesUpdated();
 
     /// A new card object for `card` under `parent` (a scene root when null): bound to
     /// the card, with its face, face shadow and the current back, brought to the front.
@@ -72,8 +76,9 @@ public:
     /// Takes the current theme's back through the theme picture lookup.
     void UpdateCurrentTheme();
 
-    /// Whether diamonds are blue and clubs green. Changing it redraws the faces of
-    /// cards made from then on.
+    /// Whether diamonds are blue and clubs green (the factory follows the setting from
+    /// when it wakes). Changing it redraws the faces and raises CardFacesUpdated, so
+    /// that cards on screen change at once.
     bool FourColourDeck() const;
     void SetFourColourDeck(bool value);
 
@@ -91,4 +96,7 @@ private:
     std::unique_ptr<CardArt> art;
     /// The current card back.
     Engine::PicturePtr cardBackSprite;
+    /// The theme and four-colour settings, followed while the factory is awake.
+    Platform::Subscription themeSubscription;
+    Platform::Subscription fourColourSubscription;
 };

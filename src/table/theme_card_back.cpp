@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets.h"
+#include "platform/log.h"
 #include "services/settings_access_layer.h"
 #include "services/theme_table.h"
 #include "table/card_back_painter.h"
@@ -49,7 +50,16 @@ Engine::PicturePtr ThemeCardBack::Serve(const std::string& themeId) {
 
 std::string ThemeCardBack::ServedTheme() { return Current().themeId; }
 
-Engine::PicturePtr ThemeCardBack::GetSpriteForImage(const std::string&) {
+Engine::PicturePtr ThemeCardBack::GetSpriteForImage(const std::string& element) {
+    const std::string themeId = Vantrel::SettingsAccessLayer::GetTheme();
+    if (const ThemeConfiguration* record = ThemeTable::GetConfigurationForTheme(themeId)) {
+        if (auto path = record->GetImagePath(element)) {
+            if (Engine::PicturePtr picture = Engine::Assets::LoadPicture(*path)) return picture->Copy();
+        }
+        Platform::Log::Warning("Theme \"" + themeId + "\" has no picture \"" + element + "\"; using " + RESOURCE);
+    } else {
+        Platform::Log::Warning("No theme \"" + themeId + "\" in the theme table; using " + RESOURCE);
+    }
     const Served& served = Current();
     Engine::PicturePtr back = served.picture.lock();
     if (!back || served.themeId != Vantrel::SettingsAccessLayer::GetTheme()) back = Serve();

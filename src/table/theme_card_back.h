@@ -20,8 +20,10 @@ public:
     /// The identifier whose back is served now; empty before the first Serve.
     static std::string ServedTheme();
 
-    /// The picture lookup of the theme pictures: a new copy of RESOURCE whatever the
-    /// element, serving the current theme's back first when it is not served yet or
-    /// the theme setting changed. Null without a renderer.
+    /// The picture lookup of the theme pictures: a new copy of the current theme's
+    /// picture of that name (its record's file in the theme folder). When the theme, its
+    /// record's name or its file is missing: a warning and a new copy of RESOURCE, served
+    /// first when it is not served yet or the theme setting changed. Null without a
+    /// renderer.
     static Engine::PicturePtr GetSpriteForImage(const std::string& element);
 };

@@ -34,6 +34,7 @@ TEST_F(SettingsAccessLayerTest, AFreshInstallReadsTheDefaults) {
     EXPECT_EQ(SettingsAccessLayer::GetFTUEDifficulty(), Difficulty::Easy);
     EXPECT_EQ(SettingsAccessLayer::GetFTUEOpponentScore(), 100);
     EXPECT_EQ(SettingsAccessLayer::GetFTUEUserScore(), 300);
+    EXPECT_FALSE(SettingsAccessLayer::GetFourColourDeck());
     EXPECT_TRUE(Store().Keys().empty() || !Store().HasKey("GameSpeed"));
 }
 
@@ -47,6 +48,7 @@ TEST_F(SettingsAccessLayerTest, EverySettingIsStoredUnderItsKeyInItsForm) {
     SettingsAccessLayer::UpdateFTUEDifficulty(Difficulty::Medium);
     SettingsAccessLayer::UpdateFTUEOpponentScore(120);
     SettingsAccessLayer::UpdateFTUEUserScore(280);
+    SettingsAccessLayer::UpdateFourColourDeck(true);
 
     EXPECT_EQ(Store().GetInt("Difficulty", -1), 3);
     EXPECT_EQ(Store().GetInt("GameSpeed", -1), 2);
@@ -57,6 +59,7 @@ TEST_F(SettingsAccessLayerTest, EverySettingIsStoredUnderItsKeyInItsForm) {
     EXPECT_EQ(Store().GetInt("FTUE.Difficulty", -1), 1);
     EXPECT_EQ(Store().GetInt("FTUE.OpponentScore", -1), 120);
     EXPECT_EQ(Store().GetInt("FTUE.UserScore", -1), 280);
+    EXPECT_EQ(Store().GetString("FourColourDeck"), "True");
 
     EXPECT_EQ(SettingsAccessLayer::GetDifficulty(), Difficulty::Expert);
     EXPECT_EQ(SettingsAccessLayer::GetSpeed(), GameSpeed::Zippy);
@@ -67,6 +70,12 @@ TEST_F(SettingsAccessLayerTest, EverySettingIsStoredUnderItsKeyInItsForm) {
     EXPECT_EQ(SettingsAccessLayer::GetFTUEDifficulty(), Difficulty::Medium);
     EXPECT_EQ(SettingsAccessLayer::GetFTUEOpponentScore(), 120);
     EXPECT_EQ(SettingsAccessLayer::GetFTUEUserScore(), 280);
+    EXPECT_TRUE(SettingsAccessLayer::GetFourColourDeck());
+    // The in-game menu's toggle turns it over and answers the new value.
+    EXPECT_FALSE(SettingsAccessLayer::ToggleFourColourDeck());
+    EXPECT_EQ(Store().GetString("FourColourDeck"), "False");
+    EXPECT_TRUE(SettingsAccessLayer::ToggleFourColourDeck());
+    EXPECT_TRUE(SettingsAccessLayer::GetFourColourDeck());
 }
 
 TEST_F(SettingsAccessLayerTest, SettersTellTheirListenersAfterStoring) {
@@ -83,11 +92,22 @@ TEST_F(SettingsAccessLayerTest, SettersTellTheirListenersAfterStoring) {
     });
     int settingsUpdates = 0;
     SettingsAccessLayer::SettingsUpdated().Add(this, [&settingsUpdates]() { ++settingsUpdates; });
+    std::string seenTheme;
+    NotificationManager::AddObserver(SettingsAccessLayer::THEME_NOTIFICATION, this,
+                                     [&](const Notification&) { seenTheme = SettingsAccessLayer::GetTheme(); });
+    bool seenFourColours = false;
+    NotificationManager::AddObserver(SettingsAccessLayer::FOUR_COLOUR_DECK_NOTIFICATION, this, [&](const Notification&) {
+        seenFourColours = SettingsAccessLayer::GetFourColourDeck();
+    });
 
     SettingsAccessLayer::UpdateGameSpeed(GameSpeed::Normal);
     SettingsAccessLayer::UpdateSounds(false);
     SettingsAccessLayer::UpdateOnlineBetLevel(1);
+    SettingsAccessLayer::UpdateTheme("Midnight");
+    SettingsAccessLayer::UpdateFourColourDeck(true);
     SettingsAccessLayer::UpdateDifficulty(Difficulty::Hard);  // no listener
+    EXPECT_EQ(seenTheme, "Midnight");
+    EXPECT_TRUE(seenFourColours);
     EXPECT_EQ(speedPosts, 1);
     EXPECT_EQ(seenSpeed, GameSpeed::Normal);
     EXPECT_FALSE(seenSounds);
@@ -108,6 +128,8 @@ TEST_F(SettingsAccessLayerTest, StoredValuesOfTheWrongFormReadAsTheDefaults) {
     Store().SetInt("FTUE.Difficulty", -2);
     Store().SetString("FTUE.UserScore", "250");
     Store().SetInt("CurrentThemeValue", 3);
+    Store().SetString("FourColourDeck", "true");
+    EXPECT_FALSE(SettingsAccessLayer::GetFourColourDeck());
     EXPECT_FALSE(SettingsAccessLayer::GetPlaySounds());
     EXPECT_FALSE(SettingsAccessLayer::GetFTUEBetterHands());
     EXPECT_EQ(SettingsAccessLayer::GetSpeed(), GameSpeed::Fast);

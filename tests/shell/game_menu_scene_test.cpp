@@ -1,4 +1,4 @@
-// The in-game menu: the speed cycle and the sound switch (stored and shown), its three
+// The in-game menu: the speed cycle, the sound and four-colour switches (stored and shown), its three
 // events (forfeit before the menu starts closing, the return to the main menu, the
 // close after the exit), and the instructions and statistics opened over it, whose close
 // closes the whole menu.
@@ -81,6 +81,18 @@ TEST_F(GameMenuSceneTest, TheSoundSwitchStoresTheOppositeAndShowsIt) {
     TapPart(kTable, Id::SoundButton);
     EXPECT_TRUE(SettingsAccessLayer::GetPlaySounds());
     EXPECT_EQ(Caption(Id::SoundButton), "Sounds on");
+}
+
+TEST_F(GameMenuSceneTest, TheFourColourSwitchStoresTheOppositeAndShowsIt) {
+    Open();
+    EXPECT_EQ(Caption(Id::FourColourButton), "Four-colour deck: off");
+    TapPart(kTable, Id::FourColourButton);
+    EXPECT_TRUE(SettingsAccessLayer::GetFourColourDeck());
+    EXPECT_EQ(Caption(Id::FourColourButton), "Four-colour deck: on");
+    TapPart(kTable, Id::FourColourButton);
+    EXPECT_FALSE(SettingsAccessLayer::GetFourColourDeck());
+    EXPECT_EQ(Caption(Id::FourColourButton), "Four-colour deck: off");
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(GameMenuSceneTest, EachWayOutRaisesItsEventsInOrderAndOnce) {

@@ -105,29 +105,56 @@ TEST_F(CardFactoryTest, GroupMarkersFollowTheCardsGroup) {
     EXPECT_TRUE(controller->groupShadow->Enabled());
 }
 
-TEST_F(CardFactoryTest, TheBackIsTheCurrentThemesServedAsThemeCardBack) {
-    auto served = Engine::Assets::LoadPicture(ThemeCardBack::RESOURCE);
-    ASSERT_NE(served, nullptr);
+TEST_F(CardFactoryTest, TheBackIsTheCurrentThemesOwnAndAThemeChangeReachesCardsOnScreen) {
+    auto western = Engine::Assets::LoadPicture("Themes/Western/CardBack.png");
+    ASSERT_NE(western, nullptr);
     ASSERT_NE(factory->spriteForCardBack(), nullptr);
-    EXPECT_EQ(factory->spriteForCardBack()->texture, served->texture);
-    EXPECT_EQ(ThemeCardBack::ServedTheme(), Vantrel::SettingsAccessLayer::DEFAULT_THEME);
-    // The lookup answers a new copy of the served picture, whatever the element.
-    auto copy = ThemeCardBack::GetSpriteForImage("icon");
-    EXPECT_NE(copy, served);
-    EXPECT_EQ(copy->texture, served->texture);
+    EXPECT_EQ(factory->spriteForCardBack()->texture, western->texture);
+    // The lookup answers a new copy, the record's picture of the element asked.
+    auto icon = ThemeCardBack::GetSpriteForImage("icon");
+    EXPECT_EQ(icon->texture, Engine::Assets::LoadPicture("Themes/Western/Icon.png")->texture);
+    EXPECT_NE(ThemeCardBack::GetSpriteForImage("cardBack"), western);
 
     CardController* card = MakeCard("6C");
+    card->HideCard();
     int updates = 0;
     Platform::Subscription handle = CardFactory::CardBackUpdated().Subscribe([&](const Engine::PicturePtr&) { ++updates; });
+    // Storing the setting is all it takes: the change is posted and the factory follows.
     Vantrel::SettingsAccessLayer::UpdateTheme("Ocean");
-    factory->UpdateCurrentTheme();
     handle.Cancel();
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(ThemeCardBack::ServedTheme(), "Ocean");
-    EXPECT_NE(factory->spriteForCardBack()->texture, served->texture);
-    EXPECT_EQ(Engine::Assets::LoadPicture(ThemeCardBack::RESOURCE)->texture, factory->spriteForCardBack()->texture);
-    // Cards already on the table take the new back.
+    EXPECT_EQ(factory->spriteForCardBack()->texture, Engine::Assets::LoadPicture("Themes/Ocean/CardBack.png")->texture);
     EXPECT_EQ(card->cardBack->GetPicture(), factory->spriteForCardBack());
+    EXPECT_TRUE(card->cardBack->Enabled());
+}
+
+TEST_F(CardFactoryTest, BadOrMissingThemeRecordsFallBackToThePaintedBack) {
+    struct ThemeTableGuard {
+        ~ThemeTableGuard() { ThemeTable::Reset(); }
+    } guard;
+    ThemeConfiguration noBack;  // a record that names no card back
+    noBack.id = "Plain";
+    noBack.color = {20, 30, 200};
+    ThemeConfiguration noPictures = noBack;  // a folder without the pictures it names
+    noPictures.id = "Empty";
+    noPictures.images = {{"cardBack", "CardBack.png"}};
+    ThemeTable::Load({noBack, noPictures});
+    for (const char* themeId : {"Plain", "Empty", "Nowhere"}) {
+        Vantrel::SettingsAccessLayer::UpdateTheme(themeId);
+        auto served = Engine::Assets::LoadPicture(ThemeCardBack::RESOURCE);
+        ASSERT_NE(served, nullptr) << themeId;
+        ASSERT_NE(factory->spriteForCardBack(), nullptr) << themeId;
+        EXPECT_EQ(factory->spriteForCardBack()->texture, served->texture) << themeId;
+        EXPECT_EQ(ThemeCardBack::ServedTheme(), themeId);
+    }
+    // An empty table still gives a back.
+    ThemeTable::Load({});
+    Vantrel::SettingsAccessLayer::UpdateTheme("Western");
+    EXPECT_NE(factory->spriteForCardBack(), nullptr);
+    CardController* card = MakeCard("2C");
+    card->HideCard();
+    Frame();
+    EXPECT_TRUE(card->cardBack->Enabled());
 }
 
 TEST_F(CardFactoryTest, RedAndBlackCardsAreReallyDrawn) {
@@ -149,11 +176,14 @@ TEST_F(CardFactoryTest, RedAndBlackCardsAreReallyDrawn) {
     EXPECT_GT(king.gold, 200);
 }
 
-TEST_F(CardFactoryTest, TheFourColourDeckInksDiamondsBlueAndClubsGreen) {
-    factory->SetFourColourDeck(true);
-    EXPECT_TRUE(factory->FourColourDeck());
+TEST_F(CardFactoryTest, TheFourColourSwitchRepaintsCardsOnScreenAndIsKept) {
     MakeCard("9D", {300, 500, 0});
-    MakeCard("9C", {600, 500, 0});
+    CardController* club = MakeCard("9C", {600, 500, 0});
+    Frame();
+    EXPECT_GT(CountInks(app, 600, 500).black, 1500);
+
+    Vantrel::SettingsAccessLayer::UpdateFourColourDeck(true);
+    EXPECT_TRUE(factory->FourColourDeck());
     Frame();
     InkCount diamonds = CountInks(app, 300, 500);
     InkCount clubs = CountInks(app, 600, 500);
@@ -161,6 +191,19 @@ TEST_F(CardFactoryTest, TheFourColourDeckInksDiamondsBlueAndClubsGreen) {
     EXPECT_EQ(diamonds.red, 0);
     EXPECT_GT(clubs.green, 1500);
     EXPECT_LT(clubs.black, 50);
+    EXPECT_EQ(FaceName(club), "CardFace/0/9");
+
+    // A factory woken later (the next game scene) follows the stored switch.
+    Engine::GameObject::Destroy(factory->Object());
+    Frame();
+    factory = Engine::GameObject::Create("CardFactory")->AddComponent<CardFactory>();
+    EXPECT_TRUE(factory->FourColourDeck());
+
+    // Turned off again, the cards on screen are red and black at once.
+    EXPECT_FALSE(Vantrel::SettingsAccessLayer::ToggleFourColourDeck());
+    Frame();
+    EXPECT_GT(CountInks(app, 300, 500).red, 1500);
+    EXPECT_GT(CountInks(app, 600, 500).black, 1500);
 }
 
 TEST_F(CardFactoryTest, EachThemeColoursItsBack) {
@@ -170,7 +213,6 @@ TEST_F(CardFactoryTest, EachThemeColoursItsBack) {
     };
     for (const Case& c : {Case{"Western", false}, Case{"Ocean", true}}) {
         Vantrel::SettingsAccessLayer::UpdateTheme(c.theme);
-        factory->UpdateCurrentTheme();
         CardController* card = MakeCard("2C", {300, 500, 0});
         card->HideCard();
         Frame();
@@ -197,7 +239,6 @@ TEST_F(CardFactoryTest, EveryThemeOfTheTableHasItsOwnPatternAndUnknownThemesAWes
 
     // A stored theme that the table does not know gets the default theme's back.
     Vantrel::SettingsAccessLayer::UpdateTheme("Homemade");
-    factory->UpdateCurrentTheme();
     EXPECT_EQ(ThemeCardBack::ServedTheme(), "Homemade");
     CardController* card = MakeCard("2C", {300, 500, 0});
     card->HideCard();
