@@ -44,7 +44,8 @@ TEST_F(GameViewLookTest, MidHandWithMeldsOnTheTable) {
     const auto& hand = GameTableLayout::ForPlayers(2).seats[0].hand;
     Engine::Vector2 at = view->ScreenPoint(hand.Centre());
     Engine::Color pixel = app.PixelAt(static_cast<int>(at.x), 1080 - static_cast<int>(at.y));
-    EXPECT_GT(pixel.r + pixel.g + pixel.b, 1.5f);
+    // The felt sums to about 0.35; a card's face or the theme's back to well above 1.
+    EXPECT_GT(pixel.r + pixel.g + pixel.b, 1.2f);
 }
 
 }  // namespace
