@@ -1,5 +1,5 @@
-// Headless screenshots of the forfeit question, the in-game menu, the statistics and the
-// instructions at rest, written to the build's screenshot folder for people to look at
+// Headless screenshots of the forfeit question, the in-game menu, the statistics, the
+// themes and the instructions at rest, written to the build's screenshot folder for people to look at
 // and checked where their layout tables put their panels and buttons.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "shell/instructions_layout.h"
 #include "shell/statistics_dialog.h"
 #include "shell/statistics_layout.h"
+#include "shell/themes_dialog.h"
+#include "shell/themes_layout.h"
 #include "widgets/palette.h"
 #include "widgets/screen_test.h"
 
@@ -74,6 +76,13 @@ TEST_F(DialogScreenshotsTest, EachDialogRestsWhereItsTableSays) {
         Shoot(StatisticsDialog::Template(), "statistics.png");
         EXPECT_TRUE(Shows(Inside(kTable, Id::EasyCard), Palette::kPanel));
         EXPECT_TRUE(Shows(Inside(kTable, Id::ExpertCard), Palette::kPanel));
+        Engine::GameObject::Destroy(dialog);
+    }
+    {
+        using namespace ThemesLayout;
+        Shoot(ThemesDialog::Template(), "themes.png");
+        EXPECT_TRUE(Shows(Inside(kTable, Id::Panel), Palette::kDialog));
+        EXPECT_TRUE(Shows(Inside(kTable, Id::CloseButton), Palette::kMainButton));
         Engine::GameObject::Destroy(dialog);
     }
     {
