@@ -25,7 +25,7 @@ Engine::ObjectTemplate ThemesDialog::Template() {
                     card->Tapped.Subscribe([&dialog](const std::string& themeId) { dialog.ThemeTapped(themeId); }));
                 dialog.cards.push_back(card);
             }
-            objects.Button(Id::CloseButton)->OnClick().Add([&dialog] { dialog.DismissSelected(); });
+            objects.OnClick(Id::CloseButton, [&dialog] { dialog.DismissSelected(); });
         });
 }
 
