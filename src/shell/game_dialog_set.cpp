@@ -11,6 +11,7 @@
 #include "dialogs/round_over_notification.h"
 #include "dialogs/score_card_scene.h"
 #include "engine/game_object.h"
+#include "shell/game_menu_scene.h"
 
 using Engine::GameObject;
 
@@ -120,6 +121,21 @@ void GameDialogSet::ShowGameOver(const BoardPtr& board, Done done) {
         Finish(root);
         done();
     });
+}
+
+void GameDialogSet::ShowGameMenu(Done returnToMain, Done forfeitSelected) {
+    GameObject* root = Open(GameMenuScene::Template(), nullptr);
+    if (!root) return;
+    auto* menu = root->GetComponent<GameMenuScene>();
+    // The back key reaches the instructions or statistics open over the menu first.
+    open.back().close = [menu] { menu->BackKeyPressed(); };
+    menu->DialogDone.Add([this, root] { Finish(root); });
+    menu->ReturnToMain.Add([this, root, returnToMain] {
+        Finish(root);
+        returnToMain();
+    });
+    // The menu closes by itself after raising the event; what opens now lies above it.
+    menu->ForfeitSelected.Add([forfeitSelected] { forfeitSelected(); });
 }
 
 void GameDialogSet::ShowForfeitQuestion(std::function<void(bool forfeit)> answered) {

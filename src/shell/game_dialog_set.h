@@ -1,7 +1,7 @@
 #pragma once
 // GameDialogSet: the game scene's dialogs made from the dialogs' templates under one
 // parent object: the round-over notice, the score card, the game-over screen, the
-// Contract introduction and round notice, and the forfeit question. It keeps the open
+// Contract introduction and round notice, the in-game menu and the forfeit question. It keeps the open
 // ones in the order they opened, so that the back key closes the topmost first, the way
 // its own close control would.
 #include <functional>
@@ -28,6 +28,7 @@ public:
     void ShowRoundOver(Done done) override;
     void ShowScoreCard(const BoardPtr& board, Done done) override;
     void ShowGameOver(const BoardPtr& board, Done done) override;
+    void ShowGameMenu(Done returnToMain, Done forfeitSelected) override;
     void ShowForfeitQuestion(std::function<void(bool forfeit)> answered) override;
     bool AnyOpen() const override { return !open.empty(); }
     /// The whole discard pile, bottom to top, for the person to look through (the pile

@@ -30,6 +30,10 @@ public:
     virtual void ShowScoreCard(const BoardPtr& board, Done done) = 0;
     /// The game-over screen; loading it records the game's results.
     virtual void ShowGameOver(const BoardPtr& board, Done done) = 0;
+    /// The in-game menu. `returnToMain` runs when the person leaves the game from it (the
+    /// menu is gone by then); `forfeitSelected` when they choose to forfeit, while the
+    /// menu closes by itself beneath what the callback opens.
+    virtual void ShowGameMenu(Done returnToMain, Done forfeitSelected) = 0;
     /// The forfeit question; `answered` gets whether the person forfeits.
     virtual void ShowForfeitQuestion(std::function<void(bool forfeit)> answered) = 0;
     /// Whether a dialog is open.

@@ -154,13 +154,15 @@ void GameSceneScript::PresentGameOver(bool forfeited) {
 void GameSceneScript::ShowGameOverDialogInternal() {
     if (hasGameOver) return;
     hasGameOver = true;
-    dialogs->ShowGameOver(board, [this] {
-        if (leaveGame) {
-            leaveGame();
-        } else {
-            ReturnToMain();
-        }
-    });
+    dialogs->ShowGameOver(board, [this] { LeaveGame(); });
+}
+
+void GameSceneScript::LeaveGame() {
+    if (leaveGame) {
+        leaveGame();
+    } else {
+        ReturnToMain();
+    }
 }
 
 void GameSceneScript::ReturnToMain() {
@@ -193,11 +195,16 @@ void GameSceneScript::PresentMeldHint(const MovePtr& hint) {
 
 void GameSceneScript::MenuButtonTapped() {
     SoundManager::PlaySound(Sounds::ButtonTap);
-    // The back key closes what is on top first and never stacks a second question.
+    // The back key closes what is on top first and never stacks a second menu.
     if (dialogs->AnyOpen()) {
         dialogs->CloseTopmost();
         return;
     }
+    // The board stays saved as it was after its last change when the person leaves.
+    dialogs->ShowGameMenu([this] { LeaveGame(); }, [this] { ShowForfeitQuestion(); });
+}
+
+void GameSceneScript::ShowForfeitQuestion() {
     if (!loop || !loop->CanForfeit()) return;
     dialogs->ShowForfeitQuestion([this](bool forfeit) {
         // The game may have ended while the question was open: the loop refuses then.

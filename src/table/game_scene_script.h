@@ -54,7 +54,8 @@ public:
     Engine::GameObject* jokerCancelButton = nullptr;
     /// The scene's dialogs.
     std::shared_ptr<GameSceneDialogs> dialogs;
-    /// What leaving the finished game does; unset: ReturnToMain().
+    /// What leaving the game does (the game-over screen's close, the menu's return to
+    /// the main menu); unset: ReturnToMain().
     std::function<void()> leaveGame;
 
     // ----- Events -----------------------------------------------------------------------
@@ -75,7 +76,8 @@ public:
     /// Asks for a suggestion: only while the person's input is on, in Draw or Meld.
     void HintButtonTapped();
     /// The menu button and the back key: closes the topmost dialog if one is open, else
-    /// opens the forfeit question (the in-game menu's forfeit) when a forfeit is allowed.
+    /// opens the in-game menu. Its forfeit opens the forfeit question when a forfeit is
+    /// allowed; its return to the main menu leaves the game.
     void MenuButtonTapped();
     /// The joker button: shows the confirmation while the powerup is usable.
     void JokerButtonTapped();
@@ -118,6 +120,8 @@ private:
     /// Applies the first stage unless an introduction holds it.
     void StartGame();
     void ShowGameOverDialogInternal();
+    void ShowForfeitQuestion();
+    void LeaveGame();
     void UpdateJokerOffer();
     /// The order of the person's hand, to see a reorder made on the table.
     std::vector<Platform::Uuid> PersonHandOrder() const;

@@ -1,6 +1,7 @@
 // The game scene's dialogs as the back key meets them: it closes the topmost first, as
 // that dialog's own close control would; each dialog's completion comes once, after its
-// exit; the game-over screen is left only once its way out shows.
+// exit; the game-over screen is left only once its way out shows; the in-game menu's
+// ways out each reach the owner once.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
 #include "shell/game_dialog_set.h"
+#include "shell/game_menu_scene.h"
 
 namespace {
 
@@ -53,6 +55,45 @@ TEST_F(GameDialogSetTest, TheBackKeyClosesTheTopmostDialogFirst) {
     EXPECT_EQ(done, std::vector<std::string>{"ScoreCard"});
     EXPECT_FALSE(dialogs->AnyOpen());
     EXPECT_FALSE(dialogs->CloseTopmost());
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(GameDialogSetTest, TheMenuClosesByTheBackKeyAndItsForfeitAndReturnReachTheOwner) {
+    std::vector<bool> answers;
+    const auto openMenu = [&] {
+        dialogs->ShowGameMenu(Note("Main"), [&] {
+            done.push_back("Forfeit");
+            dialogs->ShowForfeitQuestion([&answers](bool forfeit) { answers.push_back(forfeit); });
+        });
+        Seconds(1);
+        EXPECT_EQ(dialogs->OpenNames(), std::vector<std::string>{"GameMenuScene"});
+        return screen->GetComponentInChildren<GameMenuScene>();
+    };
+    // The back key closes the menu and nothing else follows.
+    openMenu();
+    EXPECT_TRUE(dialogs->CloseTopmost());
+    Seconds(1.5);
+    EXPECT_FALSE(dialogs->AnyOpen());
+    EXPECT_TRUE(done.empty());
+
+    // Its forfeit opens the question over it; the menu goes by itself, the question stays
+    // until the back key keeps playing.
+    openMenu()->ForfeitTapped();
+    ASSERT_EQ(dialogs->OpenNames().size(), 2u);
+    EXPECT_EQ(dialogs->OpenNames()[0], "GameMenuScene");
+    Seconds(1.5);
+    ASSERT_EQ(dialogs->OpenNames().size(), 1u);
+    EXPECT_NE(dialogs->OpenNames()[0], "GameMenuScene");
+    EXPECT_TRUE(dialogs->CloseTopmost());
+    Seconds(1.5);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(dialogs->AnyOpen());
+
+    // Its return to the main menu: the menu is gone when the owner leaves.
+    openMenu()->ReturnToMainTapped();
+    EXPECT_FALSE(dialogs->AnyOpen());
+    Seconds(1.5);
+    EXPECT_EQ(done, (std::vector<std::string>{"Forfeit", "Main"}));
     EXPECT_EQ(answers.size(), 1u);
 }
 

@@ -2,7 +2,8 @@
 // every mode against the computer only through pointer events at the card views and
 // buttons (the hint autoplayer), and after every move the table shows every card where
 // the board says. Also: a resumed game goes on where it was saved, a forfeit ends the
-// game once and for good, and the back key closes the topmost dialog first.
+// game once and for good, the back key closes the topmost dialog before it opens the
+// menu, and the menu's return to the main menu leaves the game as it was saved.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,12 @@ public:
     void ShowRoundOver(Done done) override { Push("RoundOver", std::move(done)); }
     void ShowScoreCard(const BoardPtr&, Done done) override { Push("ScoreCard", std::move(done)); }
     void ShowGameOver(const BoardPtr&, Done done) override { Push("GameOver", std::move(done)); }
+    void ShowGameMenu(Done returnToMain, Done forfeitSelected) override {
+        // The back key closes the menu and nothing follows; the test picks a way out.
+        menuReturn = std::move(returnToMain);
+        menuForfeit = std::move(forfeitSelected);
+        Push("Menu", [] {});
+    }
     void ShowForfeitQuestion(std::function<void(bool)> answered) override {
         // The back key keeps playing; the test answers a forfeit with Answer(true).
         forfeitAnswer = answered;
@@ -67,12 +74,29 @@ public:
         open.pop_back();
         forfeitAnswer(forfeit);
     }
+    /// The open menu's forfeit: the menu closes, whatever the driver opens then shows.
+    void ChooseForfeit() {
+        ASSERT_FALSE(open.empty());
+        ASSERT_EQ(open.back().name, "Menu");
+        open.pop_back();
+        menuForfeit();
+    }
+    /// The open menu's return to the main menu.
+    void ChooseReturnToMain() {
+        ASSERT_FALSE(open.empty());
+        ASSERT_EQ(open.back().name, "Menu");
+        open.pop_back();
+        menuReturn();
+    }
+    int Count(const std::string& name) const { return static_cast<int>(std::count(shown.begin(), shown.end(), name)); }
     std::string Top() const { return open.empty() ? "" : open.back().name; }
 
     bool introAvailable = false;
     std::vector<std::string> shown;
     std::vector<Open> open;
     std::function<void(bool)> forfeitAnswer;
+    Done menuReturn;
+    Done menuForfeit;
 
 private:
     void Push(const std::string& name, Done done) {
@@ -150,8 +174,10 @@ TEST_F(GameSceneTest, AForfeitEndsTheGameAtOnceAndNothingReachesTheBoardAfterIt)
     PlayUntil([&] { return driver->Loop() && driver->Loop()->ComputingMove(); });
     const PlayerId mover = driver->Board()->CurrentPlayer();
     const int hand = HandSize(mover);
-    // The menu asks; the person forfeits while the computer still computes.
+    // The menu's forfeit asks; the person forfeits while the computer still computes.
     driver->MenuButtonTapped();
+    ASSERT_EQ(dialogs->Top(), "Menu");
+    dialogs->ChooseForfeit();
     ASSERT_EQ(dialogs->Top(), "Forfeit");
     dialogs->Answer(true);
     EXPECT_EQ(driver->Board()->Stage(), GameStage::GameOver);
@@ -161,38 +187,67 @@ TEST_F(GameSceneTest, AForfeitEndsTheGameAtOnceAndNothingReachesTheBoardAfterIt)
     EXPECT_EQ(std::count(dialogs->shown.begin(), dialogs->shown.end(), "RoundOver"), 0);
     Seconds(3);
     EXPECT_EQ(HandSize(mover), hand);
-    // The back key closes the game-over screen; afterwards the menu button opens no
-    // forfeit again.
+    // The back key closes the game-over screen; afterwards the menu still opens, but its
+    // forfeit asks nothing again.
     PressBackKey();
     EXPECT_TRUE(left);
     driver->MenuButtonTapped();
+    dialogs->ChooseForfeit();
     EXPECT_FALSE(dialogs->AnyOpen());
     EXPECT_EQ(std::count(dialogs->shown.begin(), dialogs->shown.end(), "GameOver"), 1);
     EXPECT_EQ(std::count(dialogs->shown.begin(), dialogs->shown.end(), "Forfeit"), 1);
 }
 
-TEST_F(GameSceneTest, TheBackKeyClosesTheTopmostDialogAndNeverStacksAQuestion) {
+TEST_F(GameSceneTest, TheBackKeyClosesTheTopmostDialogAndNeverStacksASecondMenu) {
     BuildScene(GameMode::Standard);
     PlayUntil([&] { return PersonActs(GameStage::Draw); });
-    // No dialog: the back key asks whether to forfeit; again: the question closes and
-    // the game goes on.
+    // No dialog: the back key opens the menu; again: the menu closes and the game goes on.
     PressBackKey();
+    ASSERT_EQ(dialogs->open.size(), 1u);
+    EXPECT_EQ(dialogs->Top(), "Menu");
+    PressBackKey();
+    EXPECT_FALSE(dialogs->AnyOpen());
+    EXPECT_EQ(driver->Board()->Stage(), GameStage::Draw);
+    EXPECT_EQ(dialogs->Count("Menu"), 1);
+    // The menu's forfeit asks; the back key keeps playing.
+    PressBackKey();
+    dialogs->ChooseForfeit();
     ASSERT_EQ(dialogs->open.size(), 1u);
     EXPECT_EQ(dialogs->Top(), "Forfeit");
     PressBackKey();
     EXPECT_FALSE(dialogs->AnyOpen());
     EXPECT_EQ(driver->Board()->Stage(), GameStage::Draw);
-    EXPECT_EQ(std::count(dialogs->shown.begin(), dialogs->shown.end(), "Forfeit"), 1);
+    EXPECT_EQ(dialogs->Count("Forfeit"), 1);
+    EXPECT_EQ(dialogs->Count("Menu"), 2);
 
     // While the score card is open the back key closes it, and the next hand is dealt.
     PlayUntil([&] { return dialogs->Top() == "ScoreCard"; });
     const int hands = driver->Board()->ScoreCard()->HandCount();
     PressBackKey();
     EXPECT_FALSE(dialogs->AnyOpen());
-    EXPECT_EQ(std::count(dialogs->shown.begin(), dialogs->shown.end(), "Forfeit"), 1);
+    EXPECT_EQ(dialogs->Count("Menu"), 2);
     Seconds(3);
     EXPECT_EQ(driver->Board()->ScoreCard()->HandCount(), hands);
     EXPECT_EQ(driver->Board()->CurrentRound(), hands + 1);
+}
+
+TEST_F(GameSceneTest, TheMenusReturnToTheMainMenuLeavesTheGameAsItWasSaved) {
+    BuildScene(GameMode::Standard);
+    PlayUntil([&] { return PersonActs(GameStage::Meld); });
+    const GameStage stage = driver->Board()->Stage();
+    const int hand = HandSize(PlayerId::One);
+    driver->MenuButtonTapped();
+    dialogs->ChooseReturnToMain();
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(dialogs->AnyOpen());
+    EXPECT_FALSE(driver->HasGameOver());
+    // The saved game is the one left: a new start resumes it at the same stage and hand.
+    Rebuild(true);
+    Seconds(1);
+    ASSERT_TRUE(driver->Board());
+    EXPECT_EQ(driver->Board()->Stage(), stage);
+    EXPECT_TRUE(PersonActs(GameStage::Meld));
+    EXPECT_EQ(HandSize(PlayerId::One), hand);
 }
 
 TEST_F(GameSceneTest, TheJokerPowerupIsOfferedOnlyInThePersonsOwnTurnWithAJokerInTheBalance) {
