@@ -11,6 +11,7 @@
 #include "engine/text_label.h"
 #include "services/currency_manager.h"
 #include "services/settings_access_layer.h"
+#include "services/storage_manager.h"
 #include "shell/theme_menu_card.h"
 #include "shell/themes_layout.h"
 #include "widgets/screen_test.h"
@@ -25,6 +26,17 @@ constexpr int kPopFrames = 20;
 
 class ThemesDialogTest : public ScreenTest {
 protected:
+    // A started store of this test's own: balances set before the screen opens must reach
+    // it, whatever test ran before in the same process (or none).
+    void SetUp() override {
+        ScreenTest::SetUp();
+        StorageManager::Shutdown();
+        StorageManager::Start();
+    }
+    void TearDown() override {
+        StorageManager::Shutdown();
+        ScreenTest::TearDown();
+    }
     void Open() {
         dialog = ThemesDialog::Template().Instantiate(canvas)->GetComponent<ThemesDialog>();
         ASSERT_NE(dialog, nullptr);
