@@ -5,7 +5,7 @@
 //   1. Its layout header names every box once: an enum of ids and a LayoutTable
 //      (`forfeit_alert_layout.h`). The builder, the pointer tests and the screenshot
 //      checks all read that table.
-//   2. Its controller derives from Dialog: the spec's handlers as public methods
+//   2. Its controller derives from Dialog: its button handlers as public methods
 //      (`ForfeitSelected()`, `CancelSelected()`), its completion events
 //      (`Engine::Event ForfeitAccepted`), and OnDismissed(), which raises the event.
 //      A handler that ends the dialog calls Close(). Buttons play ButtonTap themselves
