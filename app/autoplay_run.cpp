@@ -21,7 +21,7 @@ void AutoplayRun::RegisterScene(int playerCount) {
 void AutoplayRun::Attach(GameSceneScript* driver) {
     gameStartFrame = frames;
     driver->leaveGame = [this, driver] { GameLeft(driver); };
-    auto* player = driver->Object()->AddComponent<HintAutoplayer>();
+    player = driver->Object()->AddComponent<HintAutoplayer>();
     player->driver = driver;
     if (Engine::GameObject* playArea = driver->Object()->Parent()->FindChild("PlayArea")) {
         player->hintButton = playArea->FindChild("HintButton");
@@ -33,9 +33,10 @@ void AutoplayRun::Attach(GameSceneScript* driver) {
 
 void AutoplayRun::GameLeft(GameSceneScript* driver) {
     ++gamesDone;
-    if (auto* player = driver->Object()->GetComponent<HintAutoplayer>()) {
+    if (player) {
         movesChecked += player->CheckedMoves();
         personMoves += player->PersonMoves();
+        player = nullptr;
     }
     if (const auto& board = driver->Board()) {
         hands += board->ScoreCard()->HandCount();
@@ -66,7 +67,7 @@ bool AutoplayRun::Run(double frameSeconds) {
         ++frames;
         if (frames - gameStartFrame > kMaxFramesPerGame) {
             Fail("game " + std::to_string(gamesDone + 1) + " did not end within " + std::to_string(kMaxFramesPerGame) +
-                 " frames");
+                 " frames (" + (player ? player->State() : std::string("no player")) + ")");
         }
     }
     return failure.empty() && gamesDone >= gamesWanted;

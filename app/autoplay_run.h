@@ -10,6 +10,7 @@
 #include "rules/rummy_enums.h"
 
 class GameSceneScript;
+class HintAutoplayer;
 
 class AutoplayRun {
 public:
@@ -43,5 +44,7 @@ private:
     int hands = 0;
     std::uint64_t frames = 0;
     std::uint64_t gameStartFrame = 0;
+    /// The player of the game under way (it lives with the game's scene).
+    HintAutoplayer* player = nullptr;
     std::string failure;
 };

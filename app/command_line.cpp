@@ -45,6 +45,7 @@ std::string CheckCombination(const CommandLineOptions& options, bool galleryGive
     }
     if (options.verify && options.screenshotPath.empty()) return "--verify needs --screenshot FILE";
     if (options.selfTest && !options.headless) return "--self-test needs --headless";
+    if (options.drawEvery > 1 && !options.headless) return "--draw-every needs --headless";
     if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir)) {
         return "--resources: \"" + options.resourcesDir + "\" is not a folder";
     }
@@ -120,6 +121,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.autoplayGames = *games;
+        } else if (name == "--draw-every") {
+            auto value = takeValue();
+            if (!value) return needsValue("a number of frames");
+            auto every = ParseWholeNumber<int>(*value);
+            if (!every || *every <= 0 || *every > CommandLineOptions::kMaxDrawEvery) {
+                result.error = "--draw-every: \"" + *value + "\" is not a whole number from 1 to " +
+                               std::to_string(CommandLineOptions::kMaxDrawEvery);
+                return result;
+            }
+            options.drawEvery = *every;
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--verify") {
@@ -197,6 +208,9 @@ std::string UsageText() {
            "  --headless           draw without a window or sound, with a clock that advances\n"
            "                       1/60 s per frame and a seeded random source, so that a\n"
            "                       run repeats exactly\n"
+           "  --draw-every N       draw one frame in N (needs --headless; a screenshot still\n"
+           "                       shows the last frame): a long autoplay check, which looks\n"
+           "                       at the objects and never at the pixels, runs faster\n"
            "  --frames N           stop after N frames (headless default: 120; an autoplay\n"
            "                       run stops after its games)\n"
            "  --screenshot FILE    write the last frame as a PNG file\n"

@@ -33,6 +33,8 @@ struct CommandLineOptions {
     bool resume = false;
     /// Let the computer's hints play the person's seat for this many games.
     int autoplayGames = 0;
+    /// Headless runs draw one frame in this many.
+    int drawEvery = 1;
     std::string dataDir;
     std::string resourcesDir;
     bool showHelp = false;
@@ -40,6 +42,7 @@ struct CommandLineOptions {
     static constexpr int kDefaultHeadlessFrames = 120;
     static constexpr std::uint64_t kDefaultHeadlessSeed = 1;
     static constexpr int kMaxAutoplayGames = 100000;
+    static constexpr int kMaxDrawEvery = 1000;
 };
 
 struct CommandLineResult {

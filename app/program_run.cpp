@@ -181,6 +181,7 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
     Engine::App app;
     Engine::AppOptions appOptions;
     appOptions.headless = options.headless;
+    appOptions.drawEvery = options.drawEvery;
     appOptions.title = "Rummy";
     if (!app.Initialize(appOptions)) return 1;
     // The engine knows nothing of the game: the program connects the game's services to it.

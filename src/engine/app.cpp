@@ -328,7 +328,8 @@ void App::Step(double deltaSeconds) {
     tweens_.Update(static_cast<float>(deltaSeconds));
     tree_.RunLateUpdate();
     LayoutCanvases();
-    Draw();
+    frameDrawn_ = !surface_ || options_.drawEvery <= 1 || (statistics_.frames + 1) % options_.drawEvery == 0;
+    if (frameDrawn_) Draw();
     tree_.Scheduler().EndOfFrame();
     RunCallbacks(kPhaseEndOfFrame);
     tree_.Purge();
@@ -400,6 +401,7 @@ void App::DrawTree() {
 SDL_Surface* App::CaptureFrame() {
     if (!sdlRenderer_) return nullptr;
     if (surface_) {
+        if (!frameDrawn_) DrawTree();
         SDL_RenderFlush(sdlRenderer_);
         return surface_;
     }

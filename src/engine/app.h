@@ -43,6 +43,9 @@ struct AppOptions {
     /// Open the audio device (a dummy device also counts).
     bool audio = true;
     Color clearColor{0.05f, 0.2f, 0.12f, 1};
+    /// Draw one frame in this many (headless runs only): a long check of the game's
+    /// logic that never looks at the pixels runs faster; a capture draws its frame.
+    int drawEvery = 1;
 };
 
 struct FrameStatistics {
@@ -156,6 +159,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the headless frame
+    bool frameDrawn_ = true;          // whether the last step drew its frame
     SDL_Sensor* accelerometer_ = nullptr;
     bool audioOpen_ = false;
     std::unique_ptr<Renderer> renderer_;

@@ -120,6 +120,7 @@ void RummyBoard::ApplySwapMove(const std::shared_ptr<SwapMove>& move) {
     const int inHand = hand->IndexOfCard(move->Card());
     if (inHand < 0) return;  // the natural card must come from the mover's hand
     const CardPtr card = hand->Item(inHand);
+    if (card->IsWildCard()) return;  // a joker never takes a joker's place
 
     // The natural card takes the joker's very place: removing the joker first would let
     // the meld re-map one of its other jokers onto that place and then refuse the card.
@@ -256,7 +257,9 @@ bool RummyBoard::IsValidSwap(const CardPtr& card) const {
 bool RummyBoard::IsValidSwap(const MeldPtr&) const { return false; }
 
 std::shared_ptr<SwapMove> RummyBoard::GetSwapMove(const CardPtr& card) const {
-    if (!card) return nullptr;
+    // Only a natural card takes a joker's place: a joker for a joker changes nothing but
+    // would hand the mover a joker again, swap after swap.
+    if (!card || card->IsWildCard()) return nullptr;
     for (const auto& meld : melds) {
         for (const auto& tableCard : meld->Cards()) {
             if (tableCard && tableCard->IsWildCard() && tableCard->Rank() == card->Rank() &&

@@ -349,7 +349,7 @@ bool RummyMeld::AcceptsInRun(const CardPtr& card) const {
 }
 
 bool RummyMeld::CanSwapCard(const CardPtr& card) const {
-    if (!card) return false;
+    if (!card || card->IsWildCard()) return false;
     return std::any_of(cards.begin(), cards.end(), [&card](const CardPtr& own) {
         return own->IsWildCard() && own->Rank() == card->Rank() && own->Suit() == card->Suit();
     });

@@ -149,7 +149,7 @@ void GameView::UpdateCurrentMeld() {
         bool commit = false;
         const char* caption = "Meld";
         if (mode == GameViewMode::Meld && currentMeld->Count() > 0) {
-            if (currentMeld->Count() == 1 && !IsJoker(currentMeld->Item(0)) && board->GetSwapMove(currentMeld)) {
+            if (currentMeld->Count() == 1 && board->GetSwapMove(currentMeld)) {
                 commit = true;
                 caption = "Swap";
             } else if (currentMeld->IsValidMeld()) {
@@ -181,7 +181,7 @@ void GameView::CommitButtonTapped() {
     if (mode != GameViewMode::Meld && mode != GameViewMode::Joker) return;
     const PlayerId player = board->CurrentPlayer();
     MovePtr move;
-    if (currentMeld->Count() == 1 && !IsJoker(currentMeld->Item(0))) move = board->GetSwapMove(currentMeld);
+    if (currentMeld->Count() == 1) move = board->GetSwapMove(currentMeld);
     if (!move && !currentMeld->IsValidMeld()) {
         // The meld becomes a layoff only when one is sent: a meld left as a layoff would
         // keep that type while the person goes on building it.

@@ -48,6 +48,16 @@ Vector2 UncoveredPoint(const GameView& view, CardFanController* fan, CardControl
     return {centre.x - halfWidth + std::min(strip, 2 * halfWidth) / 2, centre.y};
 }
 
+const char* ModeName(GameViewMode mode) {
+    switch (mode) {
+        case GameViewMode::Draw: return "draw";
+        case GameViewMode::Meld: return "meld";
+        case GameViewMode::Layoff: return "layoff";
+        case GameViewMode::Joker: return "joker";
+    }
+    return "unknown";
+}
+
 }  // namespace
 
 void HintAutoplayer::Start() {
@@ -82,6 +92,13 @@ std::string HintAutoplayer::Where() const {
            " moves shown";
 }
 
+std::string HintAutoplayer::State() const {
+    if (!view || !driver) return "no table";
+    return Where() + ", table in " + ModeName(view->Mode()) + " mode, input " + (view->TouchEnabled() ? "on" : "off") +
+           (view->Animating() ? ", animating" : "") + (driver->dialogs->AnyOpen() ? ", a dialog open" : "") +
+           (hint ? "; the last hint: " + hint->ToString() : std::string());
+}
+
 void HintAutoplayer::CheckTable() {
     if (!failure.empty() || !driver->Board()) return;
     std::string disagreement = TableBoardCheck::Disagreement(*view, *driver->Board());
@@ -103,8 +120,18 @@ Platform::Sequence HintAutoplayer::Play() {
     Engine::App* app = Engine::App::Current();
     double lastBackKey = -1;
     double turnSince = -1;
+    int movesAtLastProgress = checkedMoves;
+    double progressSince = app->Now();
     while (failure.empty()) {
         co_await Platform::NextFrame();
+        if (checkedMoves != movesAtLastProgress) {
+            movesAtLastProgress = checkedMoves;
+            progressSince = app->Now();
+        } else if (app->Now() - progressSince > NO_PROGRESS_SECONDS) {
+            Fail("no move has been shown for " + std::to_string(static_cast<int>(NO_PROGRESS_SECONDS)) +
+                 " seconds (" + State() + ")");
+            co_return;
+        }
         if (!driver->Board() || !driver->Loop()) continue;
         if (driver->dialogs->AnyOpen()) {
             if (lastBackKey < 0 || app->Now() - lastBackKey >= kBackKeyPause) {

@@ -28,6 +28,9 @@ public:
 
     /// Seconds the person may wait for the table to take a move before the run fails.
     static constexpr double STUCK_SECONDS = 30;
+    /// Seconds of game time without a move shown, whatever the table is doing, before the
+    /// run gives up: a game that makes no progress ends with a report instead of a hang.
+    static constexpr double NO_PROGRESS_SECONDS = 120;
 
     /// The driver of the scene (set before the component starts).
     GameSceneScript* driver = nullptr;
@@ -43,6 +46,8 @@ public:
     /// Of those, the melds and layoffs.
     int PersonMelds() const { return personMelds; }
     const std::string& Failure() const { return failure; }
+    /// Where the game stands and what the table is doing, for a report.
+    std::string State() const;
 
     void Start() override;
     void OnDestroy() override;

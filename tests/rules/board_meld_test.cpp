@@ -269,6 +269,24 @@ TEST_F(BoardMeldTest, SwapNamingNoTableMeldChangesNothing) {
     EXPECT_EQ(table->Item(2)->Type(), CardType::Commited);
 }
 
+TEST_F(BoardMeldTest, AJokerNeverTakesAJokersPlace) {
+    // A joker of the hand given the face of the table's joker (as a choice of its value
+    // does) is no natural card: no swap is offered, and one sent changes nothing.
+    auto board = MakeBoard({.hands = {"1J,2C", "KC"}, .deck = "AD", .stage = GameStage::Meld});
+    auto table = AddTableMeld(*board, PlayerId::Two, "3C,3D(0J),3H,3S");
+    auto joker = HandCard(*board, PlayerId::One, "1J");
+    joker->ApplyWildTransform(PlayingCardSuit::Diamonds, 3);
+    EXPECT_FALSE(board->IsValidSwap(joker));
+    EXPECT_EQ(board->GetSwapMove(joker), nullptr);
+    auto swap = std::make_shared<SwapMove>(PlayerId::One, table->UniqueId());
+    swap->SetJoker(table->Item(1));
+    swap->SetCard(joker);
+    board->ApplyMove(swap);
+    EXPECT_EQ(table->Item(1)->Type(), CardType::Commited);
+    EXPECT_EQ(board->HandForPlayer(PlayerId::One)->Count(), 2);
+    EXPECT_TRUE(board->HandForPlayer(PlayerId::One)->ContainsCard(joker));
+}
+
 TEST_F(BoardMeldTest, SwapLeavesEveryOtherJokerOfTheMeldInItsPlace) {
     auto board = MakeBoard({.hands = {"10S,0J,2C,3C", "KC"}, .deck = "AD", .stage = GameStage::Meld});
     auto table = AddTableMeld(*board, PlayerId::Two, "9S,10S(1J),JS");

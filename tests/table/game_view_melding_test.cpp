@@ -216,6 +216,39 @@ TEST_F(GameViewMeldingTest, AJokerLayoffWithTwoValuesIsChosenForItsTarget) {
     EXPECT_EQ(JokerFaces(*SentMeld()->Meld()), (std::vector<std::string>{"4H"}));
 }
 
+TEST_F(GameViewMeldingTest, AJokerLaidOffOnARunThatHoldsAJokerIsChosenForTheNewOne) {
+    // The run's own joker is decided already; the choice is the new joker's, and a tap
+    // on a value sends the layoff (it used to open the same choice again for ever).
+    Meld("0J,2C,KS", {}, {"4D,5D(1J),6D,7D,8D,9D,10D"});
+    PutInMeldingArea("0J");
+    view->CommitButtonTapped();
+    ASSERT_EQ(view->Mode(), GameViewMode::Joker);
+    EXPECT_EQ(Possibilities(), (std::vector<std::string>{"3D", "JD"}));
+    ChooseJokerValue("JD");
+    auto move = SentMeld();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->LayoffId(), TableMeld(0)->UniqueId());
+    EXPECT_EQ(JokerFaces(*move->Meld()), (std::vector<std::string>{"JD"}));
+    Seconds(1.5);
+    EXPECT_EQ(TableMeld(0)->ToShortString(), "4D,5D,6D,7D,8D,9D,10D,JD");
+}
+
+TEST_F(GameViewMeldingTest, AJokerChosenAsAValueThatFitsTwoMeldsGoesToTheTargetItWasChosenFor) {
+    // Chosen as 3D for the run, the joker would fit the set of threes too: the layoff
+    // still goes to the run, once.
+    Meld("AH,8S,1J", {"3C,3D(0J),3H,3S"}, {"4D,5D,6D,7D,8D,9D,10D"});
+    MeldView* run = view->MeldTableFor(PlayerId::Two)->MeldViews().front();
+    Drag(Centre(HandCard("1J")), view->MeldTableFor(PlayerId::Two)->PlayAreaPosition(run).XY());
+    ASSERT_EQ(view->Mode(), GameViewMode::Joker);
+    EXPECT_EQ(Possibilities(), (std::vector<std::string>{"3D", "JD"}));
+    ChooseJokerValue("3D");
+    ASSERT_EQ(sent.size(), 1u) << (sent.empty() ? "" : sent[0]->ToString());
+    auto move = SentMeld();
+    ASSERT_NE(move, nullptr) << sent[0]->ToString();
+    EXPECT_EQ(move->LayoffId(), TableMeld(1)->UniqueId());
+    EXPECT_EQ(JokerFaces(*move->Meld()), (std::vector<std::string>{"3D"}));
+}
+
 TEST_F(GameViewMeldingTest, TheCommitButtonSwapsACardForTheJokerStandingForIt) {
     Meld("6H,2C,KS", {}, {"5H,6H(0J),7H"});
     PutInMeldingArea("6H");
