@@ -337,20 +337,19 @@ bool KeyValueStore::Writable(const char* action, const std::string& key) {
     return true;
 }
 
-bool KeyValueStore::Write(const std::string& key, const Value& value) {
+bool KeyValueStore::Write(const std::string& key, bool isInt, std::int64_t intValue, std::string_view text) {
     if (!Writable("writing", key)) return false;
     sqlite3_stmt* statement = statements_->upsert;
     StatementUse use(statement);
     // The bound texts outlive the step, which is all SQLite keeps them for.
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(statement, 2, value.isInt ? 1 : 0);
-    if (value.isInt) {
-        sqlite3_bind_int64(statement, 3, value.intValue);
+    sqlite3_bind_int(statement, 2, isInt ? 1 : 0);
+    if (isInt) {
+        sqlite3_bind_int64(statement, 3, intValue);
         sqlite3_bind_null(statement, 4);
     } else {
         sqlite3_bind_null(statement, 3);
-        sqlite3_bind_text(statement, 4, value.textValue.data(), static_cast<int>(value.textValue.size()),
-                          SQLITE_STATIC);
+        sqlite3_bind_text(statement, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     const int result = sqlite3_step(statement);
     if (result != SQLITE_DONE) return WriteFailed("writing", key, result);
@@ -377,10 +376,10 @@ bool KeyValueStore::IsInt(const std::string& key) const {
 }
 
 bool KeyValueStore::SetString(const std::string& key, const std::string& value) {
-    return Write(key, Value{false, 0, value});
+    return Write(key, false, 0, value);
 }
 
-bool KeyValueStore::SetInt(const std::string& key, std::int64_t value) { return Write(key, Value{true, value, {}}); }
+bool KeyValueStore::SetInt(const std::string& key, std::int64_t value) { return Write(key, true, value, {}); }
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
     if (!Writable("deleting", key)) return false;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -105,7 +106,9 @@ private:
         std::string textValue;
     };
     std::optional<Value> Read(const std::string& key) const;
-    bool Write(const std::string& key, const Value& value);
+    /// Writes an integer, or the text `text` (bound where it lies, not copied: a saved
+    /// game is several kilobytes and written after every move).
+    bool Write(const std::string& key, bool isInt, std::int64_t intValue, std::string_view text);
 
     sqlite3* db_ = nullptr;
     /// The statements every read and write uses, prepared once per connection.

@@ -1,13 +1,17 @@
 #include "services/compression.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <sodium.h>
 
 #include <cstdint>
 #include <string>
 
+#include "board_fixtures.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "services/base64.h"
+#include "services/saved_game_codec.h"
 #include "services/storage_manager.h"
 
 namespace {
@@ -142,6 +146,63 @@ TEST(Base64Test, EncodesStandardPaddedBase64WithoutLineBreaks) {
     EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"),
               std::string::npos);
     EXPECT_EQ(Base64::Decode(text), all);
+}
+
+// The text of the libraries' encoders, which the stored saved games were written with:
+// OpenSSL's EVP_EncodeBlock, and libsodium's before it.
+std::string OpenSslBase64(const Bytes& bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                       static_cast<int>(bytes.size()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+std::string SodiumBase64(const Bytes& bytes) {
+    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.resize(text.size() - 1);
+    return text;
+}
+
+// Every length up to a few hundred bytes (each place of the last group, each way through
+// the encoder's wide and narrow steps), of random bytes and of runs of 0x00 and 0xFF,
+// written into one reused text, longer and shorter by turns.
+TEST(Base64Test, WritesTheLibrariesTextForEveryLength) {
+    Platform::Random::Seed(9);
+    std::string reused;
+    for (std::size_t length = 0; length <= 400; ++length) {
+        Bytes random(length);
+        for (auto& byte : random) byte = static_cast<std::uint8_t>(Platform::Random::Range(0, 256));
+        for (const Bytes& bytes : {random, Bytes(length, 0x00), Bytes(length, 0xFF)}) {
+            const std::string expected = OpenSslBase64(bytes);
+            ASSERT_EQ(expected, SodiumBase64(bytes)) << length;
+            ASSERT_EQ(Base64::Encode(bytes), expected) << length;
+            Base64::EncodeInto(bytes.data(), bytes.size(), reused);
+            ASSERT_EQ(reused, expected) << length;
+        }
+        if (length % 2 == 0) reused.assign(1000, '#');
+    }
+}
+
+// The LZF stream of the saved game after every move of whole games in every mode, as the
+// libraries encode it.
+TEST(Base64Test, WritesTheLibrariesTextForEverySavedGame) {
+    int streams = 0;
+    for (Vantrel::GameMode mode : {Vantrel::GameMode::Standard, Vantrel::GameMode::ThreePlayers,
+                                   Vantrel::GameMode::Contract}) {
+        ServicesTest::FreshStore(17);
+        auto board = ServicesTest::NewBoard(mode);
+        for (int step = 0; step < 3000 && board->Stage() != Vantrel::GameStage::GameOver; ++step) {
+            ServicesTest::Step(*board);
+            const std::string stored = SavedGameCodec::Encode(*board);
+            auto stream = Base64::Decode(stored);
+            ASSERT_TRUE(stream.has_value());
+            ASSERT_EQ(stored, OpenSslBase64(*stream)) << "step " << step;
+            ++streams;
+        }
+    }
+    EXPECT_GT(streams, 300);
 }
 
 TEST(CompressionTest, AReusedBufferGivesTheStreamOfAFreshOne) {
