@@ -35,13 +35,16 @@ std::optional<T> ParseName(const std::string& text) {
 // Checks combinations that each option alone cannot see.
 std::string CheckCombination(const CommandLineOptions& options, bool galleryGiven) {
     if (options.playMode && galleryGiven) return "--gallery and --play cannot be combined";
+    if (options.menu && galleryGiven) return "--gallery and --menu cannot be combined";
+    if (options.menu && options.playMode) return "--menu and --play cannot be combined";
     if (!options.playMode) {
         if (options.difficulty) return "--difficulty needs --play MODE";
         if (options.resume) return "--resume needs --play MODE";
         if (options.autoplayGames > 0) return "--autoplay needs --play MODE";
     }
-    if (options.playMode && (options.verify || options.selfTest)) {
-        return std::string(options.verify ? "--verify" : "--self-test") + " checks the gallery; it cannot be combined with --play";
+    if ((options.playMode || options.menu) && (options.verify || options.selfTest)) {
+        return std::string(options.verify ? "--verify" : "--self-test") + " checks the gallery; it cannot be combined with " +
+               (options.menu ? "--menu" : "--play");
     }
     if (options.verify && options.screenshotPath.empty()) return "--verify needs --screenshot FILE";
     if (options.selfTest && !options.headless) return "--self-test needs --headless";
@@ -84,7 +87,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         };
         bool isFlag = name == "--help" || name == "-h" || name == "--gallery" || name == "--headless" ||
-                      name == "--verify" || name == "--measure" || name == "--self-test" || name == "--resume";
+                      name == "--verify" || name == "--measure" || name == "--self-test" || name == "--resume" ||
+                      name == "--menu";
         if (isFlag && inlineValue) {
             result.error = name + " takes no value";
             return result;
@@ -93,6 +97,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showHelp = true;
         } else if (name == "--gallery") {
             galleryGiven = true;
+        } else if (name == "--menu") {
+            options.menu = true;
         } else if (name == "--resume") {
             options.resume = true;
         } else if (name == "--play") {
@@ -188,13 +194,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Usage: rummy [options]\n"
            "\n"
-           "Plays a game of Rummy against the computer (--play), or opens the gallery of the\n"
-           "game's card views and effects (the default until the main menu exists). In a\n"
-           "game, Escape (the back key) closes the topmost dialog or opens the game's menu\n"
-           "(sounds, speed, instructions, statistics, forfeit, back to the main menu); in the\n"
-           "gallery it closes the window.\n"
+           "Opens the main menu (--menu), plays a game of Rummy against the computer\n"
+           "(--play), or opens the gallery of the game's card views and effects (the default\n"
+           "without either). The end of a game and the game's menu lead to the main menu. In\n"
+           "a game, Escape (the back key) closes the topmost dialog or opens the game's menu\n"
+           "(sounds, speed, instructions, statistics, forfeit, back to the main menu); on the\n"
+           "main menu it closes what is open over it; in the gallery it closes the window.\n"
            "\n"
            "Options:\n"
+           "  --menu               open the main menu: the mode cards, the difficulty, the\n"
+           "                       statistics and the themes (the first-time screen for a\n"
+           "                       new player)\n"
            "  --play MODE          play a game: Standard, ThreePlayers or Contract\n"
            "  --difficulty D       the computer's difficulty for the game: Easy, Medium, Hard\n"
            "                       or Expert (else the one chosen last; needs --play)\n"
@@ -204,7 +214,7 @@ std::string UsageText() {
            "                       taps and drags as a person, for N games, checking after\n"
            "                       every move that the table shows the board; stops with a\n"
            "                       report at the first disagreement (needs --play)\n"
-           "  --gallery            open the gallery (the default without --play)\n"
+           "  --gallery            open the gallery (the default without --menu or --play)\n"
            "  --headless           draw without a window or sound, with a clock that advances\n"
            "                       1/60 s per frame and a seeded random source, so that a\n"
            "                       run repeats exactly\n"

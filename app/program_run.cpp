@@ -10,6 +10,7 @@
 #include "engine/app.h"
 #include "gallery_scene.h"
 #include "gallery_self_test.h"
+#include "menu/main_menu_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -157,6 +158,19 @@ std::string PrepareGame(const CommandLineOptions& options) {
     return GameScene::SceneForMode(Vantrel::RummyConfiguration::PlayerCountForMode(mode));
 }
 
+// Readies the services the main menu reads: the store, the game choice and the player.
+void PrepareMenu() {
+    StorageManager::Start();
+    Vantrel::GameAccessLayer::Initialize();
+    PlayerManager::Initialize();
+}
+
+// The scenes a person moves between: the main menu and the game tables.
+void RegisterPlayScenes(Engine::SceneManager& scenes) {
+    MainMenuScene::Register(scenes);
+    GameScene::Register(scenes);
+}
+
 // An autoplay run: as fast as the hand-driven clock goes, at the quickest game speed.
 bool RunAutoplay(Engine::App& app, const CommandLineOptions& options, const std::string& scene) {
     Vantrel::SettingsAccessLayer::UpdateGameSpeed(Vantrel::GameSpeed::Zippy);
@@ -193,18 +207,21 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
     std::string gameScene;
     // The player's level and experience, shown by the person's header.
     std::unique_ptr<PlayerManager> players;
+    if (options.playMode || options.menu) players = std::make_unique<PlayerManager>();
     if (options.playMode) {
-        players = std::make_unique<PlayerManager>();
         gameScene = PrepareGame(options);
         if (gameScene.empty()) return 1;
+    } else if (options.menu) {
+        PrepareMenu();
+        gameScene = MainMenuScene::kSceneName;
     }
 
     FrameWatch watch(app, mainEntered);
     bool ok = true;
     if (options.autoplayGames > 0) {
         ok = RunAutoplay(app, options, gameScene);
-    } else if (options.playMode) {
-        GameScene::Register(app.Scenes());
+    } else if (options.playMode || options.menu) {
+        RegisterPlayScenes(app.Scenes());
         app.Scenes().LoadScene(gameScene);
         RunFrames(app, options);
     } else {

@@ -50,7 +50,10 @@ void ScrollView::OnDrag(const PointerEventData& data) {
     velocity = local / dt;
 }
 
-void ScrollView::OnEndDrag(const PointerEventData&) { dragging = false; }
+void ScrollView::OnEndDrag(const PointerEventData&) {
+    dragging = false;
+    dragEnded.Invoke();
+}
 
 void ScrollView::Update() {
     if (dragging || !content) return;

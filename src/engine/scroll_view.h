@@ -1,8 +1,10 @@
 #pragma once
 // A scroll view: dragging inside the viewport (its object, usually with a RectMask)
 // moves the content object along the enabled axes, kept within the content's
-// bounds; a released drag glides on and slows down.
+// bounds; a released drag glides on and slows down. DragEnded tells the owner when a
+// drag has been released (a strip that snaps to its stops, say).
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/pointer_handler.h"
 
 namespace Engine {
@@ -17,6 +19,12 @@ public:
     float HorizontalPosition() const;
     void SetHorizontalPosition(float value);
     Vector2 Velocity() const { return velocity; }
+    /// Whether a drag on the view is going on.
+    bool Dragging() const { return dragging; }
+    /// Ends the glide of a released drag where the content is now.
+    void StopMovement() { velocity = {}; }
+    /// Raised after each drag on the view has been released.
+    Event& DragEnded() { return dragEnded; }
 
     bool HandlesPointer(PointerEventKind kind) const override;
     void OnBeginDrag(const PointerEventData&) override;
@@ -34,6 +42,7 @@ private:
     bool vertical = false;
     bool dragging = false;
     Vector2 velocity;
+    Event dragEnded;
 };
 
 }  // namespace Engine

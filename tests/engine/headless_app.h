@@ -21,10 +21,12 @@ protected:
         CloseApp();
         Platform::Random::Unseed();
     }
-    /// Opens the app headless, with the glue.
+    /// Opens the app headless at screenWidth x screenHeight, with the glue.
     bool OpenApp() {
         Engine::AppOptions options;
         options.headless = true;
+        options.width = screenWidth;
+        options.height = screenHeight;
         if (!app.Initialize(options)) return false;
         PlatformGlue::Install(true);
         return true;
@@ -37,5 +39,9 @@ protected:
     /// One frame of one fixed step.
     void Frame(int count = 1) { app.RunFrames(count, kStep); }
     static constexpr double kStep = 0.02;
+    /// The headless screen: the reference size, or smaller for tests that run many frames
+    /// and look at no pixels (the canvases scale down to fit it).
+    int screenWidth = 1920;
+    int screenHeight = 1080;
     Engine::App app;
 };

@@ -1,0 +1,107 @@
+// Headless screenshots of the main menu at the 1920 x 1080 reference, written to the
+// build's screenshot folder for people to look at: the first-time screen, and the strip
+// with a game to resume, a mode with results, one never played, and the difficulty
+// picker. Each is checked where the layout tables and the cards put their faces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "menu/difficulty_menu_card.h"
+#include "menu/difficulty_options.h"
+#include "menu/game_type_options_layout.h"
+#include "menu/main_menu_layout.h"
+#include "menu/menu_pictures.h"
+#include "main_menu_test_support.h"
+#include "widgets/palette.h"
+
+namespace {
+
+using Vantrel::Difficulty;
+using Vantrel::GameMode;
+
+class MainMenuScreenshotTest : public MainMenuTest {
+protected:
+    void Shoot(const std::string& name) {
+        Frame(kPopFrames);
+        std::filesystem::create_directories(RUMMY_SCREENSHOT_DIR);
+        EXPECT_TRUE(app.SaveScreenshot(std::string(RUMMY_SCREENSHOT_DIR) + "/" + name));
+    }
+    // The colour at a screen point.
+    Engine::Color At(Engine::Vector2 point) {
+        return app.PixelAt(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+    static bool Near(Engine::Color seen, Engine::Color expected) {
+        auto near = [](float a, float b) { return std::abs(a - b) < 0.03f; };
+        return near(seen.r, expected.r) && near(seen.g, expected.g) && near(seen.b, expected.b);
+    }
+    // A point of an object just inside its lower-left corner, clear of rims and captions.
+    static Engine::Vector2 Inside(const Engine::GameObject* object) {
+        const Engine::Vector3 centre = object->Position();
+        const Engine::Vector2 scale = object->LossyScale();
+        const Engine::Vector2 size{object->Size().x * scale.x, object->Size().y * scale.y};
+        return {centre.x - size.x / 2 + 24, centre.y - size.y / 2 + 24};
+    }
+    Engine::GameObject* Part(MainMenuLayout::Id id) {
+        return script->Object()->FindInChildren(MainMenuLayout::kTable.Part(id).name);
+    }
+};
+
+TEST_F(MainMenuScreenshotTest, TheFirstTimeScreen) {
+    OpenMenu();
+    ASSERT_TRUE(ShowsFirstTimeScreen());
+    Shoot("main_menu_first_time.png");
+    using GameTypeOptionsLayout::FirstTimeId;
+    Engine::GameObject* screen = script->CurrentMenu();
+    auto part = [&](FirstTimeId id) {
+        return screen->FindInChildren(GameTypeOptionsLayout::kFirstTimeTable.Part(id).name);
+    };
+    EXPECT_TRUE(Near(At(Inside(part(FirstTimeId::PlayButton))), Palette::kMainButton));
+    EXPECT_TRUE(Near(At(Inside(part(FirstTimeId::SkipButton))), Palette::kOtherButton));
+    // The felt panel, and the cards of the picture in its middle (white fronts).
+    const Engine::Color felt = At(Inside(screen));
+    EXPECT_LT(felt.r, 0.15f);
+    EXPECT_GT(felt.g, felt.r);
+    const Engine::Vector3 picture = part(FirstTimeId::Picture)->Position();
+    // Right of the last card's pips, on its white front.
+    const Engine::Color front = At({picture.x + 105, picture.y});
+    EXPECT_GT(front.r + front.g + front.b, 2.7f);
+}
+
+TEST_F(MainMenuScreenshotTest, TheStripWithAGameToResumeResultsAndTheDifficulties) {
+    StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
+    for (int i = 0; i < 7; ++i) {
+        Vantrel::StatisticsAccessLayer::RecordGameStatistics(GameMode::Standard, i < 4 ? Difficulty::Easy
+                                                                                      : Difficulty::Medium,
+                                                             i % 3 != 0, 50);
+    }
+    Vantrel::RummyConfiguration().SetDifficulty(Difficulty::Medium);
+    SaveGameOf(GameMode::ThreePlayers);
+    OpenMenu();
+    ASSERT_NE(Strip(), nullptr);
+    Shoot("main_menu_strip.png");
+    for (GameMode mode : {GameMode::Standard, GameMode::ThreePlayers, GameMode::Contract}) {
+        EXPECT_TRUE(Near(At(Inside(CardOf(mode)->Object())), MenuPictures::ModeColor(mode)))
+            << Vantrel::Enums::Name(mode);
+    }
+    // Resume first; the Standard card shows its results, Contract its note.
+    EXPECT_LT(CardOf(GameMode::ThreePlayers)->Object()->Position().x, CardOf(GameMode::Standard)->Object()->Position().x);
+    EXPECT_TRUE(CardOf(GameMode::ThreePlayers)->resumeLayer->ActiveInHierarchy());
+    EXPECT_TRUE(CardOf(GameMode::Standard)->gameStatsLayer->ActiveInHierarchy());
+    EXPECT_EQ(CardOf(GameMode::Standard)->wonLabel->Text(), "Won 4");
+    EXPECT_TRUE(CardOf(GameMode::Contract)->neverPlayedLayer->ActiveInHierarchy());
+    // The difficulty cards, the stored one marked.
+    ASSERT_NE(script->Difficulties(), nullptr);
+    for (DifficultyMenuCard* card : script->Difficulties()->DifficultyCards()) {
+        const Engine::Color face = At(Inside(card->Object()));
+        EXPECT_LT(face.r + face.g + face.b, 1.2f) << "a dark face";
+        EXPECT_GT(face.r + face.g + face.b, 0.3f) << "not the shade of a missing picture";
+        EXPECT_EQ(card->Chosen(), card->Difficulty() == Difficulty::Medium);
+    }
+    // The header's buttons.
+    EXPECT_TRUE(Near(At(Inside(Part(MainMenuLayout::Id::StatisticsButton))), Palette::kOtherButton));
+    EXPECT_TRUE(Near(At(Inside(Part(MainMenuLayout::Id::ThemesButton))), Palette::kOtherButton));
+}
+
+}  // namespace
