@@ -64,7 +64,14 @@ PlayerManager* PlayerManager::Shared() { return sharedManager; }
 
 void PlayerManager::Initialize(const std::function<void()>& handler) {
     PlayerManager* manager = sharedManager;
-    if (manager == nullptr) return;
+    if (manager == nullptr) {
+        // Whoever waits for the player data (the loading scene) must never wait for ever:
+        // without a manager the defaults are all there is, and they are ready now.
+        Platform::Log::Warning(
+            "PlayerManager.Initialize: there is no player manager, so the level and experience stay at their defaults");
+        if (handler) handler();
+        return;
+    }
     if (!manager->initialized) {
         manager->initialized = true;
         manager->currentState = State::Started;

@@ -34,7 +34,8 @@ public:
     static PlayerManager* Shared();
 
     /// First time: state Started, account None, experience update; then calls `handler`.
-    /// Without a shared instance nothing happens and `handler` is not called.
+    /// Without a shared instance nothing is initialised, a warning is logged and `handler`
+    /// is still called, so that nothing waits for ever on the player data.
     static void Initialize(const std::function<void()>& handler = nullptr);
     /// The current level (0 without an instance).
     static int GetCurrentLevel();

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/app.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/scene_tree.h"
 #include "engine/screen.h"
+#include "platform/log.h"
+#include "shell/cover_picture.h"
+#include "shell/scene_fade.h"
 
 namespace {
 UIManager*& Shared() {
@@ -20,6 +24,36 @@ constexpr float kReferenceHeight = 1080;
 UIManager* UIManager::SharedManager() { return Shared(); }
 
 void UIManager::Awake() { Shared() = this; }
+
+UIManager* UIManager::Make(std::vector<Engine::Canvas*> backgrounds) {
+    // The object wakes its manager once the template values are in.
+    Engine::GameObject* object = Engine::GameObject::Create("UIManager");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<UIManager>();
+    manager->backgrounds = std::move(backgrounds);
+    manager->fadeOutTexture = CoverPicture::Get();
+    object->SetActive(true);
+    return manager;
+}
+
+void UIManager::TransitionToScene(const std::string& scene, bool animated, bool /*displayAd*/) {
+    Engine::App* app = Engine::App::Current();
+    if (!app) {
+        Platform::Log::Error("The scene \"" + scene + "\" cannot be loaded: no app is running");
+        return;
+    }
+    if (SceneFade* running = SceneFade::Running()) {
+        Platform::Log::Warning("The change to scene \"" + scene + "\" is dropped: the change to \"" +
+                               running->Scene() + "\" is still running");
+        return;
+    }
+    UIManager* shared = Shared();
+    if (animated && shared && shared->fadeOutTexture) {
+        SceneFade::Begin(scene, shared->fadeOutTexture, shared->fadeSpeed);
+        return;
+    }
+    app->Scenes().LoadScene(scene);
+}
 
 void UIManager::OnDestroy() {
     if (Shared() == this) Shared() = nullptr;

@@ -1,16 +1,20 @@
 #pragma once
-// UIManager: the component of every scene that fits wide screens. When it becomes
-// active, and again whenever the screen's size changes (a window resized or made full
-// screen), it takes the screen area and, on a screen wider than 16:9, gives every
-// canvas of the scene but the backgrounds the reference resolution of the wide-screen
-// rule (WideScreenResolution); a screen that is no longer wide gives the canvases back
-// the reference resolution they had before. The manager that woke last is the shared one.
+// UIManager: the component of every scene that changes scenes and fits wide screens.
+// A change of scene may fade through the manager's cover picture (TransitionToScene).
+// When the manager becomes active, and again whenever the screen's size changes (a
+// window resized or made full screen), it takes the screen area and, on a screen wider
+// than 16:9, gives every canvas of the scene but the backgrounds the reference
+// resolution of the wide-screen rule (WideScreenResolution); a screen that is no longer
+// wide gives the canvases back the reference resolution they had before. The manager
+// that woke last is the shared one.
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/math_types.h"
+#include "engine/picture.h"
 
 namespace Engine {
 class Canvas;
@@ -21,8 +25,26 @@ public:
     /// The manager that woke last, or null.
     static UIManager* SharedManager();
 
-    // Template value: canvases whose reference resolution is never changed.
+    // Template values.
+    /// Canvases whose reference resolution is never changed.
     std::vector<Engine::Canvas*> backgrounds;
+    /// The picture drawn over the whole screen during an animated scene change; without
+    /// it every change is immediate.
+    Engine::PicturePtr fadeOutTexture;
+    /// Seconds the cover takes to come in over the old scene, and again to go away
+    /// over the new one.
+    float fadeSpeed = 0.3f;
+
+    /// A manager for the current scene, on an object of its own, with the game's cover
+    /// picture and the given background canvases (set before it wakes).
+    static UIManager* Make(std::vector<Engine::Canvas*> backgrounds = {});
+
+    /// Changes the scene. With `animated`, a shared manager and its cover picture, the
+    /// cover comes in, the scene is loaded under the whole cover and the cover goes away
+    /// over the new scene (SceneFade); otherwise the scene is loaded at once. A change
+    /// asked for while an animated one runs is dropped. `displayAd` changes nothing
+    /// here: the change itself never shows an ad.
+    static void TransitionToScene(const std::string& scene, bool animated, bool displayAd);
 
     /// The whole screen: (0, 0, width, height) in pixels.
     static Engine::Box GetSafeArea();

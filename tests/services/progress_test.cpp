@@ -168,8 +168,11 @@ TEST_F(ProgressTest, AnExperienceUpdateAboveLevelOneUnlocksCoins) {
 TEST_F(ProgressTest, WithoutASharedInstanceTheStaticCallsAnswerDefaults) {
     player.reset();
     bool called = false;
+    LogCapture log;
     PlayerManager::Initialize([&called]() { called = true; });
-    EXPECT_FALSE(called);
+    // The handler is still called (start-up waits for it), with the reason logged.
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "there is no player manager"));
     EXPECT_EQ(PlayerManager::GetCurrentLevel(), 0);
     EXPECT_EQ(PlayerManager::GetLevelCompletionPercent(), 0.0f);
     EXPECT_EQ(PlayerManager::GetCurrentState(), PlayerManager::State::Started);

@@ -1,0 +1,9 @@
+#include "shell/screen_cover.h"
+
+#include "engine/renderer.h"
+
+void ScreenCover::Draw(Engine::Renderer& renderer, const Engine::DrawState& state) {
+    Engine::Color tint = color.WithAlpha(color.a * state.alpha);
+    if (!picture || tint.a <= 0) return;
+    renderer.DrawFullScreen(*picture, tint);
+}

@@ -1,0 +1,173 @@
+// Scene changes: without animation, a shared manager or its cover the scene loads at
+// once; an animated change brings the cover in over fadeSpeed seconds, switches scenes
+// only under the whole cover, takes the cover away over the new scene, and takes the
+// taps in between; a change to an unknown scene uncovers the old one; a second change
+// asked for meanwhile is dropped.
+#include "shell/ui_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/headless_app.h"
+#include "engine/image.h"
+#include "platform/log.h"
+#include "shell/scene_fade.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Platform::LogCapture;
+using Platform::LogLevel;
+
+constexpr Color kOldColour{1, 0, 0, 1};
+constexpr Color kNewColour{0, 0, 1, 1};
+
+// A scene that is one full-screen button of a colour, with a UIManager when asked.
+GameObject* BuildScene(Color colour, bool withManager, bool withCover) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    panel->SetSize({4000, 4000});
+    panel->AddComponent<Engine::Image>(nullptr, colour);
+    panel->AddComponent<Engine::Button>();
+    if (withManager) {
+        UIManager* manager = UIManager::Make();
+        if (!withCover) manager->fadeOutTexture = nullptr;
+    }
+    return panel;
+}
+
+class SceneTransitionTest : public HeadlessAppTest {
+protected:
+    void SetUp() override {
+        HeadlessAppTest::SetUp();
+        app.Scenes().RegisterScene("Old", [this] { oldPanel = BuildScene(kOldColour, withManager, withCover); });
+        app.Scenes().RegisterScene("New", [] { BuildScene(kNewColour, true, true); });
+    }
+    void OpenOld() {
+        app.Scenes().LoadScene("Old");
+        Frame();
+    }
+    std::string Scene() { return app.Scenes().ActiveSceneName(); }
+    Color Centre() { return app.PixelAt(960, 540); }
+
+    bool withManager = true;
+    bool withCover = true;
+    GameObject* oldPanel = nullptr;
+};
+
+bool Near(Color a, Color b, float tolerance = 2.f / 255) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST_F(SceneTransitionTest, WithoutAnimationAManagerOrACoverTheSceneLoadsAtOnce) {
+    struct Case {
+        const char* what;
+        bool animated, manager, cover;
+    };
+    const Case cases[] = {
+        {"not animated", false, true, true},
+        {"no manager", true, false, true},
+        {"no cover", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        withManager = c.manager;
+        withCover = c.cover;
+        OpenOld();
+        UIManager::TransitionToScene("New", c.animated, true);
+        EXPECT_EQ(Scene(), "New");
+        EXPECT_EQ(SceneFade::Running(), nullptr);
+        Frame();
+        EXPECT_TRUE(Near(Centre(), kNewColour));
+    }
+}
+
+TEST_F(SceneTransitionTest, AnAnimatedChangeSwitchesOnlyUnderTheWholeCoverThenUncovers) {
+    OpenOld();
+    UIManager* manager = UIManager::SharedManager();
+    ASSERT_NE(manager, nullptr);
+    const float fadeSeconds = manager->fadeSpeed;
+    UIManager::TransitionToScene("New", true, true);
+    SceneFade* fade = SceneFade::Running();
+    ASSERT_NE(fade, nullptr);
+
+    // Covering: the old scene stays until the cover is whole, and nothing of it shows
+    // in the last frame before the switch.
+    std::vector<float> covering;
+    Color lastOldFrame;
+    while (Scene() == "Old" && covering.size() < 100) {
+        Frame();
+        if (Scene() == "Old") {
+            covering.push_back(fade->Alpha());
+            lastOldFrame = Centre();
+        }
+    }
+    ASSERT_EQ(Scene(), "New");
+    for (std::size_t i = 1; i < covering.size(); ++i) EXPECT_GE(covering[i], covering[i - 1]);
+    EXPECT_FLOAT_EQ(covering.back(), 1.f);
+    // The cover took fadeSpeed seconds, and the switch waited no more than two frames
+    // under it.
+    const auto framesToCover = static_cast<std::size_t>(std::ceil(fadeSeconds / kStep - 1e-4));
+    const auto whole = std::find(covering.begin(), covering.end(), 1.f) - covering.begin() + 1;
+    EXPECT_EQ(static_cast<std::size_t>(whole), framesToCover);
+    EXPECT_LE(covering.size() - whole, 2u);
+    // The cover is dark green: any of the old scene's red would show.
+    EXPECT_LT(lastOldFrame.r, 0.15f);
+    EXPECT_GT(lastOldFrame.g, lastOldFrame.r);
+
+    // Uncovering over the new scene, in fadeSpeed seconds, until the fade is gone.
+    std::vector<float> uncovering;
+    while (SceneFade::Running() && uncovering.size() < 100) {
+        uncovering.push_back(SceneFade::Running()->Alpha());
+        Frame();
+    }
+    EXPECT_EQ(SceneFade::Running(), nullptr);
+    ASSERT_FALSE(uncovering.empty());
+    EXPECT_GE(uncovering.front(), 0.9f);
+    for (std::size_t i = 1; i < uncovering.size(); ++i) EXPECT_LE(uncovering[i], uncovering[i - 1]);
+    EXPECT_NEAR(static_cast<double>(uncovering.size()), fadeSeconds / kStep, 2);
+    Frame();
+    EXPECT_TRUE(Near(Centre(), kNewColour));
+}
+
+TEST_F(SceneTransitionTest, TheCoverTakesTheTapsAndASecondChangeIsDropped) {
+    OpenOld();
+    int taps = 0;
+    oldPanel->GetComponent<Engine::Button>()->OnClick().Add([&taps] { ++taps; });
+    app.PointerDown({960, 540});
+    app.PointerUp({960, 540});
+    ASSERT_EQ(taps, 1);
+
+    UIManager::TransitionToScene("New", true, false);
+    Frame(3);
+    app.PointerDown({960, 540});
+    app.PointerUp({960, 540});
+    EXPECT_EQ(taps, 1);
+    LogCapture log;
+    UIManager::TransitionToScene("Old", false, false);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "is still running"));
+    Frame(40);
+    EXPECT_EQ(Scene(), "New");
+}
+
+TEST_F(SceneTransitionTest, AChangeToAnUnknownSceneUncoversTheOldOne) {
+    OpenOld();
+    LogCapture log;
+    UIManager::TransitionToScene("Nowhere", true, false);
+    Frame(60);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Nowhere\" is not registered"));
+    EXPECT_EQ(SceneFade::Running(), nullptr);
+    EXPECT_EQ(Scene(), "Old");
+    EXPECT_TRUE(Near(Centre(), kOldColour));
+}
+
+}  // namespace
