@@ -1,40 +1,80 @@
 #include "shell/cover_picture.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/assets.h"
-#include "engine/pixel_canvas.h"
+#include "engine/math_types.h"
 
 namespace CoverPicture {
 namespace {
 
-// 16:9, stretched over any screen; a smooth light needs few pixels.
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
 constexpr Engine::Color kCentre{0.1f, 0.32f, 0.21f, 1};
 constexpr Engine::Color kRim{0.02f, 0.09f, 0.06f, 1};
+// The light falls off towards each edge, to this share of the centre's at the middle of
+// an edge and its square in the corners.
+constexpr float kEdgeLight = 0.3f;
+// Steps of light between rim and centre: finer than a colour step of any channel.
+constexpr int kLevels = 1024;
+// A 4 x 4 ordered dither, in sixteenths of a colour step, so that the dark gradient
+// shows no bands.
+constexpr int kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-Engine::Color Mix(Engine::Color a, Engine::Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+// The light along one axis of `length` pixels: 1 in the middle, kEdgeLight at the ends,
+// smooth (a raised cosine).
+std::vector<float> Falloff(int length) {
+    std::vector<float> light(length);
+    const float centre = length / 2.f;
+    for (int i = 0; i < length; ++i) {
+        const float distance = std::abs(i + 0.5f - centre) / centre;  // 0 to 1
+        const float bell = 0.5f + 0.5f * std::cos(distance * 3.14159265f);
+        light[i] = kEdgeLight + (1 - kEdgeLight) * bell;
+    }
+    return light;
+}
+
+// One channel from rim (light 0) to centre (light 1), in sixteenths of a colour step.
+int Sixteenths(float rim, float centre, float light) {
+    return static_cast<int>((rim + (centre - rim) * light) * 255 * 16);
 }
 
 }  // namespace
 
-Engine::PicturePtr Get() {
-    if (auto picture = Engine::Assets::CachedPicture(kPath)) return picture;
-    Engine::PixelCanvas canvas(kWidth, kHeight);
-    const float cx = kWidth / 2.f, cy = kHeight / 2.f;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            // Distance from the centre in an ellipse of the picture's shape: 1 at the
-            // middle of each edge, about 1.4 in the corners.
-            const float dx = (x + 0.5f - cx) / cx, dy = (y + 0.5f - cy) / cy;
-            const float t = std::min(1.f, std::sqrt(dx * dx + dy * dy) / 1.4f);
-            canvas.Blend(x, y, Mix(kCentre, kRim, t * t), 1);
+Engine::PicturePtr ForScreen(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (auto picture = Engine::Assets::CachedPicture(kPath); picture && picture->width == width &&
+                                                             picture->height == height) {
+        return picture;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    // The light is the product of the two axes' falloffs (the corners darkest); each
+    // level's colour is worked out once.
+    const std::vector<float> across = Falloff(width), down = Falloff(height);
+    std::vector<std::array<int, 3>> colours(kLevels + 1);
+    for (int level = 0; level <= kLevels; ++level) {
+        const float light = static_cast<float>(level) / kLevels;
+        colours[level] = {Sixteenths(kRim.r, kCentre.r, light), Sixteenths(kRim.g, kCentre.g, light),
+                          Sixteenths(kRim.b, kCentre.b, light)};
+    }
+    auto byte = [](int sixteenths) { return static_cast<Uint32>(std::min(255, sixteenths >> 4)); };
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        const float rowLight = down[y] * kLevels;
+        for (int x = 0; x < width; ++x) {
+            const auto& colour = colours[static_cast<int>(rowLight * across[x])];
+            const int dither = kDither[y & 3][x & 3];
+            row[x] = 0xff000000u | byte(colour[0] + dither) << 16 | byte(colour[1] + dither) << 8 |
+                     byte(colour[2] + dither);
         }
     }
-    Engine::PicturePtr picture = canvas.ToPicture(kPath);
+    Engine::PicturePtr picture = Engine::Assets::PictureFromSurface(surface, kPath);
+    SDL_FreeSurface(surface);
+    // The picture of the previous size goes with its last holder.
     if (picture) Engine::Assets::RegisterPicture(kPath, picture);
     return picture;
 }

@@ -79,7 +79,7 @@ void LoadingScene::Register(Engine::SceneManager& scenes) { scenes.RegisterScene
 void LoadingScene::Build() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
-    canvas->AddComponent<ScreenCover>(CoverPicture::Get())->SetRaycastTarget(false);
+    canvas->AddComponent<ScreenCover>(CoverPicture::ForScreen)->SetRaycastTarget(false);
     WidgetFactory::MakeLabel("Title", canvas, "Rummy", kTitleSize, kTitle, Palette::kText)
         ->SetFont(kBoldFont);
     BuildFan(canvas);

@@ -7,7 +7,6 @@
 #include "engine/game_object.h"
 #include "engine/scene_tree.h"
 #include "engine/time.h"
-#include "shell/screen_cover.h"
 
 namespace {
 SceneFade*& Current() {
@@ -16,7 +15,7 @@ SceneFade*& Current() {
 }
 }  // namespace
 
-SceneFade* SceneFade::Begin(const std::string& scene, Engine::PicturePtr cover, float fadeSeconds) {
+SceneFade* SceneFade::Begin(const std::string& scene, ScreenCover::PictureForScreen cover, float fadeSeconds) {
     if (Current()) return nullptr;
     Engine::GameObject* object = Engine::GameObject::Create("SceneFade");
     Engine::SceneTree::Current().DontDestroyOnLoad(object);

@@ -8,10 +8,8 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/picture.h"
 #include "platform/sequence.h"
-
-class ScreenCover;
+#include "shell/screen_cover.h"
 
 class SceneFade : public Engine::Component {
 public:
@@ -19,7 +17,7 @@ public:
     static constexpr int kSortingOrder = 1000;
 
     /// Starts a change to `scene` under `cover`; null while another change runs.
-    static SceneFade* Begin(const std::string& scene, Engine::PicturePtr cover, float fadeSeconds);
+    static SceneFade* Begin(const std::string& scene, ScreenCover::PictureForScreen cover, float fadeSeconds);
     /// The change in progress, or null.
     static SceneFade* Running();
 

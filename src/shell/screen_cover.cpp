@@ -3,7 +3,7 @@
 #include "engine/renderer.h"
 
 void ScreenCover::Draw(Engine::Renderer& renderer, const Engine::DrawState& state) {
-    Engine::Color tint = color.WithAlpha(color.a * state.alpha);
+    const Engine::Color tint = color.WithAlpha(color.a * state.alpha);
     if (!picture || tint.a <= 0) return;
-    renderer.DrawFullScreen(*picture, tint);
+    if (Engine::PicturePtr shown = picture(renderer.Width(), renderer.Height())) renderer.DrawFullScreen(*shown, tint);
 }

@@ -1,13 +1,20 @@
 #pragma once
 // ScreenCover: a picture drawn over the whole screen, whatever shape the screen has,
-// tinted by its colour (the opacity of a fade). Placed on a canvas, whose rectangle is
-// the screen, it also takes the taps on the whole screen unless it is told not to.
+// tinted by its colour (the opacity of a fade). The picture is asked for at the screen's
+// size at every frame, so a window that changes size stays covered. Placed on a canvas,
+// whose rectangle is the screen, it also takes the taps on the whole screen unless it is
+// told not to.
+#include <functional>
+
 #include "engine/graphic.h"
 #include "engine/picture.h"
 
 class ScreenCover : public Engine::Graphic {
 public:
-    explicit ScreenCover(Engine::PicturePtr picture) : picture(std::move(picture)) {}
+    /// The picture for a screen of width x height pixels (null draws nothing).
+    using PictureForScreen = std::function<Engine::PicturePtr(int width, int height)>;
+
+    explicit ScreenCover(PictureForScreen picture) : picture(std::move(picture)) {}
 
     /// The opacity of the colour, 0 to 1.
     float Alpha() const { return color.a; }
@@ -16,5 +23,5 @@ public:
     void Draw(Engine::Renderer& renderer, const Engine::DrawState& state) override;
 
 private:
-    Engine::PicturePtr picture;
+    PictureForScreen picture;
 };

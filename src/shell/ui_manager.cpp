@@ -31,7 +31,7 @@ UIManager* UIManager::Make(std::vector<Engine::Canvas*> backgrounds) {
     object->SetActive(false);
     auto* manager = object->AddComponent<UIManager>();
     manager->backgrounds = std::move(backgrounds);
-    manager->fadeOutTexture = CoverPicture::Get();
+    manager->fadeOutTexture = CoverPicture::ForScreen;
     object->SetActive(true);
     return manager;
 }

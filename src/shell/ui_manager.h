@@ -14,7 +14,7 @@
 
 #include "engine/component.h"
 #include "engine/math_types.h"
-#include "engine/picture.h"
+#include "shell/screen_cover.h"
 
 namespace Engine {
 class Canvas;
@@ -28,9 +28,9 @@ public:
     // Template values.
     /// Canvases whose reference resolution is never changed.
     std::vector<Engine::Canvas*> backgrounds;
-    /// The picture drawn over the whole screen during an animated scene change; without
-    /// it every change is immediate.
-    Engine::PicturePtr fadeOutTexture;
+    /// The picture drawn over the whole screen during an animated scene change, for the
+    /// screen's size; without it every change is immediate.
+    ScreenCover::PictureForScreen fadeOutTexture;
     /// Seconds the cover takes to come in over the old scene, and again to go away
     /// over the new one.
     float fadeSpeed = 0.3f;
