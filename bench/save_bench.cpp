@@ -26,6 +26,7 @@
 #include "services/base64.h"
 #include "services/compression.h"
 #include "services/game_access_layer.h"
+#include "services/saved_game_check.h"
 #include "services/saved_game_codec.h"
 #include "services/storage_manager.h"
 
@@ -230,6 +231,31 @@ void BM_LoadGame(benchmark::State& state) {
     ReportSizes(state, *board);
 }
 BENCHMARK(BM_LoadGame)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Unit(benchmark::kMicrosecond);
+
+// The layers of resuming one by one: Base64 and LZF of the stored value back to the JSON
+// text, the text read into a board, and the consistency check of that board.
+void BM_LoadLayerUnZip(benchmark::State& state) {
+    const std::string stored = SavedGameCodec::Encode(*DealtBoard(ModeOf(state)));
+    for (auto _ : state) benchmark::DoNotOptimize(StorageManager::UnZip(stored));
+}
+BENCHMARK(BM_LoadLayerUnZip)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLayerJson(benchmark::State& state) {
+    const std::string text = SavedGameCodec::ToText(*DealtBoard(ModeOf(state)));
+    for (auto _ : state) {
+        std::string error;
+        auto board = SavedGameCodec::FromText(text, error);
+        if (!board) return state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(board);
+    }
+}
+BENCHMARK(BM_LoadLayerJson)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLayerCheck(benchmark::State& state) {
+    auto board = DealtBoard(ModeOf(state));
+    for (auto _ : state) benchmark::DoNotOptimize(SavedGameCheck::Problems(*board));
+}
+BENCHMARK(BM_LoadLayerCheck)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Unit(benchmark::kMicrosecond);
 
 // The layers of a save one by one: the board as JSON text, LZF and Base64 of it, and
 // the store write of the finished value.

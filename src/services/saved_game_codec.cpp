@@ -26,6 +26,7 @@
 #include "rules/score_card.h"
 #include "services/base64.h"
 #include "services/compression.h"
+#include "services/json_tape.h"
 #include "services/json_tags.h"
 #include "services/saved_game_check.h"
 #include "services/storage_manager.h"
@@ -474,10 +475,59 @@ void WriteBoard(TextWriter& w, const Vantrel::RummyBoard& board) {
 
 // ----- Reading -----------------------------------------------------------------------------
 
+// A value of the JSON library's document, seen as the reader sees a value of the tape.
+class DocumentValue {
+public:
+    explicit DocumentValue(const Json& json) : json(&json) {}
+
+    bool IsNull() const { return json->is_null(); }
+    bool IsBoolean() const { return json->is_boolean(); }
+    bool IsInteger() const { return json->is_number_integer(); }
+    bool IsUnsigned() const { return json->is_number_unsigned(); }
+    bool IsString() const { return json->is_string(); }
+    bool IsArray() const { return json->is_array(); }
+    bool IsObject() const { return json->is_object(); }
+
+    bool Boolean() const { return json->get<bool>(); }
+    std::int64_t Integer() const { return json->get<std::int64_t>(); }
+    std::uint64_t Unsigned() const { return json->get<std::uint64_t>(); }
+    std::string_view Text() const { return json->get_ref<const std::string&>(); }
+
+    std::optional<DocumentValue> Find(std::string_view name) const {
+        if (!json->is_object()) return std::nullopt;
+        auto found = json->find(std::string(name));
+        if (found == json->end()) return std::nullopt;
+        return DocumentValue(*found);
+    }
+    bool HasExactlyTheMembers(std::string_view first, std::string_view second) const {
+        return json->is_object() && json->size() == 2 && Find(first) && Find(second);
+    }
+    template <typename Visit>
+    bool EachElement(Visit&& visit) const {
+        for (const Json& element : *json) {
+            if (!visit(DocumentValue(element))) return false;
+        }
+        return true;
+    }
+    template <typename Visit>
+    bool EachMember(Visit&& visit) const {
+        for (const auto& [key, value] : json->items()) {
+            if (!visit(std::string_view(key), DocumentValue(value))) return false;
+        }
+        return true;
+    }
+
+private:
+    const Json* json;
+};
+
 // Reads members strictly: a member present with the wrong JSON type, an enumeration
 // value that is no member, or a collection with the wrong tag fails the whole read with
 // the path of the member in `error`. Absent members keep the constructor's values and
-// unknown members are ignored.
+// unknown members are ignored. `V` is the view of a JSON value that it reads through:
+// the JSON library's document (DocumentValue), or the tape the stored text is read
+// into (JsonTape::Value), so that both are read with the very same checks.
+template <typename V>
 class Reader {
 public:
     std::string error;
@@ -488,28 +538,35 @@ public:
     }
 
     // Checks that `value` is an object of the class, or null when `isNull` may be set.
-    bool Begin(const Json& value, const std::string& qualifiedName, const std::string& path, bool& isNull) {
-        isNull = value.is_null();
+    bool Begin(V value, const std::string& qualifiedName, const std::string& path, bool& isNull) {
+        isNull = value.IsNull();
         if (isNull) return true;
-        if (!value.is_object()) return Fail(path, "expected an object of " + qualifiedName);
-        auto type = value.find(JsonTags::TYPE_MEMBER);
-        if (type == value.end() || !type->is_string()) return Fail(path, "object without type tag");
-        const std::string& tag = type->get_ref<const std::string&>();
-        if (tag != Tag(qualifiedName)) return Fail(path, "unexpected type tag \"" + tag + "\"");
+        if (!value.IsObject()) return Fail(path, "expected an object of " + qualifiedName);
+        const std::optional<V> type = value.Find(JsonTags::TYPE_MEMBER);
+        if (!type || !type->IsString()) return Fail(path, "object without type tag");
+        const std::string_view tag = type->Text();
+        if (tag != Tag(qualifiedName)) return Fail(path, "unexpected type tag \"" + std::string(tag) + "\"");
         return true;
     }
 
-    static const Json* Member(const Json& object, const char* name) {
-        auto found = object.find(name);
-        return found == object.end() ? nullptr : &*found;
+    static std::optional<V> Member(V object, const char* name) { return object.Find(name); }
+
+    // The "$values" array of a wrapped collection {"$type": tag, "$values": [...]} whose
+    // tag is `tag`; nullopt when the value is not exactly that.
+    static std::optional<V> Unwrap(V value, const std::string& tag) {
+        if (!value.HasExactlyTheMembers(JsonTags::TYPE_MEMBER, JsonTags::VALUES_MEMBER)) return std::nullopt;
+        const std::optional<V> type = value.Find(JsonTags::TYPE_MEMBER);
+        const std::optional<V> values = value.Find(JsonTags::VALUES_MEMBER);
+        if (!type || !values || !type->IsString() || type->Text() != tag || !values->IsArray()) return std::nullopt;
+        return values;
     }
 
-    bool Int(const Json& object, const char* name, const std::string& path, const std::function<void(int)>& set) {
-        const Json* member = Member(object, name);
-        if (member == nullptr) return true;
-        if (!member->is_number_integer()) return Fail(path + "." + name, "expected an integer");
-        const auto value = member->get<std::int64_t>();
-        if (member->is_number_unsigned() && member->get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) {
+    bool Int(V object, const char* name, const std::string& path, const std::function<void(int)>& set) {
+        const std::optional<V> member = Member(object, name);
+        if (!member) return true;
+        if (!member->IsInteger()) return Fail(path + "." + name, "expected an integer");
+        const auto value = member->Integer();
+        if (member->IsUnsigned() && member->Unsigned() > static_cast<std::uint64_t>(INT_MAX)) {
             return Fail(path + "." + name, "integer out of range");
         }
         if (value < INT_MIN || value > INT_MAX) return Fail(path + "." + name, "integer out of range");
@@ -518,7 +575,7 @@ public:
     }
 
     template <typename E>
-    bool Enum(const Json& object, const char* name, const std::string& path, const std::function<void(E)>& set) {
+    bool Enum(V object, const char* name, const std::string& path, const std::function<void(E)>& set) {
         bool known = true;
         bool ok = Int(object, name, path, [&](int raw) {
             const auto& members = CardLibrary::EnumMembers<E>::members;
@@ -531,49 +588,48 @@ public:
         return true;
     }
 
-    bool Bool(const Json& object, const char* name, const std::string& path, const std::function<void(bool)>& set) {
-        const Json* member = Member(object, name);
-        if (member == nullptr) return true;
-        if (!member->is_boolean()) return Fail(path + "." + name, "expected true or false");
-        set(member->get<bool>());
+    bool Bool(V object, const char* name, const std::string& path, const std::function<void(bool)>& set) {
+        const std::optional<V> member = Member(object, name);
+        if (!member) return true;
+        if (!member->IsBoolean()) return Fail(path + "." + name, "expected true or false");
+        set(member->Boolean());
         return true;
     }
 
-    bool String(const Json& object, const char* name, const std::string& path,
+    bool String(V object, const char* name, const std::string& path,
                 const std::function<void(const std::string&)>& set) {
-        const Json* member = Member(object, name);
-        if (member == nullptr) return true;
-        if (!member->is_string()) return Fail(path + "." + name, "expected a text");
-        set(member->get_ref<const std::string&>());
+        const std::optional<V> member = Member(object, name);
+        if (!member) return true;
+        if (!member->IsString()) return Fail(path + "." + name, "expected a text");
+        set(std::string(member->Text()));
         return true;
     }
 
     // A wrapped collection: calls `element` for each value in order; null leaves `isNull`.
-    bool Collection(const Json& object, const char* name, const std::string& tag, const std::string& path,
-                    const std::function<bool(const Json&, const std::string&)>& element, bool& present) {
+    bool Collection(V object, const char* name, const std::string& tag, const std::string& path,
+                    const std::function<bool(V, const std::string&)>& element, bool& present) {
         present = false;
-        const Json* member = Member(object, name);
-        if (member == nullptr || member->is_null()) return true;
-        const Json* values = JsonTags::Unwrap(*member, tag);
-        if (values == nullptr) return Fail(path + "." + name, "expected a collection tagged \"" + tag + "\"");
+        const std::optional<V> member = Member(object, name);
+        if (!member || member->IsNull()) return true;
+        const std::optional<V> values = Unwrap(*member, tag);
+        if (!values) return Fail(path + "." + name, "expected a collection tagged \"" + tag + "\"");
         present = true;
         int index = 0;
-        for (const Json& value : *values) {
-            if (!element(value, path + "." + name + "[" + std::to_string(index++) + "]")) return false;
-        }
-        return true;
+        return values->EachElement([&](V value) {
+            return element(value, path + "." + name + "[" + std::to_string(index++) + "]");
+        });
     }
 
-    bool IntArray(const Json& object, const char* name, const std::string& path,
+    bool IntArray(V object, const char* name, const std::string& path,
                   const std::function<void(std::vector<int>)>& set) {
         std::vector<int> values;
         bool present = false;
         bool ok = Collection(object, name, JsonTags::INT_ARRAY, path,
-                             [&](const Json& value, const std::string& at) {
-                                 if (!value.is_number_integer()) return Fail(at, "expected an integer");
-                                 const auto number = value.get<std::int64_t>();
-                                 if (value.is_number_unsigned() &&
-                                     value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) {
+                             [&](V value, const std::string& at) {
+                                 if (!value.IsInteger()) return Fail(at, "expected an integer");
+                                 const auto number = value.Integer();
+                                 if (value.IsUnsigned() &&
+                                     value.Unsigned() > static_cast<std::uint64_t>(INT_MAX)) {
                                      return Fail(at, "integer out of range");
                                  }
                                  if (number < INT_MIN || number > INT_MAX) return Fail(at, "integer out of range");
@@ -585,14 +641,14 @@ public:
         return ok;
     }
 
-    bool BoolArray(const Json& object, const char* name, const std::string& path,
+    bool BoolArray(V object, const char* name, const std::string& path,
                    const std::function<void(std::vector<bool>)>& set) {
         std::vector<bool> values;
         bool present = false;
         bool ok = Collection(object, name, JsonTags::BOOL_ARRAY, path,
-                             [&](const Json& value, const std::string& at) {
-                                 if (!value.is_boolean()) return Fail(at, "expected true or false");
-                                 values.push_back(value.get<bool>());
+                             [&](V value, const std::string& at) {
+                                 if (!value.IsBoolean()) return Fail(at, "expected true or false");
+                                 values.push_back(value.Boolean());
                                  return true;
                              },
                              present);
@@ -602,7 +658,7 @@ public:
 
     // ----- Classes ---------------------------------------------------------------------
 
-    bool Card(const Json& value, const std::string& path, std::shared_ptr<PlayingCard>& out) {
+    bool Card(V value, const std::string& path, std::shared_ptr<PlayingCard>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kCard, path, isNull)) return false;
@@ -616,10 +672,10 @@ public:
                   CardData(value, path, *card) &&
                   Enum<CardLibrary::CardState>(value, "currentState", path, [&](auto v) { card->SetCurrentState(v); });
         if (!ok) return false;
-        const Json* identifier = Member(value, "uniqueId");
-        if (identifier != nullptr) {
-            if (!identifier->is_string()) return Fail(path + ".uniqueId", "expected a text");
-            auto parsed = Platform::Uuid::Parse(identifier->get<std::string>());
+        const std::optional<V> identifier = Member(value, "uniqueId");
+        if (identifier) {
+            if (!identifier->IsString()) return Fail(path + ".uniqueId", "expected a text");
+            auto parsed = Platform::Uuid::Parse(std::string(identifier->Text()));
             if (!parsed) return Fail(path + ".uniqueId", "not an identifier");
             card->SetUniqueId(*parsed);
         }
@@ -627,27 +683,31 @@ public:
         return true;
     }
 
-    bool CardData(const Json& object, const std::string& path, PlayingCard& card) {
-        const Json* member = Member(object, "data");
-        if (member == nullptr || member->is_null()) return true;
+    bool CardData(V object, const std::string& path, PlayingCard& card) {
+        const std::optional<V> member = Member(object, "data");
+        if (!member || member->IsNull()) return true;
         const std::string at = path + ".data";
-        if (!member->is_object()) return Fail(at, "expected a map");
-        auto type = member->find(JsonTags::TYPE_MEMBER);
-        if (type == member->end() || *type != JsonTags::STRING_STRING_MAP) return Fail(at, "expected a map of texts");
-        std::map<std::string, std::string> data;
-        for (const auto& [key, entry] : member->items()) {
-            if (key == JsonTags::TYPE_MEMBER) continue;
-            if (!entry.is_string()) return Fail(at + "." + key, "expected a text");
-            data[key] = entry.get<std::string>();
+        if (!member->IsObject()) return Fail(at, "expected a map");
+        const std::optional<V> type = member->Find(JsonTags::TYPE_MEMBER);
+        if (!type || !type->IsString() || type->Text() != JsonTags::STRING_STRING_MAP) {
+            return Fail(at, "expected a map of texts");
         }
+        std::map<std::string, std::string> data;
+        const bool ok = member->EachMember([&](std::string_view key, V entry) {
+            if (key == JsonTags::TYPE_MEMBER) return true;
+            if (!entry.IsString()) return Fail(at + "." + std::string(key), "expected a text");
+            data[std::string(key)] = std::string(entry.Text());
+            return true;
+        });
+        if (!ok) return false;
         card.SetData(data);
         return true;
     }
 
-    bool CardList(const Json& object, const std::string& path, CardCollection::CardList& out, bool& present) {
+    bool CardList(V object, const std::string& path, CardCollection::CardList& out, bool& present) {
         CardCollection::CardList cards;
         bool ok = Collection(object, "cards", ListOf(kCard), path,
-                             [&](const Json& value, const std::string& at) {
+                             [&](V value, const std::string& at) {
                                  std::shared_ptr<PlayingCard> card;
                                  if (!Card(value, at, card)) return false;
                                  if (!card) return Fail(at, "a null card in a collection");
@@ -659,7 +719,7 @@ public:
         return ok;
     }
 
-    bool Collection(const Json& value, const std::string& path, std::shared_ptr<CardCollection>& out) {
+    bool Collection(V value, const std::string& path, std::shared_ptr<CardCollection>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kCollection, path, isNull)) return false;
@@ -673,32 +733,32 @@ public:
         return true;
     }
 
-    bool CollectionMember(const Json& object, const char* name, const std::string& path,
+    bool CollectionMember(V object, const char* name, const std::string& path,
                           const std::function<void(std::shared_ptr<CardCollection>)>& set) {
-        const Json* member = Member(object, name);
-        if (member == nullptr) return true;
+        const std::optional<V> member = Member(object, name);
+        if (!member) return true;
         std::shared_ptr<CardCollection> collection;
         if (!Collection(*member, path + "." + name, collection)) return false;
         set(std::move(collection));
         return true;
     }
 
-    bool CardMember(const Json& object, const char* name, const std::string& path,
+    bool CardMember(V object, const char* name, const std::string& path,
                     const std::function<void(std::shared_ptr<PlayingCard>)>& set) {
-        const Json* member = Member(object, name);
-        if (member == nullptr) return true;
+        const std::optional<V> member = Member(object, name);
+        if (!member) return true;
         std::shared_ptr<PlayingCard> card;
         if (!Card(*member, path + "." + name, card)) return false;
         set(std::move(card));
         return true;
     }
 
-    bool CollectionArray(const Json& object, const char* name, const std::string& path,
+    bool CollectionArray(V object, const char* name, const std::string& path,
                          const std::function<void(std::vector<std::shared_ptr<CardCollection>>)>& set) {
         std::vector<std::shared_ptr<CardCollection>> collections;
         bool present = false;
         bool ok = Collection(object, name, JsonTags::ArrayTag(kCollection), path,
-                             [&](const Json& value, const std::string& at) {
+                             [&](V value, const std::string& at) {
                                  std::shared_ptr<CardCollection> collection;
                                  if (!Collection(value, at, collection)) return false;
                                  collections.push_back(std::move(collection));
@@ -709,7 +769,7 @@ public:
         return ok;
     }
 
-    bool Hand(const Json& value, const std::string& path, std::shared_ptr<Vantrel::RummyHand>& out) {
+    bool Hand(V value, const std::string& path, std::shared_ptr<Vantrel::RummyHand>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kHand, path, isNull)) return false;
@@ -723,7 +783,7 @@ public:
         return true;
     }
 
-    bool Mapping(const Json& value, const std::string& path, std::shared_ptr<WildCardMapping>& out) {
+    bool Mapping(V value, const std::string& path, std::shared_ptr<WildCardMapping>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kMapping, path, isNull)) return false;
@@ -738,7 +798,7 @@ public:
         return true;
     }
 
-    bool Meld(const Json& value, const std::string& path, std::shared_ptr<Vantrel::RummyMeld>& out) {
+    bool Meld(V value, const std::string& path, std::shared_ptr<Vantrel::RummyMeld>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kMeld, path, isNull)) return false;
@@ -755,7 +815,7 @@ public:
                   Int(value, "rank", path, [&](int v) { meld->SetRank(v); }) &&
                   Enum<CardLibrary::PlayingCardSuit>(value, "seriesSuit", path, [&](auto v) { meld->SetSeriesSuit(v); }) &&
                   Collection(value, "wildMaps", ListOf(kMapping), path,
-                             [&](const Json& element, const std::string& at) {
+                             [&](V element, const std::string& at) {
                                  std::shared_ptr<WildCardMapping> mapping;
                                  if (!Mapping(element, at, mapping)) return false;
                                  if (!mapping) return Fail(at, "a null joker mapping");
@@ -774,7 +834,7 @@ public:
         return true;
     }
 
-    bool Player(const Json& value, const std::string& path, std::shared_ptr<Vantrel::Player>& out) {
+    bool Player(V value, const std::string& path, std::shared_ptr<Vantrel::Player>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kPlayer, path, isNull)) return false;
@@ -788,7 +848,7 @@ public:
         return true;
     }
 
-    bool Configuration(const Json& value, const std::string& path,
+    bool Configuration(V value, const std::string& path,
                        std::shared_ptr<Vantrel::RummyConfiguration>& out) {
         bool isNull = false;
         out = nullptr;
@@ -812,7 +872,7 @@ public:
         return true;
     }
 
-    bool HandScore(const Json& value, const std::string& path, std::shared_ptr<Vantrel::HandScore>& out) {
+    bool HandScore(V value, const std::string& path, std::shared_ptr<Vantrel::HandScore>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kHandScore, path, isNull)) return false;
@@ -826,7 +886,7 @@ public:
         return true;
     }
 
-    bool ScoreCard(const Json& value, const std::string& path, std::shared_ptr<Vantrel::ScoreCard>& out) {
+    bool ScoreCard(V value, const std::string& path, std::shared_ptr<Vantrel::ScoreCard>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kScoreCard, path, isNull)) return false;
@@ -836,7 +896,7 @@ public:
         bool scoresPresent = false;
         bool ok = IntArray(value, "playerScores", path, [&](auto v) { card->SetPlayerScores(std::move(v)); }) &&
                   Collection(value, "handScores", ListOf(kHandScore), path,
-                             [&](const Json& element, const std::string& at) {
+                             [&](V element, const std::string& at) {
                                  std::shared_ptr<Vantrel::HandScore> score;
                                  if (!HandScore(element, at, score)) return false;
                                  if (!score) return Fail(at, "a null hand score");
@@ -854,7 +914,7 @@ public:
         return true;
     }
 
-    bool KnownCards(const Json& value, const std::string& path, std::shared_ptr<Vantrel::KnownCards>& out) {
+    bool KnownCards(V value, const std::string& path, std::shared_ptr<Vantrel::KnownCards>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kKnownCards, path, isNull)) return false;
@@ -870,7 +930,7 @@ public:
         return true;
     }
 
-    bool DrawMove(const Json& value, const std::string& path, std::shared_ptr<Vantrel::DrawMove>& out) {
+    bool DrawMove(V value, const std::string& path, std::shared_ptr<Vantrel::DrawMove>& out) {
         bool isNull = false;
         out = nullptr;
         if (!Begin(value, kDrawMove, path, isNull)) return false;
@@ -888,11 +948,11 @@ public:
     }
 
     template <typename T>
-    bool Member(const Json& object, const char* name, const std::string& path,
-                bool (Reader::*read)(const Json&, const std::string&, std::shared_ptr<T>&),
+    bool Member(V object, const char* name, const std::string& path,
+                bool (Reader::*read)(V, const std::string&, std::shared_ptr<T>&),
                 const std::function<void(std::shared_ptr<T>)>& set) {
-        const Json* member = Member(object, name);
-        if (member == nullptr) return true;
+        const std::optional<V> member = Member(object, name);
+        if (!member) return true;
         std::shared_ptr<T> result;
         if (!(this->*read)(*member, path + "." + name, result)) return false;
         set(std::move(result));
@@ -900,13 +960,13 @@ public:
     }
 
     template <typename T>
-    bool Elements(const Json& object, const char* name, const std::string& tag, const std::string& path,
-                  bool (Reader::*read)(const Json&, const std::string&, std::shared_ptr<T>&),
+    bool Elements(V object, const char* name, const std::string& tag, const std::string& path,
+                  bool (Reader::*read)(V, const std::string&, std::shared_ptr<T>&),
                   const std::function<void(std::vector<std::shared_ptr<T>>)>& set) {
         std::vector<std::shared_ptr<T>> elements;
         bool present = false;
         bool ok = Collection(object, name, tag, path,
-                             [&](const Json& value, const std::string& at) {
+                             [&](V value, const std::string& at) {
                                  std::shared_ptr<T> element;
                                  if (!(this->*read)(value, at, element)) return false;
                                  if (!element) return Fail(at, "a null element");
@@ -918,7 +978,7 @@ public:
         return ok;
     }
 
-    std::shared_ptr<Vantrel::RummyBoard> Board(const Json& value) {
+    std::shared_ptr<Vantrel::RummyBoard> Board(V value) {
         const std::string path = "RummyBoard";
         bool isNull = false;
         if (!Begin(value, kBoard, path, isNull)) return nullptr;
@@ -964,6 +1024,22 @@ public:
     }
 };
 
+// The board of a stored JSON value; nullptr, with the reader's reason in `error`.
+template <typename V>
+std::shared_ptr<Vantrel::RummyBoard> ReadBoard(V root, std::string& error) {
+    Reader<V> reader;
+    std::shared_ptr<Vantrel::RummyBoard> board;
+    try {
+        board = reader.Board(root);
+    } catch (const std::exception& failure) {
+        // The reader checks every type before it converts; this is a last line of defence.
+        reader.Fail("RummyBoard", failure.what());
+        board = nullptr;
+    }
+    if (!board) error = reader.error.empty() ? "not a saved game" : reader.error;
+    return board;
+}
+
 }  // namespace
 
 Json SavedGameCodec::ToJson(const Vantrel::RummyBoard& board) {
@@ -973,17 +1049,7 @@ Json SavedGameCodec::ToJson(const Vantrel::RummyBoard& board) {
 }
 
 std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromJson(const Json& json, std::string& error) {
-    Reader reader;
-    std::shared_ptr<Vantrel::RummyBoard> board;
-    try {
-        board = reader.Board(json);
-    } catch (const std::exception& failure) {
-        // The reader checks every type before it converts; this is a last line of defence.
-        reader.Fail("RummyBoard", failure.what());
-        board = nullptr;
-    }
-    if (!board) error = reader.error.empty() ? "not a saved game" : reader.error;
-    return board;
+    return ReadBoard(DocumentValue(json), error);
 }
 
 std::string SavedGameCodec::ToText(const Vantrel::RummyBoard& board) {
@@ -994,9 +1060,11 @@ std::string SavedGameCodec::ToText(const Vantrel::RummyBoard& board) {
 }
 
 std::shared_ptr<Vantrel::RummyBoard> SavedGameCodec::FromText(const std::string& text, std::string& error) {
-    auto parsed = JsonTags::Parse(text, error);
-    if (!parsed) return nullptr;
-    return FromJson(*parsed, error);
+    // Read through a tape of the text's values rather than a document: the same checks
+    // on the same values, without a node of its own for each of them.
+    const std::optional<JsonTape> tape = JsonTape::Read(text, error);
+    if (!tape) return nullptr;
+    return ReadBoard(tape->Root(), error);
 }
 
 std::string SavedGameCodec::Encode(const Vantrel::RummyBoard& board) { return EncodeReusingBuffers(board); }

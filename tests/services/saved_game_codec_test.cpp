@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "board_fixtures.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "rules/rummy_meld.h"
 #include "services/json_tags.h"
 #include "services/saved_game_check.h"
@@ -364,6 +366,95 @@ TEST_P(DamagedSavedGame, IsTurnedAwayLoggedAndLeftInTheStore) {
     EXPECT_TRUE(capture.Contains(Platform::LogLevel::Exception, "Could not read localSavedGame"));
     EXPECT_EQ(Platform::KeyValueStore::Shared().GetString(StorageManager::LOCAL_SAVED_GAME_KEY), stored);
     EXPECT_EQ(Vantrel::GameAccessLayer::GetCurrentGame(), Vantrel::GameType::None);
+}
+
+// The stored text is read through a tape of its values, not a document; both must read
+// every text alike. Texts of a real game, damaged at random and in ways a hand would
+// tamper with them (names twice, names escaped, members unknown), are read both ways:
+// refused alike with the same reason by the reader, or read into the same board.
+TEST(SavedGameText, IsReadAsItsJsonDocumentWouldBeWhateverItsDamage) {
+    ServicesTest::FreshStore(23);
+    auto board = ServicesTest::NewBoard();
+    ASSERT_TRUE(PlayUntil(*board, [](const RummyBoard& b) {
+        return b.Stage() == GameStage::Meld && b.Melds().size() >= 2;
+    }));
+    board->Players()[1]->SetName("Quote \" \xE2\x99\xA0");
+    board->Deck()->Cards().front()->SetData({{"note", "line\nbreak"}});
+    const std::string text = SavedGameCodec::ToText(*board);
+
+    auto replaceFirst = [&text](const std::string& from, const std::string& to) {
+        std::string changed = text;
+        const std::size_t at = changed.find(from);
+        return at == std::string::npos ? std::string() : changed.replace(at, from.size(), to);
+    };
+    std::vector<std::string> texts = {
+        text,
+        replaceFirst(R"("stage":)", R"("stage":"Draw","stage":)"),
+        replaceFirst(R"("stage":)", R"("stage":2,"stage":"Draw","stage2":)"),
+        replaceFirst(R"("stage":)", R"("\u0073tage":)"),
+        replaceFirst(R"("$type":"Vantrel.RummyBoard, Rummy")",
+                     R"("$type":"System.Object","\u0024type":"Vantrel.RummyBoard, Rummy")"),
+        replaceFirst(R"("deck":{)", R"("deck":{"$type":"Vantrel.RummyHand, Rummy",)"),
+        replaceFirst(R"("meldPoints":{)", R"("meldPoints":{"extra":1,)"),
+        replaceFirst(R"("meldPoints":{)", R"("meldPoints":{"$values":[1],)"),
+        replaceFirst(R"("data":{)", R"("data":{"note":5,)"),
+        replaceFirst(R"("data":{)", R"("data":{"z":"1","note":5,"note":"x",)"),
+        replaceFirst(R"("rank":)", R"("rank":1e400,"rank":)"),
+        replaceFirst(R"("rank":)", R"("rank":)" + std::string(30, '9') + R"(,"rank":)"),
+        replaceFirst(R"("playerSort":)", R"("unknown":[{"a":[null,true,-0.5e-3,"\ud83d\ude00"]}],"playerSort":)"),
+        replaceFirst(R"("players":)", R"("players":null,"players":)"),
+    };
+    // Random damage: a byte changed to one that JSON gives meaning to or to any byte, a
+    // byte removed, or a stretch repeated.
+    Platform::Random::Seed(31);
+    const std::string meaningful = "{}[],:\"\\0159-+.eE tnf\x80\xC3\xFF";
+    for (int i = 0; i < 400; ++i) {
+        std::string damaged = text;
+        const auto at = static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(text.size())));
+        switch (i % 4) {
+            case 0:
+                damaged[at] = meaningful[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(meaningful.size())))];
+                break;
+            case 1:
+                damaged[at] = static_cast<char>(Platform::Random::Range(0, 256));
+                break;
+            case 2:
+                damaged.erase(at, 1);
+                break;
+            default:
+                damaged.insert(at, text.substr(at, static_cast<std::size_t>(Platform::Random::Range(1, 40))));
+                break;
+        }
+        texts.push_back(std::move(damaged));
+    }
+
+    int read = 0;
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        const std::string& candidate = texts[n];
+        ASSERT_FALSE(candidate.empty());
+        // A card whose identifier is lost gets a new one from the seeded random source.
+        Platform::Random::Seed(n);
+        std::string tapeError;
+        const auto viaTape = SavedGameCodec::FromText(candidate, tapeError);
+        Platform::Random::Seed(n);
+        std::string documentError;
+        const auto document = JsonTags::Parse(candidate, documentError);
+        const auto viaDocument = document ? SavedGameCodec::FromJson(*document, documentError) : nullptr;
+        ASSERT_EQ(viaTape != nullptr, viaDocument != nullptr) << "text " << n << ": " << tapeError << " / " << documentError;
+        if (viaTape) {
+            const std::string tapeText = SavedGameCodec::ToText(*viaTape);
+            const std::string documentText = SavedGameCodec::ToText(*viaDocument);
+            const auto differ = std::mismatch(tapeText.begin(), tapeText.end(), documentText.begin(), documentText.end());
+            EXPECT_TRUE(tapeText == documentText)
+                << "text " << n << " read differently from: "
+                << tapeText.substr(static_cast<std::size_t>(differ.first - tapeText.begin()), 80) << " / "
+                << documentText.substr(static_cast<std::size_t>(differ.second - documentText.begin()), 80);
+            ++read;
+        } else if (document) {
+            EXPECT_EQ(tapeError, documentError) << "text " << n;
+        }
+    }
+    EXPECT_GT(read, 10);
 }
 
 TEST(DeeplyNestedSavedGame, IsTurnedAwayWithoutExhaustingTheStack) {
