@@ -59,6 +59,12 @@ public:
         Count();
         return ofRank[static_cast<std::size_t>(rank)];
     }
+    /// KnownCards::JokersLeft with the hand as the exclusion.
+    int Jokers() {
+        if (!known) return 0;
+        Count();
+        return jokers;
+    }
 
 private:
     static constexpr int RANKS = 16;
@@ -67,18 +73,31 @@ private:
         if (counted) return;
         counted = true;
         auto add = [this](const PlayingCard& card) {
+            if (card.Suit() == PlayingCardSuit::Jokers) {
+                ++jokers;
+                return;
+            }
             const int rank = card.Rank();
             const int s = static_cast<int>(card.Suit());
-            if (rank < 0 || rank >= RANKS || card.Suit() == PlayingCardSuit::Jokers) return;
+            if (rank < 0 || rank >= RANKS) return;
             if (s >= 0 && s < 4) ++ofSuit[static_cast<std::size_t>(s)][static_cast<std::size_t>(rank)];
             ++ofRank[static_cast<std::size_t>(rank)];
         };
+        // The hand's identities side by side: every card left is looked up among them.
+        std::vector<Platform::Uuid> heldIds;
+        heldIds.reserve(held.Cards().size());
+        for (const auto& card : held) {
+            if (card) heldIds.push_back(card->UniqueId());
+        }
+        auto isHeld = [&heldIds](const PlayingCard& card) {
+            return std::find(heldIds.begin(), heldIds.end(), card.UniqueId()) != heldIds.end();
+        };
         for (const auto& card : *known->CardsLeft()) {
-            if (card && card->Suit() != PlayingCardSuit::Jokers && !held.ContainsCard(card)) add(*card);
+            if (card && !isHeld(*card)) add(*card);
         }
         // The top discard is a card the player could still take.
         const auto top = known->DiscardPile() ? known->DiscardPile()->GetLastCard() : nullptr;
-        if (top && !held.ContainsCard(top)) add(*top);
+        if (top && !isHeld(*top)) add(*top);
     }
 
     const KnownCards* known;
@@ -86,6 +105,7 @@ private:
     bool counted = false;
     std::array<std::array<int, RANKS>, 4> ofSuit{};
     std::array<int, RANKS> ofRank{};
+    int jokers = 0;
 };
 
 ComputerPlayer::ComputerPlayer(BoardPtr gameBoard)
@@ -269,10 +289,14 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     auto hand = board->HandForPlayer(board->CurrentPlayer());
     if (!hand) return 0;
 
-    RummyHand trialHand(*hand);
+    // No meld or layoff could hold the card: nothing to score.
+    if (!hand->MayJoinCandidates(*card, board->Melds())) return 0;
+    // The hand's own card objects and a copy of the card: the candidates are only scored.
+    RummyHand trialHand;
+    trialHand.SetCards(hand->Cards());
     trialHand.AppendCard(card->Copy());
     MeldMoveList layoffs = trialHand.ComputePossibleLayoffs(*board);
-    MeldList melds = trialHand.ComputePossibleMelds();
+    MeldList melds = trialHand.ComputeMeldsOfOwnCards();
 
     int layoffScore = 0;
     for (const auto& layoff : layoffs) {
@@ -380,7 +404,6 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, 
 
     const bool hardOrExpert = IsHardOrExpert(difficulty);
     const bool expert = difficulty == Vantrel::Difficulty::Expert;
-    const auto& known = forBoard->KnownCards();
     auto left = [&](int r, PlayingCardSuit s) { return counts.OfSuit(r, s); };
     auto leftOfRank = [&](int r) { return counts.OfRank(r); };
     // The cards that would extend a pair of neighbours of one suit at either end.
@@ -393,7 +416,7 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, 
     };
 
     int connections = 0;
-    const int jokerWeight = 5 * (known ? known->JokersLeft(held) : 0);
+    const int jokerWeight = 5 * counts.Jokers();
     for (const auto& h : held) {
         if (h == card) continue;
         if (h->Rank() == rank) {
@@ -450,7 +473,9 @@ ComputerPlayer::MeldMovePtr ComputerPlayer::ComputeMeldMove(const BoardPtr& forB
     if (!forBoard) return nullptr;
     auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return nullptr;
-    MeldList melds = hand->ComputePossibleMelds();
+    // The candidates hold the hand's own cards while they are scored; the one chosen
+    // becomes a meld of copies below, as the hand analysis hands them out.
+    MeldList melds = hand->ComputeMeldsOfOwnCards();
     MeldMoveList best;
     int bestScore = 0;
     auto consider = [&](const MeldMovePtr& candidate, int score) {
@@ -497,6 +522,9 @@ ComputerPlayer::MeldMovePtr ComputerPlayer::ComputeMeldMove(const BoardPtr& forB
 
     if (best.empty()) return nullptr;
     MeldMovePtr chosen = best[static_cast<std::size_t>(Pick(static_cast<int>(best.size())))];
+    if (chosen->Meld() && chosen->Meld()->Type() != MeldType::Layoff) {
+        chosen->SetMeld(std::make_shared<RummyMeld>(*chosen->Meld()));
+    }
     const auto& meld = chosen->Meld();
     if (meld && meld->UnmappedJokers() && meld->UnmappedJokers()->Count() > 0) ComputerJokerMapping(chosen);
     return chosen;

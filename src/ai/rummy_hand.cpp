@@ -85,6 +85,73 @@ bool MayJoin(const RummyMeld& meld, const CardPtr& card) {
 /// never changed by a meld; a joker is, so the trial takes a copy of it.
 CardPtr TrialCard(const CardPtr& card) { return IsJoker(card) ? card->Copy() : card; }
 
+/// Gives `to` the type, rank, suit, identifier, player and multiplier of `from`.
+void CopyMeldValues(RummyMeld& to, const RummyMeld& from) {
+    to.SetUniqueId(from.UniqueId());
+    to.SetVariant(from.Variant());
+    to.SetType(from.Type());
+    to.SetPlayer(from.Player());
+    to.SetRank(from.Rank());
+    to.SetSeriesSuit(from.SeriesSuit());
+    to.SetMultiplier(from.Multiplier());
+}
+
+/// Room for a run candidate and the cards its extension may add, so that appending does
+/// not grow the list card by card.
+constexpr std::size_t CANDIDATE_ROOM = 8;
+
+/// A copy of a candidate for a variant built on it: the same values and natural card
+/// objects (a meld never changes a natural card, and every candidate holds the analysed
+/// collection's own), new copies of its jokers, whose faces the variant may change. A
+/// candidate that already places or holds free jokers is copied in full.
+MeldPtr CopyCandidate(const RummyMeld& meld) {
+    if (!meld.WildMaps().empty() || (meld.UnmappedJokers() && meld.UnmappedJokers()->Count() > 0)) {
+        return std::make_shared<RummyMeld>(meld);
+    }
+    auto copy = std::make_shared<RummyMeld>();
+    CopyMeldValues(*copy, meld);
+    auto& cards = copy->Cards();
+    cards.reserve(std::max<std::size_t>(CANDIDATE_ROOM, meld.Cards().size() + 3));
+    for (const auto& card : meld) cards.push_back(card->IsWildCard() ? card->Copy() : card);
+    return copy;
+}
+
+/// A new, empty candidate of the type with room for its cards.
+MeldPtr NewCandidate(MeldType type) {
+    auto meld = std::make_shared<RummyMeld>(type);
+    meld->Cards().reserve(CANDIDATE_ROOM);
+    return meld;
+}
+
+/// Makes `trial` a trial meld of `target` for the layoff search: the same values,
+/// mappings and free jokers, holding the target's card objects themselves rather than
+/// copies, in the trial's own lists (reused from one trial to the next). Adding cards to
+/// a trial only reorders its list and places its free jokers, so the target's cards stay
+/// as they are, unless the target holds a joker that the trial could place or take back
+/// (a free joker, one still Wild): such a target is copied in full.
+void MakeTrial(RummyMeld& trial, const RummyMeld& target) {
+    const bool shared = std::none_of(target.begin(), target.end(), [](const CardPtr& card) {
+        return IsJoker(card) || card->Type() == CardLibrary::CardType::Wild;
+    }) && std::none_of(target.WildMaps().begin(), target.WildMaps().end(), [](const auto& map) {
+        return map && map->Card() && map->Card()->Type() == CardLibrary::CardType::Wild;
+    });
+    if (!shared) {
+        trial = target;
+        return;
+    }
+    CopyMeldValues(trial, target);
+    trial.Cards().assign(target.Cards().begin(), target.Cards().end());
+    trial.WildMaps().assign(target.WildMaps().begin(), target.WildMaps().end());
+    auto& unmapped = *trial.UnmappedJokers();
+    unmapped.RemoveAllCards();
+    if (target.UnmappedJokers()) {
+        for (const auto& joker : *target.UnmappedJokers()) {
+            const int index = trial.IndexOfCard(joker);
+            if (index >= 0) unmapped.AppendCard(trial.Cards()[static_cast<std::size_t>(index)]);
+        }
+    }
+}
+
 /// The cards of a layoff bundle while it is being found: the hand's own objects, in the
 /// order they join. Only a bundle that is listed becomes a meld of copies.
 using Bundle = std::vector<CardPtr>;
@@ -160,6 +227,13 @@ RummyHand::MeldList RummyHand::ComputePossibleMelds() const {
     return ComputeMeldsForCards(copy);
 }
 
+RummyHand::MeldList RummyHand::ComputeMeldsOfOwnCards() const {
+    // A list of its own over the same card objects: the analysis sorts the list only.
+    CardCollection view;
+    view.SetCards(cards);
+    return ComputeMeldsForCards(view);
+}
+
 RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) const {
     MeldList output;
     playerHand.Sort(CardSort::SuitRank);
@@ -197,7 +271,7 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
             const bool wrap = IsNaturalSuit(suit) && aceInSuit[static_cast<int>(suit)] && seriesLen < MAX_RUN &&
                               prev->Rank() + jokerCount >= KING;
             if ((wrap ? 1 : 0) + seriesLen + jokerCount > 2) {
-                auto meld = std::make_shared<RummyMeld>(MeldType::Series);
+                auto meld = NewCandidate(MeldType::Series);
                 for (int k = index - seriesLen; k < index; ++k) {
                     if (!IsJoker(cards[k])) meld->AppendCard(cards[k]);
                 }
@@ -225,7 +299,7 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
                 }
                 if (meld->Count() == 1 && jokerCount > 0 && wrap && meld->Cards()[0]->Rank() == QUEEN) {
                     // Queen, joker as king, ace.
-                    auto copy = std::make_shared<RummyMeld>(*meld);
+                    auto copy = CopyCandidate(*meld);
                     PlaceJoker(*copy, jokers[0], suit, KING);
                     for (const auto& ace : cards) {
                         if (ace->Rank() == ACE && ace->Suit() == suit) {
@@ -257,18 +331,18 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     for (int rank = ACE; rank <= KING; ++rank) {
         const int naturals = naturalsOfRank[rank];
         if (naturals + jokerCount <= 2) continue;
-        auto meld = std::make_shared<RummyMeld>(MeldType::Rank);
+        auto meld = NewCandidate(MeldType::Rank);
         for (const auto& card : cards) {
             if (card->Rank() == rank && !IsJoker(card) && IsNaturalSuit(card->Suit())) meld->AppendCard(card);
         }
         if (naturals > 2) output.push_back(meld);
         if (naturals > 1 && jokerCount > 0 && meld->Count() <= 3) {
-            auto copy = std::make_shared<RummyMeld>(*meld);
+            auto copy = CopyCandidate(*meld);
             copy->AppendCard(jokers[0]->Copy());
             output.push_back(copy);
         }
         if (naturals > 0 && jokerCount >= 2 && meld->Count() <= 2) {
-            auto copy = std::make_shared<RummyMeld>(*meld);
+            auto copy = CopyCandidate(*meld);
             copy->AppendCard(jokers[0]->Copy());
             copy->AppendCard(jokers[1]->Copy());
             output.push_back(copy);
@@ -286,7 +360,7 @@ void RummyHand::AddJokerMeldsForMeld(RummyMeld& meld, const CardPtr& joker, Meld
     const int before = start - 1;
 
     if (ends.low->Rank() > ACE) {
-        auto copy = std::make_shared<RummyMeld>(meld);
+        auto copy = CopyCandidate(meld);
         PlaceJoker(*copy, joker, suit, ends.low->Rank() - 1);
         ExtendDown(*copy, playerHand, before);
         ExtendUp(*copy, playerHand, start);
@@ -294,7 +368,7 @@ void RummyHand::AddJokerMeldsForMeld(RummyMeld& meld, const CardPtr& joker, Meld
         newMelds.push_back(copy);
     }
     if (ends.high->Rank() <= QUEEN) {
-        auto copy = std::make_shared<RummyMeld>(meld);
+        auto copy = CopyCandidate(meld);
         PlaceJoker(*copy, joker, suit, ends.high->Rank() + 1);
         ExtendUp(*copy, playerHand, start);
         ExtendDown(*copy, playerHand, before);
@@ -302,7 +376,7 @@ void RummyHand::AddJokerMeldsForMeld(RummyMeld& meld, const CardPtr& joker, Meld
         newMelds.push_back(copy);
     }
     if (!ends.highAce && ends.high->Rank() == KING) {
-        auto copy = std::make_shared<RummyMeld>(meld);
+        auto copy = CopyCandidate(meld);
         PlaceJoker(*copy, joker, suit, ACE);
         ExtendDown(*copy, playerHand, before);
         ExtendUp(*copy, playerHand, start);
@@ -314,7 +388,7 @@ void RummyHand::AddJokerMeldsForMeld(RummyMeld& meld, const CardPtr& joker, Meld
 void RummyHand::AddMiddleJokerMeld(const RummyMeld& meld, const CardPtr& joker, MeldList& newMelds, int seriesLen,
                                    const CardCollection& playerHand, int i) const {
     const auto& first = meld.Cards().front();
-    auto copy = std::make_shared<RummyMeld>(meld);
+    auto copy = CopyCandidate(meld);
     PlaceJoker(*copy, joker, first->Suit(), first->Rank() + 1);
     copy->AppendCard(playerHand.Cards()[i]);
     ExtendDown(*copy, playerHand, i - seriesLen - 1);
@@ -334,7 +408,7 @@ void RummyHand::AddTwoJokerMeldsForMeld(RummyMeld& meld, const std::vector<CardP
     const int before = start - 1;
 
     auto place = [&](int first, int second) {
-        auto copy = std::make_shared<RummyMeld>(meld);
+        auto copy = CopyCandidate(meld);
         PlaceJoker(*copy, jokers[0], suit, first);
         PlaceJoker(*copy, jokers[1], suit, second);
         ExtendDown(*copy, playerHand, before);
@@ -358,15 +432,23 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
     std::vector<MeldPtr> targets;
     targets.reserve(tableMelds.size());
     for (const auto& meld : tableMelds) {
-        if (meld) targets.push_back(std::make_shared<RummyMeld>(*meld));
+        if (!meld) continue;
+        auto target = std::make_shared<RummyMeld>();
+        MakeTrial(*target, *meld);
+        targets.push_back(std::move(target));
     }
 
+    // The trials and bundles of one candidate after another, in the same lists.
+    RummyMeld combined;
+    RummyMeld jokerTrial;
+    Bundle layoff;
+    Bundle jokerLayoff;
     for (const auto& card : cards) {
         for (const auto& target : targets) {
             if (!MayJoin(*target, card) || !target->CanAddCard(card)) continue;
-            RummyMeld combined(*target);
+            MakeTrial(combined, *target);
             combined.AppendCard(TrialCard(card));
-            Bundle layoff{card};
+            layoff.assign(1, card);
             ChainLayoff(*this, combined, layoff);
             ListLayoff(layoff, *target, player, result);
 
@@ -376,9 +458,9 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
             // taken (the card itself a joker, the second joker placed elsewhere).
             for (const auto& joker : jokers) {
                 if (joker->UniqueId() == card->UniqueId()) continue;
-                Bundle jokerLayoff = layoff;
+                jokerLayoff.assign(layoff.begin(), layoff.end());
                 if (!BundleHolds(jokerLayoff, joker)) jokerLayoff.push_back(joker);
-                RummyMeld jokerTrial(*target);
+                MakeTrial(jokerTrial, *target);
                 jokerTrial.AppendCard(TrialCard(card));
                 jokerTrial.AppendCard(joker->Copy());
                 ChainLayoff(*this, jokerTrial, jokerLayoff);
@@ -420,6 +502,38 @@ std::vector<CardPtr> RummyHand::ComputeDiscardMelds(const CardCollection& discar
         if (card->Type() == CardLibrary::CardType::Wild) card->RevertWildTransform();
     }
     return result;
+}
+
+bool RummyHand::MayJoinCandidates(const CardLibrary::PlayingCard& card, const std::vector<MeldPtr>& tableMelds) const {
+    if (card.Suit() == PlayingCardSuit::Jokers || card.IsWildCard()) return true;
+    // Ranks on a run's circle: the ace is 1 below the two and 14 above the king.
+    auto nearInRun = [](int a, int b) {
+        auto distance = [](int x, int y) { return x > y ? x - y : y - x; };
+        int best = distance(a, b);
+        if (a == ACE) best = std::min(best, distance(KING + 1, b));
+        if (b == ACE) best = std::min(best, distance(a, KING + 1));
+        return best <= 2;
+    };
+    int jokerCount = 0;
+    int ofRank = 1;  // the card itself
+    for (const auto& held : cards) {
+        if (IsJoker(held)) {
+            ++jokerCount;
+            continue;
+        }
+        if (held->IsWildCard()) return true;
+        if (held->Rank() == card.Rank()) ++ofRank;
+        if (held->Suit() == card.Suit() && nearInRun(held->Rank(), card.Rank())) return true;
+    }
+    // Two jokers make a run of any single card; a set needs three cards with its jokers.
+    if (jokerCount >= 2 || ofRank + jokerCount > 2) return true;
+    for (const auto& meld : tableMelds) {
+        if (!meld) continue;
+        for (const auto& onTable : *meld) {
+            if (onTable->Suit() == card.Suit() || onTable->Rank() == card.Rank()) return true;
+        }
+    }
+    return false;
 }
 
 void RummyHand::AddMeldMove(const std::shared_ptr<MeldMove>& move, MeldMoveList& moves) {

@@ -38,6 +38,10 @@ public:
     /// ComputeMeldsForCards on a copy of the hand: the hand keeps its order, the natural
     /// cards of the candidates are the copies (same identities as the hand's cards).
     MeldList ComputePossibleMelds() const;
+    /// The same candidates, in the same order, holding the hand's own natural card
+    /// objects instead of copies (the hand keeps its order; jokers are copies as always).
+    /// For callers that only read the candidates, or copy the one they keep.
+    MeldList ComputeMeldsOfOwnCards() const;
 
     /// Candidate runs (with their joker variants) in SuitRank order of the runs, then
     /// candidate sets by rank 1 to 13. Sorts `playerHand` by SuitRank. Natural cards are
@@ -62,6 +66,13 @@ public:
     /// The same against the melds of the board and its current player.
     std::vector<CardPtr> ComputeDiscardMelds(const CardLibrary::CardCollection& discardPile,
                                              const RummyBoard& board) const;
+
+    /// False when `card` (a natural card), added to this hand, can be in no meld candidate
+    /// of the hand and in no layoff onto `tableMelds`: with at most one joker in hand, no
+    /// card of its suit within two ranks of it (the ace next to both the two and the
+    /// king), too few of its rank for a set, and no table meld holding a card of its suit
+    /// or rank. True whenever a candidate might hold it (the test is quick, not complete).
+    bool MayJoinCandidates(const CardLibrary::PlayingCard& card, const std::vector<MeldPtr>& tableMelds) const;
 
     /// Appends `move` unless `moves` already holds a move that Equals it.
     static void AddMeldMove(const std::shared_ptr<MeldMove>& move, MeldMoveList& moves);
