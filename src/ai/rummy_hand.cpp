@@ -37,10 +37,40 @@ void PlaceJoker(RummyMeld& meld, const CardPtr& joker, PlayingCardSuit suit, int
     meld.AppendCard(copy);
 }
 
+/// Whether a face of `meld` is next to the natural `card` in a run of its suit: one rank
+/// apart, the ace next to both the two and the king.
+bool NextToAFace(const RummyMeld& meld, const CardLibrary::PlayingCard& card) {
+    const int rank = card.Rank();
+    return std::any_of(meld.begin(), meld.end(), [&card, rank](const CardPtr& own) {
+        if (own->Suit() != card.Suit()) return false;
+        const int other = own->Rank();
+        return other == rank + 1 || other + 1 == rank || (rank == ACE && other == KING) ||
+               (rank == KING && other == ACE);
+    });
+}
+
+/// A cheap necessary condition of `meld.CanAddCard(card)`, so that the full test (a trial
+/// of the faces, after a sort of the meld) runs only for cards it may accept: a set takes
+/// only a card of its rank; a run only a card of its suit and, while it holds no free
+/// joker to bridge a gap, only one next to a card it holds (any other natural card would
+/// leave a gap). Jokers and melds of any other type always go to the full test.
+bool MayJoin(const RummyMeld& meld, const CardPtr& card) {
+    if (IsJoker(card)) return true;
+    switch (meld.Type()) {
+        case MeldType::Series:
+            if (card->Suit() != meld.SeriesSuit()) return false;
+            return meld.ContainsWildCards() || NextToAFace(meld, *card);
+        case MeldType::Rank:
+            return card->Rank() == meld.Rank();
+        default:
+            return true;
+    }
+}
+
 /// Appends playerHand[index] when it is a natural card of the run's suit that the run accepts.
 void ExtendWith(RummyMeld& meld, const CardCollection& playerHand, int index) {
     const auto& card = playerHand.Cards()[index];
-    if (IsJoker(card) || card->Suit() != meld.SeriesSuit()) return;
+    if (IsJoker(card) || card->Suit() != meld.SeriesSuit() || !MayJoin(meld, card)) return;
     if (meld.CanAddCard(card)) meld.AppendCard(card);
 }
 
@@ -72,13 +102,6 @@ RunEnds FindRunEnds(RummyMeld& meld) {
         ends.low = meld.Cards()[1];
     }
     return ends;
-}
-
-/// A cheap necessary condition of `meld.CanAddCard(card)`: a run takes no natural card
-/// of another suit (it would make the run invalid), so the trial copy that the full test
-/// makes is skipped for those.
-bool MayJoin(const RummyMeld& meld, const CardPtr& card) {
-    return IsJoker(card) || meld.Type() != MeldType::Series || card->Suit() == meld.SeriesSuit();
 }
 
 /// The card itself for a trial meld that only tests what may join: a natural card is
