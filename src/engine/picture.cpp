@@ -2,9 +2,18 @@
 
 #include <SDL.h>
 
-namespace Engine {
+#include <atomic>
 
-Texture::Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+namespace Engine {
+namespace {
+std::uint64_t NextTextureId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+}  // namespace
+
+Texture::Texture(SDL_Texture* texture, int width, int height)
+    : texture_(texture), id_(NextTextureId()), width_(width), height_(height) {}
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (pixels_) SDL_FreeSurface(pixels_);
@@ -13,6 +22,7 @@ Texture::~Texture() {
 void Texture::KeepPixels(SDL_Surface* pixels) {
     if (pixels_) SDL_FreeSurface(pixels_);
     pixels_ = pixels;
+    id_ = NextTextureId();
 }
 
 std::shared_ptr<Picture> Picture::Whole(std::shared_ptr<Texture> texture, const std::string& name) {

@@ -2,6 +2,7 @@
 // A picture: a region of a GPU texture with its natural size and optional slice
 // borders (nine-slice drawing keeps the corners unscaled). Pictures are shared by
 // std::shared_ptr; the texture is freed with its last picture.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     SDL_Texture* Handle() const { return texture_; }
+    /// An identity of the texture and its kept pixels that no other texture, nor these
+    /// pixels replaced, ever has again (unlike an address, which a later texture may get).
+    std::uint64_t Id() const { return id_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     /// Takes ownership of an ARGB8888 copy of the texture's pixels.
@@ -28,6 +32,7 @@ public:
 
 private:
     SDL_Texture* texture_;
+    std::uint64_t id_;
     int width_;
     int height_;
     SDL_Surface* pixels_ = nullptr;

@@ -51,16 +51,22 @@ void Renderer::DrawRegion(const Picture& picture, float sx, float sy, float sw, 
         // unscaled when that rectangle has the source's size.
         const SDL_Rect placed{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
                               static_cast<int>(dest.h)};
-        const SDL_Surface* pixels = picture.texture->Pixels();
         Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
-        if (flip == SDL_FLIP_NONE && pixels && pixelTarget_ && placed.w == source.w && placed.h == source.h &&
+        if (flip == SDL_FLIP_NONE && picture.texture->Pixels() && pixelTarget_ &&
             SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
             SoftwareRaster::BlitsLikeSdl(format, red, green, blue, alpha)) {
-            const ClipRect clip = clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
-            SDL_RenderFlush(renderer_);
-            SoftwareRaster::Blit(pixelTarget_, {clip.x, clip.y, clip.w, clip.h}, pixels, format, source.x, source.y,
-                                 source.w, source.h, placed.x, placed.y, red, green, blue, alpha);
-            return;
+            const ClipRect clip = CurrentClip();
+            const SDL_Surface* pixels = placed.w == source.w && placed.h == source.h
+                                            ? picture.texture->Pixels()
+                                            : StretchedLikeSdl(*picture.texture, format, source, placed, clip);
+            if (pixels) {
+                const bool stretched = pixels != picture.texture->Pixels();
+                SDL_RenderFlush(renderer_);
+                SoftwareRaster::Blit(pixelTarget_, {clip.x, clip.y, clip.w, clip.h}, pixels, format,
+                                     stretched ? 0 : source.x, stretched ? 0 : source.y, placed.w, placed.h, placed.x,
+                                     placed.y, red, green, blue, alpha);
+                return;
+            }
         }
         SDL_SetTextureColorMod(texture, red, green, blue);
         SDL_SetTextureAlphaMod(texture, alpha);
@@ -75,7 +81,7 @@ void Renderer::DrawRegion(const Picture& picture, float sx, float sy, float sw, 
         // Texel (u, v) -> local point -> world point -> target pixel (y down).
         const Affine2 texelToLocal{w / sw, 0, 0, -h / sh, x - sx * w / sw, y + h + sy * h / sh};
         const Affine2 worldToTarget{1, 0, 0, -1, 0, static_cast<float>(height_)};
-        const ClipRect clip = clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
+        const ClipRect clip = CurrentClip();
         // What SDL has queued must land first.
         SDL_RenderFlush(renderer_);
         SoftwareRaster::DrawQuad(pixelTarget_, {clip.x, clip.y, clip.w, clip.h}, pixels, {sx, sy, sw, sh},
@@ -131,8 +137,20 @@ void Renderer::FillRect(const Affine2& world, float x, float y, float w, float h
         Vector2 p1 = world.Apply({x + w, y + h});
         SDL_FRect rect{std::min(p0.x, p1.x), static_cast<float>(height_) - std::max(p0.y, p1.y),
                        std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-        SDL_SetRenderDrawColor(renderer_, ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
-                               ChannelByte(color.a));
+        const Uint8 red = ChannelByte(color.r), green = ChannelByte(color.g), blue = ChannelByte(color.b);
+        const Uint8 alpha = ChannelByte(color.a);
+        if (pixelTarget_) {
+            // As SDL's software renderer places a filled rectangle: truncated, at least a
+            // pixel each way.
+            const ClipRect clip = CurrentClip();
+            SDL_RenderFlush(renderer_);
+            SoftwareRaster::FillRect(pixelTarget_, {clip.x, clip.y, clip.w, clip.h},
+                                     {static_cast<int>(rect.x), static_cast<int>(rect.y),
+                                      std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)},
+                                     red, green, blue, alpha);
+            return;
+        }
+        SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
         SDL_RenderFillRectF(renderer_, &rect);
         return;
     }
@@ -190,6 +208,30 @@ void Renderer::PushClip(float x, float y, float w, float h) {
 void Renderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
     ApplyClip();
+}
+
+Renderer::ClipRect Renderer::CurrentClip() const {
+    return clips_.empty() ? ClipRect{0, 0, width_, height_} : clips_.back();
+}
+
+const SDL_Surface* Renderer::StretchedLikeSdl(const Texture& texture, Uint32 format, const SDL_Rect& source,
+                                              const SDL_Rect& placed, const ClipRect& clip) {
+    // SDL's software renderer stretches a texture of linear scale mode (4-byte texels)
+    // into a temporary of the placed size and blits that: from the whole source region
+    // when the placed rectangle leaves the target, else from the part the clip keeps,
+    // which is the whole region only when the clip cuts nothing off.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (placed.w <= 0 || placed.h <= 0 || SDL_GetTextureScaleMode(texture.Handle(), &scaleMode) != 0 ||
+        scaleMode != SDL_ScaleModeLinear ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+        return nullptr;
+    }
+    const bool leavesTarget =
+        placed.x < 0 || placed.y < 0 || placed.x + placed.w > width_ || placed.y + placed.h > height_;
+    const bool clipped = placed.x < clip.x || placed.y < clip.y || placed.x + placed.w > clip.x + clip.w ||
+                         placed.y + placed.h > clip.y + clip.h;
+    if (!leavesTarget && clipped) return nullptr;
+    return stretched_.Stretched(texture, {source.x, source.y, source.w, source.h}, placed.w, placed.h);
 }
 
 void Renderer::ApplyClip() {

@@ -3,14 +3,17 @@
 // map is axis-aligned, triangles otherwise), nine-slice pictures, coloured meshes and
 // clipping. Coordinates are logical screen pixels with the origin at the lower left
 // and y growing upwards; the renderer flips them for SDL.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math_types.h"
 #include "engine/picture.h"
+#include "engine/stretched_picture_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace Engine {
 
@@ -61,22 +64,33 @@ public:
     void PushClip(float x, float y, float w, float h);
     void PopClip();
 
+    /// The pictures a software frame has stretched to the sizes it draws them at.
+    const StretchedPictureCache& Stretched() const { return stretched_; }
+
     /// Quads drawn since the counter was reset (frame statistics).
     int DrawCalls() const { return drawCalls_; }
     void ResetDrawCalls() { drawCalls_ = 0; }
 
 private:
+    struct ClipRect {
+        int x, y, w, h;
+    };
     void ApplyClip();
+    ClipRect CurrentClip() const;
+    /// The source region stretched to the placed rectangle's size as SDL would stretch
+    /// it before its blit there, or null where SDL would stretch otherwise.
+    const SDL_Surface* StretchedLikeSdl(const Texture& texture, std::uint32_t format, const SDL_Rect& source,
+                                        const SDL_Rect& placed, const ClipRect& clip);
 
     SDL_Renderer* renderer_;
     SDL_Surface* pixelTarget_ = nullptr;
     int width_;
     int height_;
     int drawCalls_ = 0;
-    struct ClipRect {
-        int x, y, w, h;
-    };
     std::vector<ClipRect> clips_;
+    /// Half-size cards, scaled panels' text: a few megabytes hold every size a table shows.
+    StretchedPictureCache stretched_{kStretchedBudgetBytes};
+    static constexpr std::size_t kStretchedBudgetBytes = 8u << 20;
 };
 
 }  // namespace Engine

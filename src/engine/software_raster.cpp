@@ -323,4 +323,56 @@ void SoftwareRaster::Blit(SDL_Surface* target, Clip clip, const SDL_Surface* sou
     }
 }
 
+void SoftwareRaster::FillRect(SDL_Surface* target, Clip clip, Clip rect, std::uint8_t red, std::uint8_t green,
+                              std::uint8_t blue, std::uint8_t alpha) {
+    if (!target) return;
+    const int left = std::max({rect.x, clip.x, 0});
+    const int top = std::max({rect.y, clip.y, 0});
+    const int right = std::min({rect.x + rect.w, clip.x + clip.w, target->w});
+    const int bottom = std::min({rect.y + rect.h, clip.y + clip.h, target->h});
+    if (left >= right || top >= bottom) return;
+    const std::uint32_t keep = 255 - alpha;
+    const std::uint32_t premultiplied[4] = {DivideTruncated255(std::uint32_t{blue} * alpha),
+                                            DivideTruncated255(std::uint32_t{green} * alpha),
+                                            DivideTruncated255(std::uint32_t{red} * alpha), alpha};
+    const std::uint32_t opaque = (premultiplied[3] << 24) | (premultiplied[2] << 16) | (premultiplied[1] << 8) |
+                                 premultiplied[0];
+    auto* pixels = static_cast<std::uint32_t*>(target->pixels);
+    const int pitch = target->pitch / 4;
+    for (int row = top; row < bottom; ++row) {
+        std::uint32_t* out = pixels + row * pitch;
+        int column = left;
+        if (keep == 0) {
+            std::fill(out + left, out + right, opaque);
+            continue;
+        }
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keepLanes = _mm_set1_epi16(static_cast<short>(keep));
+        const __m128i colour = _mm_set_epi16(
+            static_cast<short>(premultiplied[3]), static_cast<short>(premultiplied[2]),
+            static_cast<short>(premultiplied[1]), static_cast<short>(premultiplied[0]),
+            static_cast<short>(premultiplied[3]), static_cast<short>(premultiplied[2]),
+            static_cast<short>(premultiplied[1]), static_cast<short>(premultiplied[0]));
+        for (; column + 4 <= right; column += 4) {
+            const __m128i targets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + column));
+            const __m128i low = _mm_add_epi16(
+                DivideTruncated255(_mm_mullo_epi16(_mm_unpacklo_epi8(targets, zero), keepLanes)), colour);
+            const __m128i high = _mm_add_epi16(
+                DivideTruncated255(_mm_mullo_epi16(_mm_unpackhi_epi8(targets, zero), keepLanes)), colour);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; column < right; ++column) {
+            const std::uint32_t d = out[column];
+            std::uint32_t result = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                const std::uint32_t value = DivideTruncated255(((d >> (8 * channel)) & 255) * keep) + premultiplied[channel];
+                result |= value << (8 * channel);
+            }
+            out[column] = result;
+        }
+    }
+}
+
 }  // namespace Engine

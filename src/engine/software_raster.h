@@ -7,7 +7,9 @@
 // Upright unscaled copies that are tinted or faded go through SDL's generic per-pixel
 // blitter, three to five times slower than an untinted copy, and untinted ones through
 // blitters that blend one pixel at a time; Blit draws both with the integer arithmetic
-// of the routine SDL picks, four pixels at a time, so the pixels are SDL's own.
+// of the routine SDL picks, four pixels at a time, so the pixels are SDL's own. A
+// translucent rectangle over the whole screen (a dialog's dimming) costs SDL's blended
+// fill several milliseconds a frame; FillRect blends it the same way four pixels at a time.
 #include <cstdint>
 
 #include "engine/math_types.h"
@@ -49,6 +51,12 @@ public:
     static void Blit(SDL_Surface* target, Clip clip, const SDL_Surface* source, std::uint32_t textureFormat,
                      int sourceX, int sourceY, int width, int height, int targetX, int targetY, std::uint8_t red,
                      std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
+
+    /// Fills `rect` of `target` (ARGB8888) inside `clip` with the colour blended as
+    /// SDL's blended fill does: the colour premultiplied by its alpha, the target kept
+    /// by the rest, every product divided by 255 and truncated.
+    static void FillRect(SDL_Surface* target, Clip clip, Clip rect, std::uint8_t red, std::uint8_t green,
+                         std::uint8_t blue, std::uint8_t alpha);
 };
 
 }  // namespace Engine

@@ -55,6 +55,9 @@ public:
     /// The one computer player of the game: every computer seat and the person's hints.
     ComputerPlayer& Computer() { return *computer; }
     void SetHooks(Hooks value) { hooks = std::move(value); }
+    /// The owner of the loop's sequences on the scheduler, which are its computations
+    /// (computer moves and hints) and nothing else: a harness times them by it.
+    std::weak_ptr<const void> SequenceOwner() const { return lifetime; }
     /// Whether the computer also plays the person's seat (the simulator). Default false.
     void SetComputerPlaysLocalSeat(bool value) { computerPlaysLocalSeat = value; }
 

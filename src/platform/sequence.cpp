@@ -62,10 +62,7 @@ Scheduler::SequenceId Scheduler::Start(Sequence sequence, std::weak_ptr<const vo
     bool hasOwner = owner.owner_before(none) || none.owner_before(owner);
     SequenceId id = nextId_++;
     tasks_.push_back(Task{id, sequence.Release(), std::move(owner), hasOwner});
-    Sequence::Handle root = tasks_.back().root;
-    ++resuming_;
-    root.resume();
-    --resuming_;
+    Resume(tasks_.back().root, tasks_.back().owner);
     auto it = std::find_if(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.id == id; });
     if (it == tasks_.end()) return 0;
     if (it->root.done() || it->stopRequested) {
@@ -142,14 +139,26 @@ void Scheduler::ResumeWhere(bool endOfFramePhase) {
                 break;
         }
         if (!due) continue;
-        ++resuming_;
-        leaf.resume();
-        --resuming_;
+        Resume(leaf, it->owner);
         // The vector may have grown while the sequence ran; find the task again.
         it = std::find_if(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.id == id; });
         if (it != tasks_.end()) Arm(*it);
     }
     RemoveFinished();
+}
+
+void Scheduler::Resume(std::coroutine_handle<> handle, const std::weak_ptr<const void>& owner) {
+    ++resuming_;
+    if (observer_) {
+        // The task may move while the sequence runs (others start): keep its owner.
+        const std::weak_ptr<const void> kept = owner;
+        observer_->BeforeResume(kept);
+        handle.resume();
+        observer_->AfterResume(kept);
+    } else {
+        handle.resume();
+    }
+    --resuming_;
 }
 
 void Scheduler::RemoveFinished() {

@@ -160,6 +160,18 @@ public:
     double Now() const { return now_; }
     std::uint64_t FrameCount() const { return frame_; }
 
+    /// Told just before and just after every run of a sequence (the first one in Start
+    /// included) with the sequence's owner, so that a harness can time the work of one
+    /// owner's sequences. Runs may nest: a sequence may start another.
+    class ResumeObserver {
+    public:
+        virtual ~ResumeObserver() = default;
+        virtual void BeforeResume(const std::weak_ptr<const void>& owner) = 0;
+        virtual void AfterResume(const std::weak_ptr<const void>& owner) = 0;
+    };
+    /// The observer (null for none), which outlives the scheduler or is unset before.
+    void SetResumeObserver(ResumeObserver* observer) { observer_ = observer; }
+
 private:
     struct Task {
         SequenceId id;
@@ -173,6 +185,8 @@ private:
     void Arm(Task& task);
     void ResumeWhere(bool endOfFramePhase);
     void RemoveFinished();
+    /// Resumes `handle` of a task owned by `owner`, told to the observer.
+    void Resume(std::coroutine_handle<> handle, const std::weak_ptr<const void>& owner);
 
     std::vector<Task> tasks_;
     SequenceId nextId_ = 1;
@@ -180,6 +194,7 @@ private:
     std::uint64_t frame_ = 0;
     bool inEndOfFrame_ = false;
     int resuming_ = 0;
+    ResumeObserver* observer_ = nullptr;
 };
 
 }  // namespace Platform

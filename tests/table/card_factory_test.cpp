@@ -1,10 +1,12 @@
 // The card factory: faces, shadows and group markers by card, the theme's card back
 // served as "Theme/CardBack", and card pictures really drawn (red and black inks, the
 // four-colour deck, court portraits, theme colours on the back).
+#include <cmath>
 #include <set>
 
 #include "engine/assets.h"
 #include "engine/image.h"
+#include "engine/renderer.h"
 #include "services/settings_access_layer.h"
 #include "services/theme_table.h"
 #include "table/card_art.h"
@@ -22,11 +24,13 @@ struct InkCount {
     int red = 0, black = 0, blue = 0, green = 0, gold = 0, white = 0, total = 0;
 };
 
-/// Counts the inks of the screen pixels of a card drawn at (cx, cy) at scale 1.
-InkCount CountInks(Engine::App& app, int cx, int cy) {
+/// Counts the inks of the screen pixels of a card drawn at (cx, cy) at `scale`.
+InkCount CountInks(Engine::App& app, int cx, int cy, float scale = 1) {
     InkCount count;
-    for (int y = cy - CardArt::CARD_HEIGHT / 2 + 2; y < cy + CardArt::CARD_HEIGHT / 2 - 2; ++y) {
-        for (int x = cx - CardArt::CARD_WIDTH / 2 + 2; x < cx + CardArt::CARD_WIDTH / 2 - 2; ++x) {
+    const int halfWidth = static_cast<int>(CardArt::CARD_WIDTH * scale / 2) - 2;
+    const int halfHeight = static_cast<int>(CardArt::CARD_HEIGHT * scale / 2) - 2;
+    for (int y = cy - halfHeight; y < cy + halfHeight; ++y) {
+        for (int x = cx - halfWidth; x < cx + halfWidth; ++x) {
             Color c = app.PixelAt(x, y);
             ++count.total;
             if (c.r > 0.6f && c.g < 0.3f && c.b < 0.3f) ++count.red;
@@ -204,6 +208,47 @@ TEST_F(CardFactoryTest, TheFourColourSwitchRepaintsCardsOnScreenAndIsKept) {
     Frame();
     EXPECT_GT(CountInks(app, 300, 500).red, 1500);
     EXPECT_GT(CountInks(app, 600, 500).black, 1500);
+}
+
+TEST_F(CardFactoryTest, CardsDrawnAtHalfSizeShowTheFourColourSwitchAndAThemesBackAtOnce) {
+    // As on a meld table: the frame draws them from stretched copies of their pictures
+    // that it keeps, which must never outlive a repainted face or another theme's back.
+    CardController* diamond = MakeCard("9D", {300, 500, 0});
+    CardController* hidden = MakeCard("6C", {600, 500, 0});
+    hidden->HideCard();
+    for (CardController* card : {diamond, hidden}) card->Object()->SetLocalScale({0.5f, 0.5f, 1});
+    auto backColour = [&] {
+        Color sum{0, 0, 0, 0};
+        for (int y = 480; y < 520; ++y) {
+            for (int x = 580; x < 620; ++x) {
+                Color c = app.PixelAt(x, y);
+                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+            }
+        }
+        return sum;
+    };
+    Frame();
+    ASSERT_GT(app.GetRenderer()->Stretched().Count(), 0u);
+    InkCount twoColours = CountInks(app, 300, 500, 0.5f);
+    EXPECT_GT(twoColours.red, 300);
+    EXPECT_EQ(twoColours.blue, 0);
+    const Color western = backColour();
+
+    Vantrel::SettingsAccessLayer::UpdateFourColourDeck(true);
+    Vantrel::SettingsAccessLayer::UpdateTheme("Ocean");
+    Frame();
+    InkCount fourColours = CountInks(app, 300, 500, 0.5f);
+    EXPECT_GT(fourColours.blue, 300);
+    EXPECT_EQ(fourColours.red, 0);
+    const Color ocean = backColour();
+    EXPECT_GT(std::fabs(ocean.r - western.r) + std::fabs(ocean.g - western.g) + std::fabs(ocean.b - western.b), 40.f);
+
+    // And back again: the first face and back, as drawn before.
+    Vantrel::SettingsAccessLayer::UpdateFourColourDeck(false);
+    Vantrel::SettingsAccessLayer::UpdateTheme("Western");
+    Frame();
+    EXPECT_EQ(CountInks(app, 300, 500, 0.5f).red, twoColours.red);
+    EXPECT_EQ(backColour(), western);
 }
 
 TEST_F(CardFactoryTest, EachThemeColoursItsBack) {
