@@ -147,3 +147,42 @@ TEST(SequenceTest, ASequenceMayStopItselfAndStartOthers) {
     scheduler.Tick(0.1);
     EXPECT_EQ(log, (std::vector<std::string>{"child start", "child waited", "child next frame", "child end of frame"}));
 }
+
+TEST(SequenceTest, AResumeObserverSeesEveryRunWithItsOwnerNestedRunsInside) {
+    // What a harness that times one owner's sequences sees: each run bracketed, the
+    // first one inside Start included, a sequence started from another inside its run,
+    // and a sequence waiting for another seen as its own task's run.
+    struct Log : Scheduler::ResumeObserver {
+        void BeforeResume(const std::weak_ptr<const void>& owner) override { entries.push_back("(" + Name(owner)); }
+        void AfterResume(const std::weak_ptr<const void>& owner) override { entries.push_back(Name(owner) + ")"); }
+        std::string Name(const std::weak_ptr<const void>& owner) const {
+            if (!owner.owner_before(first) && !first.owner_before(owner)) return "first";
+            if (!owner.owner_before(second) && !second.owner_before(owner)) return "second";
+            return "none";
+        }
+        std::weak_ptr<const void> first, second;
+        std::vector<std::string> entries;
+    };
+    auto firstOwner = std::make_shared<const int>(1);
+    auto secondOwner = std::make_shared<const int>(2);
+    Log observer;
+    observer.first = firstOwner;
+    observer.second = secondOwner;
+    Scheduler scheduler;
+    scheduler.SetResumeObserver(&observer);
+    std::vector<std::string> log;
+    auto starter = [&]() -> Sequence {
+        co_await NextFrame();
+        scheduler.Start(Outer(log), secondOwner);
+    };
+    scheduler.Start(starter(), firstOwner);
+    scheduler.Tick(0.1);  // the starter's run starts the outer one inside it
+    scheduler.Tick(0.1);  // the inner sequence, then the outer one, within one run
+    scheduler.Tick(0.1);
+    scheduler.SetResumeObserver(nullptr);
+    scheduler.Tick(0.1);
+    EXPECT_EQ(observer.entries, (std::vector<std::string>{"(first", "first)", "(first", "(second", "second)", "first)",
+                                                          "(second", "second)", "(second", "second)"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer start", "inner start", "inner done", "outer after inner",
+                                             "outer done"}));
+}
