@@ -15,7 +15,7 @@
 //              does not make a frame slow), worst_any the slowest of any iteration;
 //   computer   the most time one frame spent in the computer player (its move and hint
 //              computations, not the showing of their moves), at its fastest likewise.
-// A frame over 8 ms at its fastest is named on standard error.
+// Frames over 8 ms at their fastest are counted on standard error, the slowest named.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -240,13 +240,23 @@ public:
         total += milliseconds;
         ++frames;
     }
-    /// Names on standard error the frames over the budget at their fastest.
+    /// Names on standard error how many frames are over the budget at their fastest,
+    /// and the slowest five.
     void NameSlowFrames(const std::string& moment) const {
+        std::vector<std::size_t> slow;
         for (std::size_t frame = 0; frame < fastest.size(); ++frame) {
-            if (fastest[frame] > kWorstBudgetMilliseconds) {
-                std::fprintf(stderr, "%s: frame %zu takes %.2f ms\n", moment.c_str(), frame, fastest[frame]);
-            }
+            if (fastest[frame] > kWorstBudgetMilliseconds) slow.push_back(frame);
         }
+        if (slow.empty()) return;
+        std::sort(slow.begin(), slow.end(), [this](std::size_t a, std::size_t b) { return fastest[a] > fastest[b]; });
+        std::string named;
+        for (std::size_t i = 0; i < slow.size() && i < 5; ++i) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%sframe %zu (%.2f ms)", i ? ", " : "", slow[i], fastest[slow[i]]);
+            named += text;
+        }
+        std::fprintf(stderr, "%s: %zu frames over %.0f ms, the slowest %s\n", moment.c_str(), slow.size(),
+                     kWorstBudgetMilliseconds, named.c_str());
     }
     void Report(benchmark::State& state, int framesPerIteration) const {
         auto largest = [](const std::vector<double>& values) {
