@@ -114,6 +114,18 @@ PicturePtr Assets::PictureFromSurface(SDL_Surface* surface, const std::string& n
     return Picture::Whole(std::move(owner), name);
 }
 
+PicturePtr Assets::OpaquePictureFromSurface(SDL_Surface* surface, const std::string& name) {
+    if (!surface || !State().renderer) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
+    if (!texture) {
+        Platform::Log::Error("Picture \"" + name + "\" could not be made: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return Picture::Whole(std::make_shared<Texture>(texture, surface->w, surface->h), name);
+}
+
 void Assets::RegisterPicture(const std::string& resourcePath, PicturePtr picture) {
     if (picture) {
         State().pictures[resourcePath] = std::move(picture);

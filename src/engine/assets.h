@@ -64,6 +64,10 @@ public:
 
     /// A picture made from a surface (the surface is not freed).
     static PicturePtr PictureFromSurface(SDL_Surface* surface, const std::string& name);
+    /// An opaque picture made from a surface (not freed): drawn without blending and
+    /// with no copy of its pixels kept, so that a picture over the whole screen drawn at
+    /// its own size is a plain copy (the software renderer's cheapest drawing).
+    static PicturePtr OpaquePictureFromSurface(SDL_Surface* surface, const std::string& name);
     /// Serves a picture drawn by code under a resource path: later loads of that path
     /// answer it (until Clear). A null picture withdraws it.
     static void RegisterPicture(const std::string& resourcePath, PicturePtr picture);

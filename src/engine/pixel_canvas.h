@@ -62,10 +62,10 @@ public:
     PicturePtr ToPicture(const std::string& name) const;
     /// Writes the canvas to a PNG file (RGBA); false when it cannot be written.
     bool SavePng(const std::string& path) const;
-
-private:
     /// A new RGBA surface of the canvas (the caller frees it); null when out of memory.
     SDL_Surface* ToSurface() const;
+
+private:
 
     int width;
     int height;

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "services/json_tags.h"
+#include "services/settings_access_layer.h"
 
 namespace {
 
@@ -200,6 +201,27 @@ const ThemeConfiguration* ThemeTable::GetConfigurationForTheme(const std::string
     const Table& table = State();
     auto found = table.byId.find(themeId);
     return found == table.byId.end() ? nullptr : &table.order[found->second];
+}
+
+ThemeConfiguration ThemeTable::ConfigurationOrFallback(const std::string& themeId) {
+    using Vantrel::SettingsAccessLayer;
+    if (const ThemeConfiguration* record = GetConfigurationForTheme(themeId)) return *record;
+    if (const ThemeConfiguration* fallback = GetConfigurationForTheme(SettingsAccessLayer::DEFAULT_THEME)) {
+        Platform::Log::Warning("No theme \"" + themeId + "\" in the theme table; showing \"" + fallback->Id() + "\"");
+        return *fallback;
+    }
+    const Table& table = State();
+    if (!table.order.empty()) {
+        Platform::Log::Warning("No theme \"" + themeId + "\" nor the default in the theme table; showing \"" +
+                               table.order.front().Id() + "\"");
+        return table.order.front();
+    }
+    Platform::Log::Warning("The theme table is empty; showing a plain theme");
+    ThemeConfiguration plain;
+    plain.id = SettingsAccessLayer::DEFAULT_THEME;
+    plain.name = plain.id;
+    plain.color = {150, 40, 40};
+    return plain;
 }
 
 void ThemeTable::Load(const std::vector<ThemeConfiguration>& themes) { Fill(State(), themes); }

@@ -24,6 +24,10 @@ public:
     /// The record with that identifier, or nullptr (loads first when needed). The pointer
     /// stays valid until the table is reset.
     static const ThemeConfiguration* GetConfigurationForTheme(const std::string& themeId);
+    /// The record to show for `themeId`: its own, else the default theme's, else the
+    /// first of the table, else a plain record in the default theme's name (no table at
+    /// all). Each step down is logged as a warning.
+    static ThemeConfiguration ConfigurationOrFallback(const std::string& themeId);
 
     /// Parses a theme table text. Unknown keys are ignored; a record of the wrong shape
     /// is skipped with a warning. Nullopt, with the reason, when the text is no JSON array.

@@ -16,6 +16,7 @@
 #include "services/game_access_layer.h"
 #include "shell/game_dialog_set.h"
 #include "shell/game_scene_controls.h"
+#include "shell/theme_manager.h"
 #include "table/card_factory.h"
 #include "table/game_scene_script.h"
 #include "table/game_table_builder.h"
@@ -57,6 +58,8 @@ GameSceneScript* GameScene::Build(int playerCount) {
     const Vantrel::GameMode mode = Vantrel::GameAccessLayer::GetCurrentGameMode();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
+    // The chosen theme's surface and decorations lie under the whole table.
+    ThemeManager::Place(canvas, ThemePosition::Game);
     GameObject::Create("CardFactory", canvas)->AddComponent<CardFactory>();
     GameObject* playArea = GameObject::Create("PlayArea", canvas);
     playArea->SetSize({GameTableLayout::kReferenceWidth, GameTableLayout::kReferenceHeight});

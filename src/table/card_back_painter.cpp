@@ -70,9 +70,9 @@ Pattern PatternForTheme(const std::string& themeId) {
     return static_cast<Pattern>(hash % 4);
 }
 
-Engine::PicturePtr Paint(const ThemeConfiguration& theme, const std::string& pictureName) {
+Engine::PixelCanvas PaintCanvas(const ThemeConfiguration& theme, std::optional<Color> baseColor) {
     ThemeColor themeColor = theme.Color();
-    Color base = Color::FromBytes(themeColor.r, themeColor.g, themeColor.b);
+    Color base = baseColor.value_or(Color::FromBytes(themeColor.r, themeColor.g, themeColor.b));
     float innerRadius = std::max(3.f, CardArt::CORNER_RADIUS - MARGIN / 2);
 
     Engine::PixelCanvas canvas(CardArt::CARD_WIDTH, CardArt::CARD_HEIGHT);
@@ -92,7 +92,11 @@ Engine::PicturePtr Paint(const ThemeConfiguration& theme, const std::string& pic
     canvas.StrokeRoundedRect(MARGIN - 1.5f, MARGIN - 1.5f, W - 2 * MARGIN + 3, H - 2 * MARGIN + 3, innerRadius + 1.5f, 1.5f,
                              GOLD);
     canvas.StrokeRoundedRect(0, 0, W, H, CardArt::CORNER_RADIUS, 1.2f, Color{0.55f, 0.55f, 0.58f});
-    return canvas.ToPicture(pictureName);
+    return canvas;
+}
+
+Engine::PicturePtr Paint(const ThemeConfiguration& theme, const std::string& pictureName) {
+    return PaintCanvas(theme).ToPicture(pictureName);
 }
 
 }  // namespace CardBackPainter

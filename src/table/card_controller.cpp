@@ -39,6 +39,12 @@ void CardController::Start() {
 }
 
 void CardController::OnEnable() {
+    // A card hidden while the theme changed (deep in the deck) comes back with the new back.
+    CardFactory* factory = CardFactory::Shared();
+    if (factory && cardBack && factory->spriteForCardBack() &&
+        (!cardBack->GetPicture() || cardBack->GetPicture()->texture != factory->spriteForCardBack()->texture)) {
+        cardBack->SetPicture(factory->spriteForCardBack());
+    }
     // A new theme's back reaches the cards already on the table.
     backSubscription = CardFactory::CardBackUpdated().Subscribe([this](const Engine::PicturePtr& back) {
         if (!cardBack) return;

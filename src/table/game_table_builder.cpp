@@ -154,9 +154,9 @@ GameView* Build(GameObject* playArea, int playerCount) {
     // The melding area.
     view->meldModeSurface = GameObject::Create("MeldModeSurface", viewObject);
     view->baseMeldImage = AddPanel("MeldingArea", view->meldModeSurface, kMeldingArea, kMeldingAreaColor,
-                                   {0.55f, 0.75f, 0.6f, 1}, 3);
+                                   kMeldingAreaOutline, 3);
     AddLabel("MeldingHint", view->baseMeldImage, "Drop cards here to meld", 22,
-             {0, kMeldingArea.height / 2 - 22, kMeldingArea.width, 30}, {0.75f, 0.88f, 0.8f, 1});
+             {0, kMeldingArea.height / 2 - 22, kMeldingArea.width, 30}, {1, 1, 1, 0.8f});
     view->meldHighlight = AddHighlight("MeldHighlight", view->meldModeSurface, kMeldingArea.Centre(),
                                        {kMeldingArea.width + 30, kMeldingArea.height + 30});
     view->meldDiscardImage = Place("MeldDiscardTarget", view->meldModeSurface, kMeldDiscardTarget);

@@ -13,11 +13,13 @@ class GameView;
 
 namespace GameTableBuilder {
 
-// The table's colours.
-inline const Engine::Color kMeldTableColor{0.04f, 0.16f, 0.1f, 1};
-inline const Engine::Color kMeldTableOutline{0.2f, 0.42f, 0.3f, 1};
-inline const Engine::Color kMeldingAreaColor{0.08f, 0.26f, 0.17f, 1};
-inline const Engine::Color kPileColor{0.03f, 0.14f, 0.09f, 1};
+// The table's colours. Its places are shades over the theme's surface, which shows
+// through them, so that they suit every theme.
+inline const Engine::Color kMeldTableColor{0, 0, 0, 0.26f};
+inline const Engine::Color kMeldTableOutline{1, 1, 1, 0.24f};
+inline const Engine::Color kMeldingAreaColor{0, 0, 0, 0.2f};
+inline const Engine::Color kMeldingAreaOutline{1, 1, 1, 0.5f};
+inline const Engine::Color kPileColor{0, 0, 0, 0.34f};
 inline const Engine::Color kButtonColor{0.86f, 0.63f, 0.2f, 1};
 inline const Engine::Color kButtonTextColor{0.13f, 0.08f, 0.02f, 1};
 inline const Engine::Color kDiscardTargetColor{0.95f, 0.8f, 0.3f, 1};

@@ -20,28 +20,12 @@ Served& Current() {
     return served;
 }
 
-ThemeConfiguration RecordForTheme(const std::string& themeId) {
-    if (const ThemeConfiguration* record = ThemeTable::GetConfigurationForTheme(themeId)) return *record;
-    if (const ThemeConfiguration* fallback =
-            ThemeTable::GetConfigurationForTheme(Vantrel::SettingsAccessLayer::DEFAULT_THEME)) {
-        return *fallback;
-    }
-    auto themes = ThemeTable::Themes();
-    if (!themes.empty()) return themes.front();
-    // No theme table at all: a plain back in the default theme's name.
-    ThemeConfiguration plain;
-    plain.id = Vantrel::SettingsAccessLayer::DEFAULT_THEME;
-    plain.name = plain.id;
-    plain.color = {150, 40, 40};
-    return plain;
-}
-
 }  // namespace
 
 Engine::PicturePtr ThemeCardBack::Serve() { return Serve(Vantrel::SettingsAccessLayer::GetTheme()); }
 
 Engine::PicturePtr ThemeCardBack::Serve(const std::string& themeId) {
-    Engine::PicturePtr back = CardBackPainter::Paint(RecordForTheme(themeId), RESOURCE);
+    Engine::PicturePtr back = CardBackPainter::Paint(ThemeTable::ConfigurationOrFallback(themeId), RESOURCE);
     if (!back) return nullptr;
     Engine::Assets::RegisterPicture(RESOURCE, back);
     Current() = {themeId, back};

@@ -254,9 +254,9 @@ TEST_F(CardFactoryTest, CardsDrawnAtHalfSizeShowTheFourColourSwitchAndAThemesBac
 TEST_F(CardFactoryTest, EachThemeColoursItsBack) {
     struct Case {
         const char* theme;
-        bool blue;  // Ocean's back is blue, Western's brown
+        bool blue;  // Western's back is turquoise, Ocean's coral: each stands out on its table
     };
-    for (const Case& c : {Case{"Western", false}, Case{"Ocean", true}}) {
+    for (const Case& c : {Case{"Western", true}, Case{"Ocean", false}}) {
         Vantrel::SettingsAccessLayer::UpdateTheme(c.theme);
         CardController* card = MakeCard("2C", {300, 500, 0});
         card->HideCard();

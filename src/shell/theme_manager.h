@@ -1,0 +1,91 @@
+#pragma once
+// ThemeManager: the component that dresses a screen in the chosen theme. A scene places
+// it first under its canvas (Place), so that it draws below everything else there: the
+// theme's background picture over the whole visible screen, whatever its shape, and
+// the theme's decorations at their edges (ThemeDecoration). It follows the theme
+// setting at once ("Settings.ThemeUpdated") and then raises ThemeUpdated, to which
+// parts of the screen that take the theme's colour (ThemeButton) answer. A theme that
+// is not in the table shows the default theme; a theme without a background picture
+// gets a plain surface painted in its colour; a decoration whose picture or kind is
+// missing is left out. Each is logged. The manager that woke last is the active one.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/math_types.h"
+#include "engine/picture.h"
+#include "platform/subscription.h"
+#include "services/theme_configuration.h"
+
+struct SDL_Surface;
+namespace Engine {
+class GameObject;
+class Image;
+}  // namespace Engine
+
+/// Where a theme manager sits.
+enum class ThemePosition { None = -1, Main = 0, Game = 1 };
+
+class ThemeManager : public Engine::Component {
+public:
+    /// The active manager, or null.
+    static ThemeManager* Instance();
+    /// Makes a manager for a screen as the first child of `canvas` (an object with an
+    /// Engine::Canvas) and applies the current theme at once.
+    static ThemeManager* Place(Engine::GameObject* canvas, ThemePosition position);
+
+    /// The picture name of the table surface in a theme's "images".
+    static constexpr const char* BACKGROUND_IMAGE = "background";
+
+    /// Raised after a theme has been applied (also the first time).
+    Engine::Event ThemeUpdated;
+
+    // Template values: where the manager sits; the background picture it fills (the
+    // theme's picture cut to the screen's shape and stretched once to its pixels, so that
+    // drawing it is a plain copy).
+    ThemePosition position = ThemePosition::None;
+    Engine::Image* backgroundImage = nullptr;
+
+    /// The record of the theme shown now (the fallback's when the chosen one is missing).
+    const ThemeConfiguration& Theme() const { return theme; }
+    /// The theme's colour, opaque.
+    Engine::Color ThemeColor() const;
+    /// The decoration objects shown now, in the order of the theme's record.
+    const std::vector<Engine::GameObject*>& ActiveEffects() const { return activeEffects; }
+
+    /// Shows the theme of the setting: background, decorations; then ThemeUpdated.
+    void UpdateCurrentTheme();
+
+    void Awake() override;
+    void OnDestroy() override;
+    /// Keeps the background over the whole visible screen (which may change size).
+    void LateUpdate() override;
+
+private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+    /// The pixels of the theme's background picture, or of a plain surface painted in its
+    /// colour when it has none (logged); `name` says which.
+    SurfacePtr BackgroundFor(const ThemeConfiguration& record, std::string& name) const;
+    void PlaceDecorations();
+    /// Sizes the manager and its decorations' area to the visible screen and, when the
+    /// screen's pixels changed, fits the background to them anew.
+    void CoverScreen();
+
+    ThemeConfiguration theme;
+    // The background's own pixels (kept to fit them to a screen that changes size), their
+    // name, and the screen size in pixels the shown picture was fitted to.
+    SurfacePtr backgroundSource;
+    std::string backgroundName;
+    int fittedWidth = 0;
+    int fittedHeight = 0;
+    std::vector<Engine::GameObject*> activeEffects;
+    // The decorations' parent, sized to the visible screen.
+    Engine::GameObject* effectsArea = nullptr;
+    Platform::Subscription themeSubscription;
+};

@@ -1,0 +1,341 @@
+// The theme on the screens: the theme manager shows the chosen theme's surface and
+// decorations and follows a change at once; bad or missing records and pictures give
+// defaults and a log line; on the game table a change of theme reaches the surface and
+// the cards already dealt, and a headless screenshot per theme (build/screenshots/
+// theme_<id>.png) shows each theme's own surface with backs that stand out on it.
+#include "shell/theme_manager.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/headless_app.h"
+#include "engine/image.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "services/game_access_layer.h"
+#include "services/player_manager.h"
+#include "services/settings_access_layer.h"
+#include "services/storage_manager.h"
+#include "services/theme_table.h"
+#include "shell/game_scene.h"
+#include "shell/theme_art_catalogue.h"
+#include "shell/theme_decoration.h"
+#include "table/card_controller.h"
+#include "table/card_fan_controller.h"
+#include "table/game_scene_script.h"
+#include "table/game_table_layout.h"
+#include "table/game_view.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Platform::LogCapture;
+using Platform::LogLevel;
+using Vantrel::SettingsAccessLayer;
+
+const Engine::Texture* TextureOf(const Engine::PicturePtr& picture) { return picture ? picture->texture.get() : nullptr; }
+const Engine::Texture* TextureAt(const std::string& path) { return TextureOf(Engine::Assets::LoadPicture(path)); }
+
+std::string BackgroundName(const ThemeManager* manager) {
+    const Engine::PicturePtr& picture = manager->backgroundImage->GetPicture();
+    return picture ? picture->name : "";
+}
+
+std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> names;
+    for (GameObject* object : objects) names.push_back(object->Name());
+    return names;
+}
+
+TEST(ThemeDecorationTest, RecordsNameTheirMotionAndPlace) {
+    using Motion = ThemeDecoration::Motion;
+    const std::vector<std::pair<std::string, std::optional<Motion>>> motions = {
+        {"decoration", Motion::Still}, {"mover", Motion::Roll}, {"particles", Motion::Rise},
+        {"twinkle", Motion::Twinkle}, {"Mover", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [type, motion] : motions) EXPECT_EQ(ThemeDecoration::MotionFor(type), motion) << type;
+    const std::vector<std::pair<std::string, std::optional<Engine::Vector2>>> anchors = {
+        {"bottomLeft", Engine::Vector2{-1, -1}}, {"bottom", Engine::Vector2{0, -1}}, {"topRight", Engine::Vector2{1, 1}},
+        {"center", Engine::Vector2{0, 0}},       {"left", Engine::Vector2{-1, 0}},  {"middle", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& [position, anchor] : anchors) EXPECT_EQ(ThemeDecoration::AnchorFor(position), anchor) << position;
+}
+
+// The pictures in the themes' folders are the ones the game's painters paint (written by
+// rummy-theme-art-writer): a painter changed without writing them again shows here.
+TEST(ThemeArtCatalogueTest, TheThemesFoldersHoldWhatThePaintersPaint) {
+    ThemeTable::Reset();
+    for (const ThemeArtCatalogue::Entry& entry : ThemeArtCatalogue::Entries()) {
+        const std::string name = entry.themeId + "/" + entry.file;
+        const ThemeConfiguration* theme = ThemeTable::GetConfigurationForTheme(entry.themeId);
+        ASSERT_NE(theme, nullptr) << name;
+        const Engine::PixelCanvas painted = entry.paint(*theme);
+        const std::string path = Platform::Resources::Locate("Themes/" + name);
+        ASSERT_FALSE(path.empty()) << name;
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr) << name;
+        SDL_Surface* file = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(file, nullptr) << name;
+        EXPECT_EQ(file->w, painted.Width()) << name;
+        EXPECT_EQ(file->h, painted.Height()) << name;
+        int worst = 0;
+        for (int y = 0; y < std::min(file->h, painted.Height()); ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(file->pixels) + y * file->pitch;
+            for (int x = 0; x < std::min(file->w, painted.Width()); ++x) {
+                const Color c = painted.PixelAt(x, y);
+                // Transparent pixels carry no colour worth comparing.
+                const bool seen = c.a > 0.02f;
+                const int channels[4] = {seen ? Engine::ChannelByte(c.r) : row[x * 4], seen ? Engine::ChannelByte(c.g) : row[x * 4 + 1],
+                                         seen ? Engine::ChannelByte(c.b) : row[x * 4 + 2], Engine::ChannelByte(c.a)};
+                for (int k = 0; k < 4; ++k) worst = std::max(worst, std::abs(channels[k] - row[x * 4 + k]));
+            }
+        }
+        SDL_FreeSurface(file);
+        EXPECT_LE(worst, 2) << name << " differs from what its painter paints: run the theme_art target";
+    }
+    Engine::Assets::Clear();
+}
+
+class ThemeManagerTest : public HeadlessAppTest {
+protected:
+    void SetUp() override {
+        HeadlessAppTest::SetUp();
+        ThemeTable::Reset();
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+    }
+    void TearDown() override {
+        ThemeTable::Reset();
+        HeadlessAppTest::TearDown();
+    }
+    ThemeManager* Place() {
+        ThemeManager* placed = ThemeManager::Place(canvas, ThemePosition::Main);
+        updates = placed->ThemeUpdated.Subscribe([this] { ++updateCount; });
+        Frame();
+        return placed;
+    }
+
+    GameObject* canvas = nullptr;
+    Platform::Subscription updates;
+    int updateCount = 0;
+};
+
+TEST_F(ThemeManagerTest, ShowsTheChosenThemeOverTheScreenAndFollowsAChangeAtOnce) {
+    GameObject::Create("Content", canvas);
+    ThemeManager* manager = Place();
+    EXPECT_EQ(ThemeManager::Instance(), manager);
+    EXPECT_EQ(canvas->Child(0), manager->Object()) << "drawn below the screen's own objects";
+    EXPECT_EQ(manager->Theme().Id(), "Western");
+    EXPECT_EQ(BackgroundName(manager), "Themes/Western/Background.png");
+    EXPECT_FALSE(manager->backgroundImage->RaycastTarget());
+    EXPECT_EQ(Names(manager->ActiveEffects()), (std::vector<std::string>{"Cactus.png", "Tumbleweed.png"}));
+    // The surface covers the whole screen, at the screen's own pixels.
+    const Engine::PicturePtr& picture = manager->backgroundImage->GetPicture();
+    EXPECT_EQ(picture->width, 1920);
+    EXPECT_EQ(picture->height, 1080);
+    EXPECT_EQ(manager->backgroundImage->Object()->Size(), (Engine::Vector2{1920, 1080}));
+
+    updateCount = 0;
+    SettingsAccessLayer::UpdateTheme("Midnight");
+    EXPECT_EQ(updateCount, 1);
+    EXPECT_EQ(manager->Theme().Id(), "Midnight");
+    EXPECT_EQ(BackgroundName(manager), "Themes/Midnight/Background.png");
+    EXPECT_EQ(Names(manager->ActiveEffects()), (std::vector<std::string>{"Stars.png", "Moon.png"}));
+    Frame();
+    EXPECT_EQ(manager->Object()->FindChild("Decorations")->ChildCount(), 2u) << "the old decorations are gone";
+
+    GameObject::Destroy(manager->Object());
+    Frame();
+    EXPECT_EQ(ThemeManager::Instance(), nullptr);
+    SettingsAccessLayer::UpdateTheme("Ocean");  // no observer left behind
+}
+
+TEST_F(ThemeManagerTest, DecorationsMoveByTheirKindAndNeverLeaveTheScreen) {
+    SettingsAccessLayer::UpdateTheme("Ocean");
+    ThemeManager* manager = Place();
+    ASSERT_EQ(manager->ActiveEffects().size(), 1u);
+    auto* bubbles = manager->ActiveEffects()[0]->GetComponent<ThemeDecoration>();
+    ASSERT_EQ(bubbles->GetMotion(), ThemeDecoration::Motion::Rise);
+    ASSERT_GT(bubbles->Images().size(), 1u);
+    Engine::GameObject* first = bubbles->Images()[0]->Object();
+    std::vector<float> heights;
+    for (int step = 0; step < 5; ++step) {
+        heights.push_back(first->LocalPosition().y);
+        Frame(10);
+    }
+    // It rises (or starts again at the bottom once, having left at the top).
+    int rises = 0;
+    for (std::size_t i = 1; i < heights.size(); ++i) rises += heights[i] > heights[i - 1];
+    EXPECT_GE(rises, 3);
+    for (Engine::Image* image : bubbles->Images()) {
+        EXPECT_FALSE(image->RaycastTarget());
+        EXPECT_LE(std::abs(image->Object()->LocalPosition().x), 960.f);
+    }
+}
+
+TEST_F(ThemeManagerTest, BadOrMissingRecordsAndPicturesGiveDefaultsAndALogLine) {
+    // A record with nothing, one whose folder has no pictures, and decorations of an
+    // unknown kind and without their file.
+    ThemeConfiguration bare;
+    bare.id = "Bare";
+    bare.color = {200, 40, 90};
+    ThemeConfiguration empty;
+    empty.id = "NoFolder";
+    empty.images = {{"background", "Background.png"}, {"cardBack", "CardBack.png"}};
+    empty.prefabs = {{"Ghost.png", "decoration", "top"}, {"Cactus.png", "hover", "top"}, {"Cactus.png", "mover", "up"}};
+    ThemeTable::Load({bare, empty});
+    struct Case {
+        std::string chosen;
+        std::string shown;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"Bare", "Bare", "Theme \"Bare\" has no background picture"},
+        {"NoFolder", "NoFolder", "no picture for the decoration \"Ghost.png\""},
+        {"NoFolder", "NoFolder", "\"Cactus.png\" has an unknown type or position"},
+        {"NoFolder", "NoFolder", "\"Themes/NoFolder/Background.png\" not found"},
+        {"Gone", "Bare", "No theme \"Gone\" nor the default in the theme table"},
+    };
+    ThemeManager* manager = Place();
+    for (const Case& c : cases) {
+        SettingsAccessLayer::UpdateTheme("Western");  // a change to come back from
+        LogCapture capture;
+        SettingsAccessLayer::UpdateTheme(c.chosen);
+        Frame();
+        EXPECT_EQ(manager->Theme().Id(), c.shown) << c.chosen;
+        EXPECT_TRUE(capture.Contains(c.logged)) << c.logged;
+        EXPECT_TRUE(manager->ActiveEffects().empty()) << c.chosen;
+        // A plain surface in the shown theme's colour, over the whole screen.
+        ASSERT_NE(manager->backgroundImage->GetPicture(), nullptr) << c.chosen;
+        const Color middle = app.PixelAt(960, 540);
+        const Color expected = manager->ThemeColor();
+        EXPECT_NEAR(middle.r / (middle.g + 0.05f), expected.r / (expected.g + 0.05f), 0.6f) << c.chosen;
+    }
+    EXPECT_EQ(BackgroundName(manager), "Theme/PlainSurface/200,40,90");
+
+    // No theme table at all: a plain theme, still no crash.
+    ThemeTable::Load({});
+    LogCapture capture;
+    SettingsAccessLayer::UpdateTheme("Felt");
+    Frame();
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "The theme table is empty"));
+    EXPECT_EQ(manager->Theme().Id(), SettingsAccessLayer::DEFAULT_THEME);
+}
+
+// A game at the table of the "GameScene", dealt, with the theme chosen as the test says.
+class ThemedTableTest : public HeadlessAppTest {
+protected:
+    void SetUp() override {
+        HeadlessAppTest::SetUp();
+        ThemeTable::Reset();
+        StorageManager::Shutdown();
+        Vantrel::GameAccessLayer::Reset();
+        StorageManager::Start();
+        Vantrel::GameAccessLayer::Initialize();
+        players = std::make_unique<PlayerManager>();
+        PlayerManager::Initialize();
+        Vantrel::GameAccessLayer::UpdateCurrentGame(Vantrel::GameType::Single);
+        Vantrel::GameAccessLayer::UpdateCurrentGameMode(Vantrel::GameMode::Standard);
+        Vantrel::GameAccessLayer::UpdateLoadSavedGame(false);
+        SettingsAccessLayer::UpdateGameSpeed(Vantrel::GameSpeed::Zippy);
+    }
+    void TearDown() override {
+        players.reset();
+        StorageManager::Shutdown();
+        ThemeTable::Reset();
+        HeadlessAppTest::TearDown();
+    }
+    /// Builds the scene and lets the deal and the upturn play out.
+    void Deal() {
+        driver = GameScene::Build(2);
+        Frame(150);
+        ASSERT_NE(driver->View(), nullptr);
+        ASSERT_FALSE(driver->View()->deckFan->Cards().empty());
+    }
+    /// The mean colour of a square of the screen around a point of the table (reference
+    /// pixels from the screen's centre).
+    Color MeanAround(Engine::Vector2 point, int half = 12) {
+        Color sum{0, 0, 0, 0};
+        int count = 0;
+        for (int dy = -half; dy <= half; dy += 2) {
+            for (int dx = -half; dx <= half; dx += 2) {
+                const Color c = app.PixelAt(960 + static_cast<int>(point.x) + dx, 540 + static_cast<int>(point.y) + dy);
+                sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+                ++count;
+            }
+        }
+        return {sum.r / count, sum.g / count, sum.b / count, 1};
+    }
+    static float Distance(Color a, Color b) {
+        return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+    }
+    /// Where screenshots go: the build folder's screenshots.
+    static std::string ShotPath(const std::string& name) {
+        std::filesystem::create_directories(RUMMY_SCREENSHOT_DIR);
+        return (std::filesystem::path(RUMMY_SCREENSHOT_DIR) / name).string();
+    }
+
+    std::unique_ptr<PlayerManager> players;
+    GameSceneScript* driver = nullptr;
+};
+
+TEST_F(ThemedTableTest, AChangeOfThemeReachesTheSurfaceAndTheCardsAlreadyDealt) {
+    Deal();
+    ThemeManager* manager = ThemeManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->position, ThemePosition::Game);
+    GameView* view = driver->View();
+    for (const char* theme : {"Felt", "Ocean", "Western"}) {
+        SettingsAccessLayer::UpdateTheme(theme);
+        Frame();
+        const std::string folder = std::string("Themes/") + theme + "/";
+        EXPECT_EQ(BackgroundName(manager), folder + "Background.png") << theme;
+        const Engine::Texture* back = TextureAt(folder + "CardBack.png");
+        // Every card of the deck, the hidden ones deep in it too once they come up.
+        for (CardController* card : view->deckFan->Cards()) {
+            const bool hidden = !card->Object()->ActiveSelf();
+            if (hidden) card->Object()->SetActive(true);
+            EXPECT_EQ(TextureOf(card->cardBack->GetPicture()), back) << theme << (hidden ? " (hidden)" : "");
+            if (hidden) card->Object()->SetActive(false);
+        }
+        for (CardController* card : view->playerHands[1]->Cards()) {
+            EXPECT_EQ(TextureOf(card->cardBack->GetPicture()), back) << theme;
+        }
+    }
+}
+
+TEST_F(ThemedTableTest, EveryThemeHasItsOwnSurfaceAndBacksThatStandOutOnIt) {
+    Deal();
+    // A bare spot of the table (between the piles' status line and the opponent's meld
+    // table) and the middle of the deck's top card, off its medallion.
+    const Engine::Vector2 bareSpot{-735, 330};
+    const Engine::Box deck = GameTableLayout::kDeck;
+    const Engine::Vector2 onBack{deck.centerX, deck.centerY + 80};
+    std::vector<Color> surfaces, backs;
+    for (const ThemeConfiguration& theme : ThemeTable::Themes()) {
+        SettingsAccessLayer::UpdateTheme(theme.Id());
+        Frame(25);
+        ASSERT_TRUE(app.SaveScreenshot(ShotPath("theme_" + theme.Id() + ".png"))) << theme.Id();
+        const Color surface = MeanAround(bareSpot);
+        const Color back = MeanAround(onBack, 8);
+        EXPECT_GT(Distance(surface, back), 0.25f) << theme.Id() << ": the backs must stand out on the table";
+        for (const Color& other : surfaces) EXPECT_GT(Distance(surface, other), 0.08f) << theme.Id();
+        for (const Color& other : backs) EXPECT_GT(Distance(back, other), 0.15f) << theme.Id();
+        surfaces.push_back(surface);
+        backs.push_back(back);
+    }
+    EXPECT_EQ(surfaces.size(), 4u);
+}
+
+}  // namespace
