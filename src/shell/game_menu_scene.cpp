@@ -7,6 +7,8 @@
 #include "shell/game_menu_layout.h"
 #include "shell/instructions_dialog.h"
 #include "shell/statistics_dialog.h"
+#include "shell/theme_button.h"
+#include "shell/themes_dialog.h"
 #include "widgets/dialog_template.h"
 #include "widgets/picture_cache.h"
 
@@ -25,6 +27,9 @@ Engine::ObjectTemplate GameMenuScene::Template() {
         "GameMenuScene", GameMenuLayout::kTable, [](GameMenuScene& menu, const LayoutObjects<Id>& objects) {
             menu.statisticsTemplate = StatisticsDialog::Template();
             menu.instructionsTemplate = InstructionsDialog::Template();
+            menu.themesTemplate = ThemesDialog::Template();
+            objects.Root()->AddComponent<ThemeButton>()->role = ThemeButton::Role::Panel;
+            for (Id id : GameMenuLayout::kThemedButtons) objects[id]->AddComponent<ThemeButton>();
             menu.soundImage = objects[Id::SoundIcon]->AddComponent<Engine::Image>();
             menu.soundImage->SetRaycastTarget(false);
             menu.soundSprites[0] = PictureCache::Symbol(kSoundOffSymbol);
@@ -35,6 +40,7 @@ Engine::ObjectTemplate GameMenuScene::Template() {
             objects.OnClick(Id::SoundButton, [&menu] { menu.ToggleSounds(); });
             objects.OnClick(Id::SpeedButton, [&menu] { menu.ToggleGameSpeed(); });
             objects.OnClick(Id::FourColourButton, [&menu] { menu.ToggleFourColourDeck(); });
+            objects.OnClick(Id::ThemesButton, [&menu] { menu.ThemesTapped(); });
             objects.OnClick(Id::InstructionsButton, [&menu] { menu.InstructionsTapped(); });
             objects.OnClick(Id::StatisticsButton, [&menu] { menu.StatisticsTapped(); });
             objects.OnClick(Id::ForfeitButton, [&menu] { menu.ForfeitTapped(); });
@@ -102,6 +108,7 @@ void GameMenuScene::ToggleGameSpeed() {
     RefreshSpeed();
 }
 
+void GameMenuScene::ThemesTapped() { OpenOver(themesTemplate); }
 void GameMenuScene::InstructionsTapped() { OpenOver(instructionsTemplate); }
 void GameMenuScene::StatisticsTapped() { OpenOver(statisticsTemplate); }
 

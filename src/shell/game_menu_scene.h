@@ -1,7 +1,8 @@
 #pragma once
-// GameMenuScene: the menu the game table opens over the game. It switches the sounds,
-// the game speed (Normal, Fast, Zippy, Normal...) and the four-colour deck, opens the instructions and the
-// statistics over itself (their close closes the whole menu), returns to the main menu
+// GameMenuScene: the menu the game table opens over the game, in the theme's colours. It
+// switches the sounds, the game speed (Normal, Fast, Zippy, Normal...) and the
+// four-colour deck, opens the themes, the instructions and the statistics over itself
+// (their close closes the whole menu; a theme chosen there shows on the table at once), returns to the main menu
 // and starts the forfeit question. Its events, each raised once: DialogDone (the menu
 // has closed; the owner destroys it), ReturnToMain (the owner destroys it and loads the
 // main menu), ForfeitSelected (raised before the menu starts closing; the owner opens
@@ -28,10 +29,11 @@ public:
     /// The template the game table makes the menu from (GameMenuLayout).
     static Engine::ObjectTemplate Template();
 
-    // Template values: the dialogs it opens, the sound picture and its two pictures
+    // Template values: the dialogs it opens (statistics, instructions, themes), the sound picture and its two pictures
     // (0 sounds off, 1 sounds on), the speed button's caption.
     Engine::ObjectTemplate statisticsTemplate;
     Engine::ObjectTemplate instructionsTemplate;
+    Engine::ObjectTemplate themesTemplate;
     Engine::Image* soundImage = nullptr;
     Engine::PicturePtr soundSprites[2];
     Engine::TextLabel* soundCaption = nullptr;
@@ -42,6 +44,7 @@ public:
     void ToggleGameSpeed();
     /// Turns the four-colour deck on or off; the cards on the table change at once.
     void ToggleFourColourDeck();
+    void ThemesTapped();
     void InstructionsTapped();
     void StatisticsTapped();
     void ReturnToMainTapped();

@@ -8,13 +8,16 @@
 
 #include "dialogs/forfeit_alert_dialog.h"
 #include "dialogs/forfeit_alert_layout.h"
+#include "services/settings_access_layer.h"
 #include "services/statistics_access_layer.h"
+#include "services/theme_table.h"
 #include "shell/game_menu_layout.h"
 #include "shell/game_menu_scene.h"
 #include "shell/instructions_dialog.h"
 #include "shell/instructions_layout.h"
 #include "shell/statistics_dialog.h"
 #include "shell/statistics_layout.h"
+#include "shell/theme_button.h"
 #include "shell/themes_dialog.h"
 #include "shell/themes_layout.h"
 #include "widgets/palette.h"
@@ -61,7 +64,10 @@ TEST_F(DialogScreenshotsTest, EachDialogRestsWhereItsTableSays) {
         Shoot(GameMenuScene::Template(), "game_menu.png");
         EXPECT_TRUE(Shows(Inside(kTable, Id::ForfeitButton), Palette::kWarningButton));
         EXPECT_TRUE(Shows(Inside(kTable, Id::CloseButton), Palette::kMainButton));
-        EXPECT_TRUE(Shows(Inside(kTable, Id::SpeedButton), Palette::kOtherButton));
+        // The other buttons wear the accent of the theme (the default one here).
+        const ThemeConfiguration theme =
+            ThemeTable::ConfigurationOrFallback(Vantrel::SettingsAccessLayer::GetTheme());
+        EXPECT_TRUE(Shows(Inside(kTable, Id::SpeedButton), ThemeButton::AccentColor(theme)));
         Engine::GameObject::Destroy(dialog);
     }
     {

@@ -12,9 +12,14 @@
 #include "engine/image.h"
 #include "engine/text_label.h"
 #include "services/settings_access_layer.h"
+#include "services/theme_table.h"
 #include "shell/game_menu_layout.h"
 #include "shell/instructions_dialog.h"
 #include "shell/statistics_dialog.h"
+#include "shell/theme_button.h"
+#include "shell/theme_manager.h"
+#include "shell/themes_dialog.h"
+#include "widgets/picture_cache.h"
 #include "widgets/screen_test.h"
 
 namespace {
@@ -140,6 +145,44 @@ TEST_F(GameMenuSceneTest, ClosingTheInstructionsOrTheStatisticsClosesTheWholeMen
     EXPECT_EQ(events, std::vector<std::string>{"done"});
     Frame(kPopFrames);
     EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(GameMenuSceneTest, TheMenuWearsTheThemeAndAThemeChosenOverItShowsAtOnce) {
+    ThemeTable::Reset();
+    SettingsAccessLayer::UpdateTheme("Western");
+    ThemeManager::Place(canvas, ThemePosition::Game);
+    Open();
+    const ThemeConfiguration western = *ThemeTable::GetConfigurationForTheme("Western");
+    const ThemeConfiguration midnight = *ThemeTable::GetConfigurationForTheme("Midnight");
+    // Left of the caption, the button's own colour: the theme's accent.
+    const Engine::Vector2 onSpeed = ScreenPoint(kTable.PlacedBox(Id::SpeedButton).Centre() + Engine::Vector2{-220, 0});
+    const Engine::Color shown = app.PixelAt(static_cast<int>(onSpeed.x), static_cast<int>(onSpeed.y));
+    const Engine::Color accent = ThemeButton::AccentColor(western);
+    EXPECT_NEAR(shown.r, accent.r, 0.03f);
+    EXPECT_NEAR(shown.g, accent.g, 0.03f);
+    EXPECT_NEAR(shown.b, accent.b, 0.03f);
+
+    TapPart(kTable, Id::ThemesButton);
+    auto* themes = dynamic_cast<ThemesDialog*>(menu->OpenDialog());
+    ASSERT_NE(themes, nullptr);
+    Frame(kPopFrames);
+    // What choosing a theme on that screen does.
+    SettingsAccessLayer::UpdateTheme("Midnight");
+    auto pictureOf = [this](Id id) {
+        return menu->Object()->FindInChildren(kTable.Part(id).name)->GetComponent<Engine::Image>()->GetPicture();
+    };
+    for (Id id : GameMenuLayout::kThemedButtons) {
+        EXPECT_EQ(pictureOf(id), PictureCache::RoundedRectangle(kTable.Part(id).box.Size(),
+                                                                ThemeButton::AccentColor(midnight)))
+            << kTable.Part(id).name;
+    }
+    EXPECT_EQ(pictureOf(Id::ForfeitButton),
+              PictureCache::RoundedRectangle(kTable.Part(Id::ForfeitButton).box.Size(), Palette::kWarningButton));
+    // The themes screen's close closes the whole menu.
+    themes->DismissSelected();
+    Frame(kPopFrames);
+    EXPECT_EQ(events, std::vector<std::string>{"done"});
+    ThemeTable::Reset();
 }
 
 }  // namespace
