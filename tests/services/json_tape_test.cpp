@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/random.h"
 #include "services/json_tags.h"
 
 namespace {
+
+constexpr int kRandomTexts = 30000;
 
 using Json = JsonTags::Json;
 
@@ -181,6 +184,26 @@ TEST(JsonTapeTest, TakesExactlyTheTextsTheJsonLibraryTakesAndHoldsItsValues) {
             EXPECT_NE(tapeError.find("parse error"), std::string::npos) << tapeError;
         }
     }
+}
+
+// Short random texts of the characters JSON gives meaning to: the tape takes each that
+// the library takes, with the same values.
+TEST(JsonTapeTest, TakesTheSameRandomShortTextsAsTheJsonLibrary) {
+    const std::string alphabet = std::string("{}[],:\"\\/ 0119-+.eEtrufalsn\xC3\xA9\xED\xA0\xF0\x9F\x98") + '\0';
+    Platform::Random::Seed(5);
+    int taken = 0;
+    for (int i = 0; i < kRandomTexts; ++i) {
+        std::string text(static_cast<std::size_t>(Platform::Random::Range(1, 13)), ' ');
+        for (char& c : text) c = alphabet[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(alphabet.size())))];
+        std::string error;
+        const auto tape = JsonTape::Read(text, error);
+        const auto document = JsonTags::Parse(text, error);
+        ASSERT_EQ(tape.has_value(), document.has_value()) << "\"" << text << "\"";
+        if (!tape) continue;
+        ExpectSameValues(tape->Root(), *document, text);
+        ++taken;
+    }
+    EXPECT_GT(taken, 100);
 }
 
 TEST(JsonTapeTest, AMemberNamedTwiceHasItsLastValueAtTheFirstPlace) {
