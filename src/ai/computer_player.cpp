@@ -289,13 +289,17 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     auto hand = board->HandForPlayer(board->CurrentPlayer());
     if (!hand) return 0;
 
-    // No meld or layoff could hold the card: nothing to score.
-    if (!hand->MayJoinCandidates(*card, board->Melds())) return 0;
+    // Only candidates that hold the card count. Without a layoff that could hold it, the
+    // layoffs play no part: no layoff is scored and none holds all the cards of a meld
+    // that holds the card.
+    const bool layoffsMayHold = RummyHand::MayJoinLayoffs(*card, board->Melds());
+    if (!layoffsMayHold && !hand->MayJoinMelds(*card)) return 0;
     // The hand's own card objects and a copy of the card: the candidates are only scored.
     RummyHand trialHand;
     trialHand.SetCards(hand->Cards());
     trialHand.AppendCard(card->Copy());
-    MeldMoveList layoffs = trialHand.ComputePossibleLayoffs(*board);
+    MeldMoveList layoffs;
+    if (layoffsMayHold) layoffs = trialHand.ComputePossibleLayoffs(*board);
     MeldList melds = trialHand.ComputeMeldsOfOwnCards();
 
     int layoffScore = 0;
@@ -795,6 +799,12 @@ std::shared_ptr<SwapMove> ComputerPlayer::ComputeSwapMove(const BoardPtr& forBoa
     if (!forBoard) return nullptr;
     auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return nullptr;
+    // Only a joker on the table can be swapped for.
+    const auto& tableMelds = forBoard->Melds();
+    const bool jokerOnTable = std::any_of(tableMelds.begin(), tableMelds.end(), [](const MeldPtr& meld) {
+        return meld && std::any_of(meld->begin(), meld->end(), [](const CardPtr& card) { return card && card->IsWildCard(); });
+    });
+    if (!jokerOnTable) return nullptr;
     std::vector<std::shared_ptr<SwapMove>> candidates;
     for (const auto& card : *hand) {
         if (card->IsWildCard() || !forBoard->IsValidSwap(card)) continue;

@@ -527,7 +527,7 @@ std::vector<CardPtr> RummyHand::ComputeDiscardMelds(const CardCollection& discar
     return result;
 }
 
-bool RummyHand::MayJoinCandidates(const CardLibrary::PlayingCard& card, const std::vector<MeldPtr>& tableMelds) const {
+bool RummyHand::MayJoinMelds(const CardLibrary::PlayingCard& card) const {
     if (card.Suit() == PlayingCardSuit::Jokers || card.IsWildCard()) return true;
     // Ranks on a run's circle: the ace is 1 below the two and 14 above the king.
     auto nearInRun = [](int a, int b) {
@@ -549,7 +549,12 @@ bool RummyHand::MayJoinCandidates(const CardLibrary::PlayingCard& card, const st
         if (held->Suit() == card.Suit() && nearInRun(held->Rank(), card.Rank())) return true;
     }
     // Two jokers make a run of any single card; a set needs three cards with its jokers.
-    if (jokerCount >= 2 || ofRank + jokerCount > 2) return true;
+    return jokerCount >= 2 || ofRank + jokerCount > 2;
+}
+
+bool RummyHand::MayJoinLayoffs(const CardLibrary::PlayingCard& card, const std::vector<MeldPtr>& tableMelds) {
+    if (card.Suit() == PlayingCardSuit::Jokers || card.IsWildCard()) return true;
+    // A run takes only cards of its suit, a set only cards of its rank.
     for (const auto& meld : tableMelds) {
         if (!meld) continue;
         for (const auto& onTable : *meld) {

@@ -68,11 +68,13 @@ public:
                                              const RummyBoard& board) const;
 
     /// False when `card` (a natural card), added to this hand, can be in no meld candidate
-    /// of the hand and in no layoff onto `tableMelds`: with at most one joker in hand, no
-    /// card of its suit within two ranks of it (the ace next to both the two and the
-    /// king), too few of its rank for a set, and no table meld holding a card of its suit
-    /// or rank. True whenever a candidate might hold it (the test is quick, not complete).
-    bool MayJoinCandidates(const CardLibrary::PlayingCard& card, const std::vector<MeldPtr>& tableMelds) const;
+    /// of the hand: with at most one joker in hand, no card of its suit within two ranks
+    /// of it (the ace next to both the two and the king) and too few of its rank for a
+    /// set. True whenever a candidate might hold it (the test is quick, not complete).
+    bool MayJoinMelds(const CardLibrary::PlayingCard& card) const;
+    /// False when no layoff of any hand onto `tableMelds` can hold the natural `card`: no
+    /// table meld holds a card of its suit or of its rank.
+    static bool MayJoinLayoffs(const CardLibrary::PlayingCard& card, const std::vector<MeldPtr>& tableMelds);
 
     /// Appends `move` unless `moves` already holds a move that Equals it.
     static void AddMeldMove(const std::shared_ptr<MeldMove>& move, MeldMoveList& moves);
