@@ -299,8 +299,22 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     trialHand.SetCards(hand->Cards());
     trialHand.AppendCard(card->Copy());
     MeldMoveList layoffs;
-    if (layoffsMayHold) layoffs = trialHand.ComputePossibleLayoffs(*board);
-    MeldList melds = trialHand.ComputeMeldsOfOwnCards();
+    MeldList melds;
+    if (layoffsMayHold) {
+        layoffs = trialHand.ComputePossibleLayoffs(*board);
+        melds = trialHand.ComputeMeldsOfOwnCards();
+    } else {
+        // Then only the melds that hold the card are scored, and the hand analysis finds
+        // each of them, in the same order, among the cards of its suit, those of its rank
+        // and the jokers alone: a run holds cards of one suit, a set those of one rank.
+        CardLibrary::CardCollection related;
+        for (const auto& held : trialHand) {
+            if (held->IsWildCard() || held->Suit() == card->Suit() || held->Rank() == card->Rank()) {
+                related.AppendCard(held);
+            }
+        }
+        melds = trialHand.ComputeMeldsForCards(related);
+    }
 
     int layoffScore = 0;
     for (const auto& layoff : layoffs) {
