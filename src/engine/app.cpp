@@ -50,6 +50,7 @@ bool App::Initialize(const AppOptions& options) {
     fixedAccumulator_ = 0;
     quit_ = false;
     Time::Reset();
+    tree_.Scheduler().Reset();
     // The game reads engine time through the platform clock: it starts at 0 with the app.
     Platform::Clock::SetTimeSinceStart(0);
     Time::SetFixedDeltaTime(options.fixedDeltaTime);

@@ -97,6 +97,12 @@ void Scheduler::StopAll() {
     for (auto& task : stopping) task.root.destroy();
 }
 
+void Scheduler::Reset() {
+    StopAll();
+    now_ = 0;
+    frame_ = 0;
+}
+
 bool Scheduler::IsRunning(SequenceId id) const {
     return std::any_of(tasks_.begin(), tasks_.end(),
                        [id](const Task& t) { return t.id == id && !t.stopRequested && !t.root.done(); });

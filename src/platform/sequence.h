@@ -146,6 +146,9 @@ public:
     /// Ends a sequence without resuming it; safe from inside the sequence itself.
     void Stop(SequenceId id);
     void StopAll();
+    /// Stops every sequence and starts the clock and the frame count again at 0, for a
+    /// clock that starts afresh (a reopened app).
+    void Reset();
     bool IsRunning(SequenceId id) const;
     std::size_t RunningCount() const;
 

@@ -115,6 +115,15 @@ TEST_F(AppLoopTest, AReopenedAppStartsItsClockAndFramesAfresh) {
     Frame();
     EXPECT_EQ(steps, 1);
     EXPECT_DOUBLE_EQ(Platform::Clock::TimeSinceStart(), 0.02);
+    // The sequences' clock starts afresh too: a wait of half a second is over after half
+    // a second of the new run, not once the new run has caught up with the old one.
+    bool waited = false;
+    app.Tree().Scheduler().Start([](bool& done) -> Platform::Sequence {
+        co_await Platform::WaitForSeconds(0.5);
+        done = true;
+    }(waited));
+    Frame(26);
+    EXPECT_TRUE(waited);
 }
 
 }  // namespace

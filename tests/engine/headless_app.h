@@ -27,6 +27,7 @@ protected:
         options.headless = true;
         options.width = screenWidth;
         options.height = screenHeight;
+        options.drawEvery = drawEvery;
         if (!app.Initialize(options)) return false;
         PlatformGlue::Install(true);
         return true;
@@ -43,5 +44,7 @@ protected:
     /// and look at no pixels (the canvases scale down to fit it).
     int screenWidth = 1920;
     int screenHeight = 1080;
+    /// Draw one frame in this many: for tests that run whole games and look at no pixels.
+    int drawEvery = 1;
     Engine::App app;
 };
