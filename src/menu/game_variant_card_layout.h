@@ -1,7 +1,8 @@
 #pragma once
 // The boxes of a mode card of the main menu: the mode's name and what it is, its
 // picture, and three layers of which one is shown: the results in the mode, a note
-// for a mode never played, or the game in progress to resume; at the bottom the
+// for a mode never played, or the game in progress to resume (its scores on a banner
+// over the results); at the bottom the
 // action the tap takes ("Play" or "Resume").
 #include "dialogs/dialog_look.h"
 #include "widgets/layout_table.h"
@@ -36,8 +37,8 @@ inline const LayoutTable<Id> kTable = {
     {Id::NeverPlayed, Id::NeverPlayedLayer, PartKind::Label, "Never played note", {0, 0, 440, 44},
      "Not played yet", 30, DialogLook::kMutedText},
     {Id::ResumeLayer, Id::Card, PartKind::Group, "Resume", {0, -95, 440, 90}},
-    {Id::ResumeBanner, Id::ResumeLayer, PartKind::Panel, "Banner", {0, 24, 300, 40}, "", 0, DialogLook::kGold},
-    {Id::SavedGame, Id::ResumeBanner, PartKind::Label, "Game in progress", {0, 0, 300, 40}, "Game in progress", 26,
+    {Id::ResumeBanner, Id::ResumeLayer, PartKind::Panel, "Banner", {0, 24, 340, 40}, "", 0, DialogLook::kGold},
+    {Id::SavedGame, Id::ResumeBanner, PartKind::Label, "Game in progress", {0, 0, 340, 40}, "Game in progress", 24,
      DialogLook::kButtonText},
     {Id::Player, Id::ResumeLayer, PartKind::Label, "Player", {-105, -24, 210, 40}, "", 28, kWonColor},
     {Id::Opponent, Id::ResumeLayer, PartKind::Label, "Opponent", {105, -24, 210, 40}, "", 28, kLostColor},

@@ -95,7 +95,7 @@ GameVariantMenuCard* GameVariantMenuCard::Make(Engine::GameObject* parent, Engin
     card->neverPlayedLayer = objects[Id::NeverPlayedLayer];
     card->resumeLayer = objects[Id::ResumeLayer];
     objects[Id::ResumeBanner]->GetComponent<Engine::Image>()->SetRaycastTarget(false);
-    DialogLook::Bold(objects.Label(Id::SavedGame));
+    card->savedGameLabel = DialogLook::Bold(objects.Label(Id::SavedGame));
     card->playerLabel = DialogLook::Bold(objects.Label(Id::Player));
     card->opponentLabel = DialogLook::Bold(objects.Label(Id::Opponent));
     objects[Id::Action]->GetComponent<Engine::Image>()->SetRaycastTarget(false);
@@ -127,8 +127,11 @@ void GameVariantMenuCard::UpdateGameVariant(GameMode mode) {
     ReloadStatistics();
 }
 
-void GameVariantMenuCard::LoadSavedGame(const Vantrel::RummyBoard&) {
+void GameVariantMenuCard::LoadSavedGame(const Vantrel::RummyBoard& board) {
     isResume = true;
+    std::string scores;
+    for (int score : board.PlayerScores()) scores += (scores.empty() ? "" : " \u2013 ") + std::to_string(score);
+    SetText(savedGameLabel, scores.empty() ? "Game in progress" : "In progress \u00B7 " + scores);
     SetActive(resumeLayer, true);
     SetActive(neverPlayedLayer, false);
     SetActive(gameStatsLayer, false);

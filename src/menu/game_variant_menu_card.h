@@ -51,11 +51,13 @@ public:
     Engine::TextLabel* titleLabel = nullptr;
     Engine::TextLabel* subtitleLabel = nullptr;
     Engine::TextLabel* actionCaption = nullptr;
+    /// The resume view's banner: the saved game's scores, the person's first.
+    Engine::TextLabel* savedGameLabel = nullptr;
 
     /// Takes the mode; shows the saved game when it is an unfinished game of this mode,
     /// else the mode's results.
     void UpdateGameVariant(Vantrel::GameMode mode);
-    /// Shows `board` as the game to resume.
+    /// Shows `board` as the game to resume, with its scores on the banner.
     void LoadSavedGame(const Vantrel::RummyBoard& board);
     /// Shows the mode's results or the never-played note (nothing in the resume view).
     void ReloadStatistics();

@@ -2,40 +2,20 @@
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/player_info_node.h"
-#include "engine/assets.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
-#include "engine/image.h"
 #include "menu/difficulty_options.h"
 #include "menu/game_in_progress_alert.h"
 #include "menu/game_type_options.h"
 #include "menu/main_menu_layout.h"
 #include "menu/main_menu_script.h"
-#include "services/settings_access_layer.h"
-#include "services/theme_configuration.h"
-#include "services/theme_table.h"
+#include "menu/menu_background.h"
 #include "shell/statistics_dialog.h"
 #include "shell/themes_dialog.h"
 #include "shell/ui_manager.h"
 #include "widgets/widget_factory.h"
 
 using Engine::GameObject;
-
-namespace {
-
-// The current theme's background picture over the whole canvas; none (the app's felt
-// colour shows) when the theme has no picture.
-void AddBackground(GameObject* canvas) {
-    const ThemeConfiguration* theme = ThemeTable::GetConfigurationForTheme(Vantrel::SettingsAccessLayer::GetTheme());
-    const auto path = theme ? theme->GetImagePath("background") : std::nullopt;
-    Engine::PicturePtr picture = path ? Engine::Assets::LoadPicture(*path) : nullptr;
-    if (!picture) return;
-    GameObject* background = GameObject::Create("Background", canvas);
-    background->SetSize({1920, 1080});
-    background->AddComponent<Engine::Image>(picture)->SetRaycastTarget(false);
-}
-
-}  // namespace
 
 void MainMenuScene::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(kSceneName, [] { Build(); });
@@ -46,7 +26,9 @@ MainMenuScript* MainMenuScene::Build() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     canvas->AddComponent<UIManager>();
-    AddBackground(canvas);
+    GameObject* background = GameObject::Create("Background", canvas);
+    background->SetSize({MainMenuLayout::kTable.Root().box.width, MainMenuLayout::kTable.Root().box.height});
+    background->AddComponent<MenuBackground>();
     LayoutObjects<Id> objects = BuildLayout(MainMenuLayout::kTable, canvas);
     GameObject* menu = objects.Root();
     PlayerInfoNode::Make(objects[Id::Header], {0, 0}, true);

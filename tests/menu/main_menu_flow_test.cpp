@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "engine/button.h"
+#include "engine/image.h"
+#include "menu/menu_background.h"
+#include "services/settings_access_layer.h"
+#include "table/game_scene_script.h"
 #include "menu/difficulty_options.h"
 #include "menu/game_in_progress_alert.h"
 #include "menu/game_in_progress_layout.h"
@@ -247,6 +251,39 @@ TEST_F(MainMenuFlowTest, TheBackKeyCancelsTheQuestionAndClosesTheDialogsOfTheHea
         Frame(kPopFrames);
         EXPECT_EQ(script->OpenDialog(), nullptr);
     }
+}
+
+TEST_F(MainMenuFlowTest, TheGamesMenuLeadsBackToTheMainMenuWithTheGameToResume) {
+    StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
+    OpenMenu();
+    Tap(CardOf(GameMode::ThreePlayers)->Object());
+    ASSERT_EQ(Scene(), GameScene::kThreePlayerScene);
+    Frame(3);
+    GameSceneScript* driver = nullptr;
+    for (Engine::GameObject* root : app.Tree().Roots()) {
+        if (auto* found = root->GetComponentInChildren<GameSceneScript>()) driver = found;
+    }
+    ASSERT_NE(driver, nullptr);
+    // What the in-game menu's "Main menu" and the end of a game do.
+    driver->ReturnToMain();
+    Frame();
+    ASSERT_EQ(Scene(), MainMenuScene::kSceneName);
+    OpenMenu();
+    EXPECT_EQ(StripCards(), (std::vector<Shown>{{GameMode::ThreePlayers, true}, {GameMode::Standard, false}}));
+}
+
+TEST_F(MainMenuFlowTest, TheBackgroundFollowsTheTheme) {
+    StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
+    OpenMenu();
+    auto* background = script->Object()->Parent()->GetComponentInChildren<MenuBackground>();
+    ASSERT_NE(background, nullptr);
+    auto* image = background->Object()->GetComponent<Engine::Image>();
+    ASSERT_NE(image->GetPicture(), nullptr);
+    const Engine::PicturePtr western = image->GetPicture();
+    Vantrel::SettingsAccessLayer::UpdateTheme("Ocean");
+    ASSERT_NE(image->GetPicture(), nullptr);
+    EXPECT_NE(image->GetPicture(), western);
+    EXPECT_NE(image->GetPicture()->name.find("Ocean"), std::string::npos) << image->GetPicture()->name;
 }
 
 }  // namespace
