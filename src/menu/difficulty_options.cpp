@@ -9,10 +9,10 @@
 #include "engine/text_label.h"
 #include "menu/difficulty_menu_card.h"
 #include "menu/difficulty_options_layout.h"
-#include "menu/game_variant_menu_card.h"
 #include "menu/menu_pictures.h"
 #include "rules/rummy_configuration.h"
 #include "services/game_access_layer.h"
+#include "shell/statistics_dialog.h"
 #include "widgets/widget_factory.h"
 
 using Vantrel::Difficulty;
@@ -75,7 +75,7 @@ void DifficultyOptions::UpdateGameMode(GameMode mode) {
                 {height * static_cast<float>(picture->width) / static_cast<float>(picture->height), height});
         }
     }
-    if (modeLabel) modeLabel->SetText(GameVariantMenuCard::ModeTitle(mode));
+    if (modeLabel) modeLabel->SetText(StatisticsDialog::ModeName(mode));
     const Difficulty stored = StoredDifficulty();
     for (DifficultyMenuCard* card : difficultyCards) {
         card->UpdateGameMode(mode, card->Difficulty());

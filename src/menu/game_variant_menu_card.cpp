@@ -14,6 +14,7 @@
 #include "rules/rummy_configuration.h"
 #include "services/game_access_layer.h"
 #include "services/statistics_access_layer.h"
+#include "shell/statistics_dialog.h"
 #include "widgets/widget_factory.h"
 
 using Vantrel::Difficulty;
@@ -45,15 +46,6 @@ void FitPicture(Engine::Image* image, const Engine::PicturePtr& picture) {
 
 }  // namespace
 
-const char* GameVariantMenuCard::ModeTitle(GameMode mode) {
-    switch (mode) {
-        case GameMode::Standard: return "Standard";
-        case GameMode::ThreePlayers: return "Three players";
-        case GameMode::Contract: return "Contract";
-    }
-    return "Standard";
-}
-
 const char* GameVariantMenuCard::ModeSubtitle(GameMode mode) {
     switch (mode) {
         case GameMode::Standard: return "You and one opponent \u00B7 first to 250";
@@ -72,7 +64,7 @@ GameVariantMenuCard* GameVariantMenuCard::Make(Engine::GameObject* parent, Engin
     using GameVariantCardLayout::Id;
     LayoutObjects<Id> objects = BuildLayout(GameVariantCardLayout::kTable, parent);
     Engine::GameObject* root = objects.Root();
-    root->SetName(std::string("Mode card ") + ModeTitle(mode));
+    root->SetName(std::string("Mode card ") + StatisticsDialog::ModeName(mode));
     root->SetLocalPosition({centre.x, centre.y, 0});
     auto* card = root->AddComponent<GameVariantMenuCard>();
     card->type = MenuCardType::GameVariant;
@@ -113,7 +105,7 @@ void GameVariantMenuCard::OnDisable() { experienceUpdates.Cancel(); }
 
 void GameVariantMenuCard::UpdateGameVariant(GameMode mode) {
     gameVariant = mode;
-    SetText(titleLabel, ModeTitle(mode));
+    SetText(titleLabel, StatisticsDialog::ModeName(mode));
     SetText(subtitleLabel, ModeSubtitle(mode));
     const auto saved = Vantrel::GameAccessLayer::SavedGame(Vantrel::GameType::Single);
     if (saved && saved->Config() && saved->Config()->Variant() == mode &&

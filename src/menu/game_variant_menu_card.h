@@ -30,8 +30,6 @@ public:
     static GameVariantMenuCard* Make(Engine::GameObject* parent, Engine::Vector2 centre, Vantrel::GameMode mode);
     /// The template of a card (of Standard until UpdateGameVariant says otherwise).
     static Engine::ObjectTemplate Template();
-    /// "Standard", "Three players", "Contract".
-    static const char* ModeTitle(Vantrel::GameMode mode);
     /// The line under the name: who plays and how a game is won.
     static const char* ModeSubtitle(Vantrel::GameMode mode);
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cards/card_enums.h"
-#include "engine/assets.h"
 #include "engine/pixel_canvas.h"
 #include "table/card_art.h"
 #include "table/card_face_painter.h"
@@ -53,15 +52,6 @@ std::vector<HandCard> HandOf(GameMode mode) {
     return {};
 }
 
-// Paints once and keeps the picture under `path`.
-template <typename Paint>
-Engine::PicturePtr Cached(const std::string& path, Paint paint) {
-    if (auto picture = Engine::Assets::CachedPicture(path)) return picture;
-    Engine::PicturePtr picture = paint();
-    if (picture) Engine::Assets::RegisterPicture(path, picture);
-    return picture;
-}
-
 PixelCanvas PaintCard(const HandCard& card) {
     PixelCanvas canvas(kCardWidth, kCardHeight);
     canvas.FillRoundedRect(0, 0, kCardWidth, kCardHeight, CardArt::CORNER_RADIUS, kCardEdge);
@@ -91,7 +81,7 @@ Color ModeColor(GameMode mode) {
 
 Engine::PicturePtr ModeFan(GameMode mode) {
     const std::string path = "Menu/ModeFan/" + std::to_string(static_cast<int>(mode));
-    return Cached(path, [mode, &path] {
+    return PictureCache::Cached(path, [mode, &path] {
         const std::vector<HandCard> hand = HandOf(mode);
         const int count = static_cast<int>(hand.size());
         const int width = kCardWidth + kCardStep * (count - 1) + kShadowOffset;
@@ -117,7 +107,7 @@ Engine::PicturePtr ModeCardBase(GameMode mode, Engine::Vector2 size) {
 Engine::PicturePtr DifficultyStars(Difficulty difficulty) {
     const int filled = DifficultyIndex(difficulty) + 1;
     const std::string path = "Menu/Stars/" + std::to_string(filled);
-    return Cached(path, [filled, &path]() -> Engine::PicturePtr {
+    return PictureCache::Cached(path, [filled, &path]() -> Engine::PicturePtr {
         constexpr int kStar = 36;
         PixelCanvas canvas(kStar * 4, kStar);
         for (int i = 0; i < 4; ++i) {

@@ -27,16 +27,14 @@ std::string PanelPath(int width, int height, Engine::Color fill, Engine::Color o
     return path;
 }
 
-// Paints the picture once and keeps it under `path`.
-template <typename Paint>
-Engine::PicturePtr Cached(const std::string& path, Paint paint) {
+}  // namespace
+
+Engine::PicturePtr PictureCache::Cached(const std::string& path, const std::function<Engine::PicturePtr()>& paint) {
     if (auto picture = Engine::Assets::CachedPicture(path)) return picture;
     Engine::PicturePtr picture = paint();
     if (picture) Engine::Assets::RegisterPicture(path, picture);
     return picture;
 }
-
-}  // namespace
 
 Engine::PicturePtr PictureCache::RoundedRectangle(Engine::Vector2 size, Engine::Color color) {
     return Panel(size, color, Engine::Color::Clear(), 0);

@@ -5,6 +5,7 @@
 // painted at the panel's own size, so that the software renderer copies it without
 // stretching, several times faster than a nine-slice. Each picture is painted once per
 // app and kept with the app's resources (freed when the app closes).
+#include <functional>
 #include <string>
 
 #include "engine/math_types.h"
@@ -22,6 +23,10 @@ public:
     static Engine::PicturePtr Spark();
     /// A white symbol ("♥") centred in a small square; null when the font is missing.
     static Engine::PicturePtr Symbol(const std::string& text);
+
+    /// The picture kept under `path`, painted by `paint` and kept there on first use (a
+    /// null picture is not kept). Painters of other pictures keep theirs the same way.
+    static Engine::PicturePtr Cached(const std::string& path, const std::function<Engine::PicturePtr()>& paint);
 
     /// Corner radius of the rounded rectangles, in pixels (less on small boxes).
     static constexpr float CORNER_RADIUS = 18;

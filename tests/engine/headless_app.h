@@ -3,6 +3,7 @@
 // an in-memory store, and the game's platform glue (the sound service on the mixer, the
 // synthesised sounds, the desktop ad plug-in) as the game's program installs it. Frames
 // are 1/50 s by default, so one frame holds one fixed step.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/app.h"
@@ -36,6 +37,14 @@ protected:
     void CloseApp() {
         PlatformGlue::Uninstall();
         app.Shutdown();
+    }
+    /// The back key as the platform delivers it: an Escape key press, read in the next frame.
+    void PressBackKey() {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&press);
+        Frame();
     }
     /// One frame of one fixed step.
     void Frame(int count = 1) { app.RunFrames(count, kStep); }

@@ -3,7 +3,6 @@
 // the test's own, the player service, the menu and the real game scenes registered.
 // Helpers make a saved game of a mode, give the player a level, tap scene objects and
 // find the menu's parts.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -109,14 +108,6 @@ protected:
         app.PointerDown({at.x, at.y});
         Frame();
         app.PointerUp({at.x, at.y});
-        Frame();
-    }
-    /// The back key as the platform delivers it: an Escape key press, read in the next frame.
-    void PressBackKey() {
-        SDL_Event press{};
-        press.type = SDL_KEYDOWN;
-        press.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&press);
         Frame();
     }
     /// The name of the scene open now.

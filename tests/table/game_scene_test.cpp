@@ -147,14 +147,6 @@ protected:
         autoplayer = nullptr;
     }
     void Seconds(double seconds) { RunUntil([] { return false; }, seconds); }
-    // The back key as the platform delivers it: an Escape key press, read in the next frame.
-    void PressBackKey() {
-        SDL_Event press{};
-        press.type = SDL_KEYDOWN;
-        press.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&press);
-        Frame();
-    }
     // The scene goes; a new one is built as a new start of the program would.
     void Rebuild(bool resume) {
         Engine::GameObject::Destroy(driver->Object());
