@@ -23,9 +23,9 @@ void MainMenuScene::Register(Engine::SceneManager& scenes) {
 
 MainMenuScript* MainMenuScene::Build() {
     using MainMenuLayout::Id;
+    UIManager::Make();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
-    canvas->AddComponent<UIManager>();
     GameObject* background = GameObject::Create("Background", canvas);
     background->SetSize({MainMenuLayout::kTable.Root().box.width, MainMenuLayout::kTable.Root().box.height});
     background->AddComponent<MenuBackground>();

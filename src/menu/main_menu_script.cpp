@@ -1,6 +1,5 @@
 #include "menu/main_menu_script.h"
 
-#include "engine/app.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -15,6 +14,7 @@
 #include "services/statistics_access_layer.h"
 #include "services/storage_manager.h"
 #include "shell/game_scene.h"
+#include "shell/ui_manager.h"
 #include "widgets/simple_dialog.h"
 
 using Vantrel::GameAccessLayer;
@@ -33,11 +33,6 @@ std::shared_ptr<Vantrel::RummyBoard> SavedGame() { return GameAccessLayer::Saved
 GameMode SavedGameMode() {
     const auto saved = SavedGame();
     return saved && saved->Config() ? saved->Config()->Variant() : GameMode::Standard;
-}
-
-// Moves to a game scene: the scene changes at the end of the frame.
-void TransitionToScene(const char* scene) {
-    if (Engine::App* app = Engine::App::Current()) app->Scenes().LoadScene(scene);
 }
 
 }  // namespace
@@ -190,7 +185,8 @@ void MainMenuScript::LoadGameScene(GameMode mode, bool resume) {
     // here (the tutorial and a resume come without a choice of mode).
     GameAccessLayer::UpdateCurrentGameMode(mode);
     LockButtons();
-    TransitionToScene(GameScene::SceneForMode(Vantrel::RummyConfiguration::PlayerCountForMode(mode)));
+    UIManager::TransitionToScene(GameScene::SceneForMode(Vantrel::RummyConfiguration::PlayerCountForMode(mode)),
+                                 true, true);
     StartSequence(DisplayLoadingIndicator());
 }
 

@@ -78,6 +78,7 @@ TEST_F(DifficultyOptionsTest, TheCardsAreMadeOnceAndATapStoresAndMarksTheChoice)
 
     // A game started from the strip is played at the choice.
     Tap(MainMenuTest::CardOf(GameMode::Standard)->Object());
+    AwaitSceneChange();
     EXPECT_EQ(Scene(), GameScene::kTwoPlayerScene);
     Frame(3);
     const auto saved = Vantrel::GameAccessLayer::SavedGame(Vantrel::GameType::Single);

@@ -105,7 +105,7 @@ TEST_F(MainMenuFlowTest, TheFirstTimeScreenPlaysTheTutorialOrIsSkippedForGood) {
     OpenMenu();
     ASSERT_TRUE(ShowsFirstTimeScreen());
     TapFirstTime(GameTypeOptionsLayout::FirstTimeId::PlayButton);
-    Frame();
+    AwaitSceneChange();
     EXPECT_EQ(Scene(), GameScene::kTwoPlayerScene);
     EXPECT_EQ(GameAccessLayer::GetCurrentGame(), GameType::Tutorial);
     EXPECT_EQ(GameAccessLayer::GetCurrentGameMode(), GameMode::Standard);
@@ -151,7 +151,14 @@ TEST_F(MainMenuFlowTest, AModeCardStartsItsGameWhenNoGameIsSaved) {
         OpenMenu();
         Tap(CardOf(mode)->Object());
         EXPECT_EQ(Plays(Sounds::ButtonTap), 1);
-        Frame();
+        // While the scene fades over, nothing of the menu answers a tap.
+        ASSERT_EQ(Scene(), MainMenuScene::kSceneName);
+        EXPECT_TRUE(script->LoadingGame());
+        std::vector<Engine::Button*> buttons;
+        script->Object()->GetComponentsInChildren(buttons, true);
+        EXPECT_FALSE(buttons.empty());
+        for (Engine::Button* button : buttons) EXPECT_FALSE(button->Interactable()) << button->Object()->Name();
+        AwaitSceneChange();
         EXPECT_EQ(Scene(), GameScene::SceneForMode(Vantrel::RummyConfiguration::PlayerCountForMode(mode)));
         EXPECT_EQ(GameAccessLayer::GetCurrentGameMode(), mode);
         EXPECT_FALSE(GameAccessLayer::GetLoadSavedGame());
@@ -194,6 +201,7 @@ TEST_F(MainMenuFlowTest, TheQuestionBeforeANewGameCancelsStartsOrResumes) {
         // The taps after the first catch the buttons on their way out.
         for (Id tap : c.taps) TapObject(AlertButton(tap));
         Frame(kPopFrames);
+        AwaitSceneChange();
         if (c.scene.empty()) {
             EXPECT_EQ(Scene(), MainMenuScene::kSceneName);
             EXPECT_EQ(script->InProgressAlert(), nullptr);
@@ -227,6 +235,7 @@ TEST_F(MainMenuFlowTest, AResumeCardResumesAtOnceAndATapLocksEveryButtonOfTheStr
     // The Contract card shows the saved game: a tap resumes it without a question.
     ASSERT_TRUE(CardOf(GameMode::Contract)->IsResume());
     Tap(CardOf(GameMode::Contract)->Object());
+    AwaitSceneChange();
     EXPECT_EQ(Scene(), GameScene::kTwoPlayerScene);
     EXPECT_TRUE(GameAccessLayer::GetLoadSavedGame());
     EXPECT_EQ(GameAccessLayer::GetCurrentGameMode(), GameMode::Contract);
@@ -257,6 +266,7 @@ TEST_F(MainMenuFlowTest, TheGamesMenuLeadsBackToTheMainMenuWithTheGameToResume) 
     StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
     OpenMenu();
     Tap(CardOf(GameMode::ThreePlayers)->Object());
+    AwaitSceneChange();
     ASSERT_EQ(Scene(), GameScene::kThreePlayerScene);
     Frame(3);
     GameSceneScript* driver = nullptr;

@@ -27,6 +27,8 @@ class MainMenuTest : public ScreenTest {
 protected:
     // Long enough for a dialog's 0.35 s entry or exit (one fixed step a frame).
     static constexpr int kPopFrames = 20;
+    // Long enough for the fade of a scene change (0.3 s in, the change, a frame).
+    static constexpr int kFadeFrames = 20;
 
     void SetUp() override {
         ScreenTest::SetUp();
@@ -110,6 +112,8 @@ protected:
         app.PointerUp({at.x, at.y});
         Frame();
     }
+    /// Lets a scene change that has begun fade over to the new scene.
+    void AwaitSceneChange() { Frame(kFadeFrames); }
     /// The name of the scene open now.
     std::string Scene() { return app.Scenes().ActiveSceneName(); }
 
