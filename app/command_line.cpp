@@ -33,9 +33,9 @@ std::optional<T> ParseName(const std::string& text) {
 }
 
 // Checks combinations that each option alone cannot see.
-std::string CheckCombination(const CommandLineOptions& options, bool galleryGiven) {
-    if (options.playMode && galleryGiven) return "--gallery and --play cannot be combined";
-    if (options.menu && galleryGiven) return "--gallery and --menu cannot be combined";
+std::string CheckCombination(const CommandLineOptions& options) {
+    if (options.playMode && options.gallery) return "--gallery and --play cannot be combined";
+    if (options.menu && options.gallery) return "--gallery and --menu cannot be combined";
     if (options.menu && options.playMode) return "--menu and --play cannot be combined";
     if (!options.playMode) {
         if (options.difficulty) return "--difficulty needs --play MODE";
@@ -48,6 +48,9 @@ std::string CheckCombination(const CommandLineOptions& options, bool galleryGive
     }
     if (options.verify && options.screenshotPath.empty()) return "--verify needs --screenshot FILE";
     if (options.selfTest && !options.headless) return "--self-test needs --headless";
+    if ((options.verify || options.selfTest) && !options.gallery) {
+        return std::string(options.verify ? "--verify" : "--self-test") + " checks the gallery; it needs --gallery";
+    }
     if (options.drawEvery > 1 && !options.headless) return "--draw-every needs --headless";
     if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir)) {
         return "--resources: \"" + options.resourcesDir + "\" is not a folder";
@@ -67,7 +70,6 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineResult result;
     CommandLineOptions& options = result.options;
     bool framesGiven = false;
-    bool galleryGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         // Options with a value take it from the next argument or after "=".
@@ -96,7 +98,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (name == "--help" || name == "-h") {
             options.showHelp = true;
         } else if (name == "--gallery") {
-            galleryGiven = true;
+            options.gallery = true;
         } else if (name == "--menu") {
             options.menu = true;
         } else if (name == "--resume") {
@@ -187,24 +189,26 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         options.frames = CommandLineOptions::kDefaultHeadlessFrames;
     }
     if (options.headless && !options.seed) options.seed = CommandLineOptions::kDefaultHeadlessSeed;
-    result.error = CheckCombination(options, galleryGiven);
+    result.error = CheckCombination(options);
     return result;
 }
 
 std::string UsageText() {
     return "Usage: rummy [options]\n"
            "\n"
-           "Opens the main menu (--menu), plays a game of Rummy against the computer\n"
-           "(--play), or opens the gallery of the game's card views and effects (the default\n"
-           "without either). The end of a game and the game's menu lead to the main menu. In\n"
-           "a game, Escape (the back key) closes the topmost dialog or opens the game's menu\n"
-           "(sounds, speed, instructions, statistics, forfeit, back to the main menu); on the\n"
-           "main menu it closes what is open over it; in the gallery it closes the window.\n"
+           "Starts the game: the loading scene, then the main menu (a first start gives the\n"
+           "first balances and offers a tutorial game). --menu opens the main menu at once,\n"
+           "--play a game against the computer, --gallery the gallery of the game's card\n"
+           "views and effects. The end of a game and the game's menu lead to the main menu.\n"
+           "In a game, Escape (the back key) closes the topmost dialog or opens the game's\n"
+           "menu (sounds, speed, instructions, statistics, forfeit, back to the main menu);\n"
+           "on the main menu it closes what is open over it; in the gallery it closes the\n"
+           "window.\n"
            "\n"
            "Options:\n"
-           "  --menu               open the main menu: the mode cards, the difficulty, the\n"
-           "                       statistics and the themes (the first-time screen for a\n"
-           "                       new player)\n"
+           "  --menu               open the main menu at once, without the loading scene: the\n"
+           "                       mode cards, the difficulty, the statistics and the themes\n"
+           "                       (the first-time screen for a new player)\n"
            "  --play MODE          play a game: Standard, ThreePlayers or Contract\n"
            "  --difficulty D       the computer's difficulty for the game: Easy, Medium, Hard\n"
            "                       or Expert (else the one chosen last; needs --play)\n"
@@ -214,7 +218,7 @@ std::string UsageText() {
            "                       taps and drags as a person, for N games, checking after\n"
            "                       every move that the table shows the board; stops with a\n"
            "                       report at the first disagreement (needs --play)\n"
-           "  --gallery            open the gallery (the default without --menu or --play)\n"
+           "  --gallery            open the gallery of card views and effects\n"
            "  --headless           draw without a window or sound, with a clock that advances\n"
            "                       1/60 s per frame and a seeded random source, so that a\n"
            "                       run repeats exactly\n"
@@ -225,12 +229,14 @@ std::string UsageText() {
            "                       run stops after its games)\n"
            "  --screenshot FILE    write the last frame as a PNG file\n"
            "  --verify             read the screenshot back and fail unless it shows the\n"
-           "                       gallery (needs --screenshot)\n"
-           "  --measure            print frame times (mean, worst), start-up time and peak\n"
-           "                       memory after the run\n"
+           "                       gallery (needs --gallery and --screenshot)\n"
+           "  --measure            print frame times (mean, worst), start-up time, the time\n"
+           "                       to the main menu's first frame and peak memory after\n"
+           "                       the run\n"
            "  --self-test          drag a card, tap a card, close and reopen the dialog and\n"
            "                       press a sound button with synthetic input, and fail\n"
-           "                       unless the gallery answers each (needs --headless)\n"
+           "                       unless the gallery answers each (needs --gallery and\n"
+           "                       --headless)\n"
            "  --seed N             seed the random source with N (headless default: 1)\n"
            "  --data-dir DIR       keep the game's store in DIR (else RUMMY_DATA_DIR,\n"
            "                       $XDG_DATA_HOME/rummy or ~/.local/share/rummy; a headless\n"

@@ -25,8 +25,10 @@ struct CommandLineOptions {
     /// The seed of the process-wide random source. Headless runs are seeded (with
     /// kDefaultHeadlessSeed unless --seed says otherwise), so they repeat exactly.
     std::optional<std::uint64_t> seed;
-    /// Open the main menu instead of the gallery.
+    /// Open the main menu at once, without the loading scene.
     bool menu = false;
+    /// Open the gallery of card views and effects.
+    bool gallery = false;
     /// Play a game of this mode instead of opening the gallery.
     std::optional<Vantrel::GameMode> playMode;
     /// The computer opponents' difficulty for the game (else the one last chosen).

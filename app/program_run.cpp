@@ -25,6 +25,7 @@
 #include "services/settings_access_layer.h"
 #include "services/storage_manager.h"
 #include "shell/game_scene.h"
+#include "shell/loading_scene.h"
 
 namespace {
 
@@ -48,13 +49,17 @@ bool OpenStore(const CommandLineOptions& options) {
     return true;
 }
 
-// Watches the frames of a run: the moment the first one is on screen, and the frame
-// statistics from the second frame on (the first loads fonts and pictures).
+// Watches the frames of a run: the moment the first one is on screen, the end of the
+// main menu's first frame, and the frame statistics from the second frame on (the first
+// loads fonts and pictures).
 class FrameWatch {
 public:
     FrameWatch(Engine::App& app, std::chrono::steady_clock::time_point mainEntered)
         : app_(app), mainEntered_(mainEntered) {
         token_ = app.AddEndOfFrameCallback([this] { OnEndOfFrame(); });
+        sceneLoaded_ = app.Scenes().SceneLoaded().Subscribe([this](const std::string& scene) {
+            if (scene == MainMenuScene::kSceneName && !mainMenuFrame_) mainMenuFrame_ = app_.FrameCount() + 1;
+        });
     }
     ~FrameWatch() { app_.RemoveCallback(token_); }
 
@@ -74,6 +79,9 @@ public:
 
 private:
     void OnEndOfFrame() {
+        if (mainMenuFrame_ && app_.FrameCount() == mainMenuFrame_) {
+            measurement_.mainMenuSeconds = SecondsSinceProcessStart(std::chrono::steady_clock::now(), mainEntered_);
+        }
         if (app_.FrameCount() == 1) {
             // The frame was presented before the end-of-frame callbacks run.
             measurement_.startupSeconds = SecondsSinceProcessStart(std::chrono::steady_clock::now(), mainEntered_);
@@ -91,6 +99,9 @@ private:
     std::chrono::steady_clock::time_point mainEntered_;
     RunMeasurement measurement_;
     std::uint64_t token_ = 0;
+    // The frame that first draws the main menu (0 until it is loaded).
+    std::uint64_t mainMenuFrame_ = 0;
+    Platform::Subscription sceneLoaded_;
 };
 
 // Without a display SDL falls back to a driver that draws nowhere; a windowed run
@@ -165,8 +176,9 @@ void PrepareMenu() {
     PlayerManager::Initialize();
 }
 
-// The scenes a person moves between: the main menu and the game tables.
+// The scenes a person moves between: the loading scene, the main menu and the game tables.
 void RegisterPlayScenes(Engine::SceneManager& scenes) {
+    LoadingScene::Register(scenes);
     MainMenuScene::Register(scenes);
     GameScene::Register(scenes);
 }
@@ -204,23 +216,28 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
         ~GlueRemoval() { PlatformGlue::Uninstall(); }
     } glueRemoval;
     if (!options.headless) WarnWithoutDisplay();
+    // Without a scene asked for, the game starts as a person starts it.
+    const bool startUp = !options.playMode && !options.menu && !options.gallery;
     std::string gameScene;
-    // The player's level and experience, shown by the person's header.
+    // The player's level and experience, shown by the person's header, for the whole run.
     std::unique_ptr<PlayerManager> players;
-    if (options.playMode || options.menu) players = std::make_unique<PlayerManager>();
+    if (!options.gallery) players = std::make_unique<PlayerManager>();
     if (options.playMode) {
         gameScene = PrepareGame(options);
         if (gameScene.empty()) return 1;
     } else if (options.menu) {
         PrepareMenu();
         gameScene = MainMenuScene::kSceneName;
+    } else if (startUp) {
+        // The loading scene readies the services itself.
+        gameScene = LoadingScene::kSceneName;
     }
 
     FrameWatch watch(app, mainEntered);
     bool ok = true;
     if (options.autoplayGames > 0) {
         ok = RunAutoplay(app, options, gameScene);
-    } else if (options.playMode || options.menu) {
+    } else if (!options.gallery) {
         RegisterPlayScenes(app.Scenes());
         app.Scenes().LoadScene(gameScene);
         RunFrames(app, options);

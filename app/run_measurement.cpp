@@ -46,6 +46,9 @@ std::string Milliseconds(double seconds) {
 std::string RunMeasurement::Format() const {
     std::string report;
     report += "start-up (process start to first frame shown): " + Milliseconds(startupSeconds) + "\n";
+    if (mainMenuSeconds >= 0) {
+        report += "main menu (process start to the end of its first frame): " + Milliseconds(mainMenuSeconds) + "\n";
+    }
     report += "first frame: " + Milliseconds(firstFrameSeconds) + "\n";
     report += "frames after the first: " + std::to_string(frames) + "\n";
     report += "frame time mean: " + Milliseconds(meanFrameSeconds) + "\n";

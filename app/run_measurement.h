@@ -1,13 +1,16 @@
 #pragma once
 // What `rummy --measure` reports: the time from the start of the process to the first
-// frame on screen, the work time of the frames after the first (mean and worst), the
-// first frame on its own (it loads fonts and pictures), and the peak memory.
+// frame on screen and to the end of the main menu's first frame, the work time of the
+// frames after the first (mean and worst), the first frame on its own (it loads fonts
+// and pictures), and the peak memory.
 #include <chrono>
 #include <cstdint>
 #include <string>
 
 struct RunMeasurement {
     double startupSeconds = 0;
+    /// Negative when the main menu was not shown.
+    double mainMenuSeconds = -1;
     double firstFrameSeconds = 0;
     std::uint64_t frames = 0;  // after the first
     double meanFrameSeconds = 0;

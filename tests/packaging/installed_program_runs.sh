@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh folder, moves the installation elsewhere, and runs
 # the installed program headless from a third folder with no RUMMY_RESOURCES: it must
-# find its resources in share/rummy beside its bin/ folder, start its first screen
-# without an error and draw it, and open a game. Then, with one installed resource taken away, it must
+# find its resources in share/rummy beside its bin/ folder, start as a person starts it
+# (the loading scene, then the main menu) without an error and draw the menu, and open
+# a game. Then, with one installed resource taken away, it must
 # report that resource missing under the installed share/rummy.
 set -euo pipefail
 
@@ -34,14 +35,17 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 
-# The default start, headless: no error, and a drawn first screen (a blank frame
-# compresses to a few hundred bytes).
+# The default start, headless: no error, the main menu reached after the loading scene
+# (a first start pauses 0.3 s), and a drawn screen (a blank frame compresses to a few
+# hundred bytes).
 "$prefix/bin/rummy" --headless --frames 60 --screenshot first.png 2>errors.txt ||
   { cat errors.txt >&2; fail "the installed rummy failed"; }
 if grep -qE '^\[(Error|Exception)\]' errors.txt; then
   cat errors.txt >&2
   fail "the installed rummy logged errors"
 fi
+grep -q 'Scene "LoadingScene" loaded' errors.txt || { cat errors.txt >&2; fail "the start did not open the loading scene"; }
+grep -q 'Scene "MainMenu" loaded' errors.txt || { cat errors.txt >&2; fail "the start did not reach the main menu"; }
 [ "$(head -c 8 first.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "no PNG screenshot"
 [ "$(stat -c %s first.png)" -gt 4000 ] || fail "the first screen is blank"
 
@@ -55,7 +59,7 @@ fi
 
 # The installed resources are the ones read.
 rm "$prefix/share/rummy/Themes/ThemeConfig.json"
-"$prefix/bin/rummy" --headless --frames 10 2>errors.txt || true
+"$prefix/bin/rummy" --headless --frames 60 2>errors.txt || true
 grep -q "\"Themes/ThemeConfig\" not found under $prefix/share/rummy" errors.txt ||
   { cat errors.txt >&2; fail "the installed rummy did not look in $prefix/share/rummy"; }
 
