@@ -55,7 +55,10 @@ Platform::Sequence SceneFade::Run() {
     while (alpha < 1) co_await Platform::NextFrame();
     auto load = Engine::App::Current()->Scenes().LoadSceneAsync(scene);
     while (!load->isDone) co_await Platform::NextFrame();
-    // An unknown scene was logged by the scene manager; the old scene comes back.
+    // The new scene's first frames build and start it, the longest of all: they pass
+    // under the whole cover, so that no frame of the uncovering waits on them. (An
+    // unknown scene was logged by the scene manager; the old scene comes back.)
+    for (int frame = 0; frame < kSettleFrames; ++frame) co_await Platform::NextFrame();
     fadeDir = -1;
     while (alpha > 0) co_await Platform::NextFrame();
     Engine::GameObject::Destroy(Object());

@@ -2,7 +2,8 @@
 // SceneFade: an animated scene change. It lives on an object that survives the change,
 // a canvas in front of every other with a ScreenCover: the cover comes in over the old
 // scene in `fadeSeconds`, the new scene is loaded once the cover is whole (so the switch
-// is never seen), and the cover goes away over the new scene in `fadeSeconds` again;
+// is never seen) and starts under it for kSettleFrames frames, and the cover goes away
+// over the new scene in `fadeSeconds` again;
 // then the object destroys itself. While it is there the cover takes every tap, so that
 // nothing of either scene is touched in between.
 #include <string>
@@ -15,6 +16,8 @@ class SceneFade : public Engine::Component {
 public:
     /// The sorting order of the cover's canvas: in front of every canvas of the scenes.
     static constexpr int kSortingOrder = 1000;
+    /// Frames the new scene runs under the whole cover before it is uncovered.
+    static constexpr int kSettleFrames = 2;
 
     /// Starts a change to `scene` under `cover`; null while another change runs.
     static SceneFade* Begin(const std::string& scene, ScreenCover::PictureForScreen cover, float fadeSeconds);

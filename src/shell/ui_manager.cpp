@@ -25,6 +25,10 @@ UIManager* UIManager::SharedManager() { return Shared(); }
 
 void UIManager::Awake() { Shared() = this; }
 
+void UIManager::Start() {
+    if (fadeOutTexture) fadeOutTexture(Engine::Screen::Width(), Engine::Screen::Height());
+}
+
 UIManager* UIManager::Make(std::vector<Engine::Canvas*> backgrounds) {
     // The object wakes its manager once the template values are in.
     Engine::GameObject* object = Engine::GameObject::Create("UIManager");

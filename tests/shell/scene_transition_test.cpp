@@ -124,17 +124,19 @@ TEST_F(SceneTransitionTest, AnAnimatedChangeSwitchesOnlyUnderTheWholeCoverThenUn
     EXPECT_LT(lastOldFrame.r, 0.15f);
     EXPECT_GT(lastOldFrame.g, lastOldFrame.r);
 
-    // Uncovering over the new scene, in fadeSpeed seconds, until the fade is gone.
+    // The new scene's first frames (its building and start) pass under the whole cover;
+    // then it is uncovered in fadeSpeed seconds, until the fade is gone.
     std::vector<float> uncovering;
     while (SceneFade::Running() && uncovering.size() < 100) {
-        uncovering.push_back(SceneFade::Running()->Alpha());
         Frame();
+        uncovering.push_back(SceneFade::Running() ? SceneFade::Running()->Alpha() : 0.f);
     }
     EXPECT_EQ(SceneFade::Running(), nullptr);
-    ASSERT_FALSE(uncovering.empty());
-    EXPECT_GE(uncovering.front(), 0.9f);
+    ASSERT_GT(uncovering.size(), static_cast<std::size_t>(SceneFade::kSettleFrames));
+    for (int i = 0; i < SceneFade::kSettleFrames; ++i) EXPECT_FLOAT_EQ(uncovering[i], 1.f) << "frame " << i;
     for (std::size_t i = 1; i < uncovering.size(); ++i) EXPECT_LE(uncovering[i], uncovering[i - 1]);
-    EXPECT_NEAR(static_cast<double>(uncovering.size()), fadeSeconds / kStep, 2);
+    const auto partly = std::count_if(uncovering.begin(), uncovering.end(), [](float a) { return a > 0 && a < 1; });
+    EXPECT_NEAR(static_cast<double>(partly), fadeSeconds / kStep - 1, 1);
     Frame();
     EXPECT_TRUE(Near(Centre(), kNewColour));
 }
