@@ -544,7 +544,7 @@ ComputerPlayer::MeldMovePtr ComputerPlayer::ComputeMeldMove(const BoardPtr& forB
         chosen->SetMeld(std::make_shared<RummyMeld>(*chosen->Meld()));
     }
     const auto& meld = chosen->Meld();
-    if (meld && meld->UnmappedJokers() && meld->UnmappedJokers()->Count() > 0) ComputerJokerMapping(chosen);
+    if (meld && meld->UnmappedJokerCount() > 0) ComputerJokerMapping(chosen);
     return chosen;
 }
 

@@ -128,7 +128,7 @@ constexpr std::size_t CANDIDATE_ROOM = 8;
 /// collection's own), new copies of its jokers, whose faces the variant may change. A
 /// candidate that already places or holds free jokers is copied in full.
 MeldPtr CopyCandidate(const RummyMeld& meld) {
-    if (!meld.WildMaps().empty() || (meld.UnmappedJokers() && meld.UnmappedJokers()->Count() > 0)) {
+    if (!meld.WildMaps().empty() || meld.UnmappedJokerCount() > 0) {
         return std::make_shared<RummyMeld>(meld);
     }
     auto copy = std::make_shared<RummyMeld>();
@@ -165,12 +165,11 @@ void MakeTrial(RummyMeld& trial, const RummyMeld& target) {
     CopyMeldValues(trial, target);
     trial.Cards().assign(target.Cards().begin(), target.Cards().end());
     trial.WildMaps().assign(target.WildMaps().begin(), target.WildMaps().end());
-    auto& unmapped = *trial.UnmappedJokers();
-    unmapped.RemoveAllCards();
-    if (target.UnmappedJokers()) {
+    if (trial.UnmappedJokerCount() > 0) trial.UnmappedJokers()->RemoveAllCards();
+    if (target.UnmappedJokerCount() > 0) {
         for (const auto& joker : *target.UnmappedJokers()) {
             const int index = trial.IndexOfCard(joker);
-            if (index >= 0) unmapped.AppendCard(trial.Cards()[static_cast<std::size_t>(index)]);
+            if (index >= 0) trial.UnmappedJokers()->AppendCard(trial.Cards()[static_cast<std::size_t>(index)]);
         }
     }
 }

@@ -108,10 +108,10 @@ bool IsValidRun(const Cards& sorted, PlayingCardSuit seriesSuit, FaceOf face) {
 
 }  // namespace
 
-RummyMeld::RummyMeld() : unmappedJokers(std::make_shared<CardCollection>()) {}
+RummyMeld::RummyMeld() = default;
 
 RummyMeld::RummyMeld(MeldType meldType)
-    : uniqueId(currentId++), type(meldType), unmappedJokers(std::make_shared<CardCollection>()), multiplier(1) {}
+    : uniqueId(currentId++), type(meldType), multiplier(1) {}
 
 // The assignment makes the copy's own collection of unmapped jokers.
 RummyMeld::RummyMeld(const RummyMeld& meld) : CardCollection() { *this = meld; }
@@ -146,17 +146,27 @@ RummyMeld& RummyMeld::operator=(const RummyMeld& meld) {
     }
     // The copy keeps track of the same unmapped jokers (its own card objects), so that it
     // maps them and judges its validity exactly as the source would.
-    unmappedJokers = std::make_shared<CardCollection>();
+    unmappedJokers.reset();
     if (meld.unmappedJokers) {
         for (const auto& joker : meld.unmappedJokers->Cards()) {
             int index = IndexOfCard(joker);
-            if (index >= 0) unmappedJokers->AppendCard(cards[static_cast<std::size_t>(index)]);
+            if (index >= 0) Unmapped().AppendCard(cards[static_cast<std::size_t>(index)]);
         }
     }
     return *this;
 }
 
 int RummyMeld::CurrentId() { return currentId; }
+
+const std::shared_ptr<CardCollection>& RummyMeld::UnmappedJokers() const {
+    Unmapped();
+    return unmappedJokers;
+}
+
+CardCollection& RummyMeld::Unmapped() const {
+    if (!unmappedJokers) unmappedJokers = std::make_shared<CardCollection>();
+    return *unmappedJokers;
+}
 void RummyMeld::SetCurrentId(int value) { currentId = value; }
 
 void RummyMeld::SetUnmappedJokers(std::shared_ptr<CardCollection> value) {
@@ -181,7 +191,7 @@ RummyMeld::CardPtr RummyMeld::OwnCard(const CardPtr& card) const {
 void RummyMeld::AppendCard(const CardPtr& card) {
     if (!card || ContainsCard(card)) return;
     cards.push_back(card);
-    if (IsJoker(card) && !unmappedJokers->ContainsCard(card)) unmappedJokers->AppendCard(card);
+    if (IsJoker(card) && !Unmapped().ContainsCard(card)) Unmapped().AppendCard(card);
     ClearWildCardMaps();
     RefreshMeldType();
     RefreshWildCardMaps(card);
@@ -210,7 +220,7 @@ void RummyMeld::RemoveAllCards() {
 void RummyMeld::RemoveCard(const CardPtr& card) {
     ClearWildCardMaps();
     CardCollection::RemoveCard(card);
-    unmappedJokers->RemoveCard(card);
+    if (unmappedJokers) unmappedJokers->RemoveCard(card);
     RefreshMeldType();
     RefreshWildCardMaps(nullptr);
 }
@@ -260,7 +270,7 @@ bool RummyMeld::IsValidMeld() {
     switch (type) {
         case MeldType::Unknown:
             // One natural card and two free jokers: both a set and a run are still open.
-            return Count() == 3 && unmappedJokers->Count() == 2;
+            return Count() == 3 && UnmappedJokerCount() == 2;
         case MeldType::Rank:
             return std::all_of(cards.begin(), cards.end(),
                                [this](const CardPtr& card) { return IsJoker(card) || card->Rank() == rank; });
@@ -380,7 +390,7 @@ void RummyMeld::ApplyWildTransform(const CardPtr& card, int toRank, PlayingCardS
     auto map = std::make_shared<WildCardMapping>(joker, toRank, toSuit);
     joker->ApplyWildTransform(*map);
     wildMaps.push_back(map);
-    unmappedJokers->RemoveCard(joker);
+    if (unmappedJokers) unmappedJokers->RemoveCard(joker);
     RefreshMeldType();
     RefreshWildCardMaps(joker);
 }
@@ -389,7 +399,7 @@ void RummyMeld::ClearWildCardMaps() {
     for (const auto& map : wildMaps) {
         if (!map || !map->Card()) continue;
         map->Card()->RevertWildTransform();  // a committed joker keeps its face
-        if (!unmappedJokers->ContainsCard(map->Card())) unmappedJokers->AppendCard(map->Card());
+        if (!Unmapped().ContainsCard(map->Card())) Unmapped().AppendCard(map->Card());
     }
     wildMaps.clear();
 }
@@ -399,11 +409,11 @@ void RummyMeld::MapJoker(const CardPtr& joker, int toRank, PlayingCardSuit toSui
     map->SetTriggerCard(trigger);
     joker->ApplyWildTransform(*map);
     wildMaps.push_back(map);
-    unmappedJokers->RemoveCard(joker);
+    if (unmappedJokers) unmappedJokers->RemoveCard(joker);
 }
 
 RummyMeld::CardPtr RummyMeld::TakeUnmappedJoker() {
-    while (unmappedJokers->Count() > 0) {
+    while (UnmappedJokerCount() > 0) {
         CardPtr candidate = unmappedJokers->DealCard();
         // The meld's own object: after a reload the list holds separate, equal objects.
         CardPtr joker = OwnCard(candidate);
@@ -413,7 +423,7 @@ RummyMeld::CardPtr RummyMeld::TakeUnmappedJoker() {
 }
 
 void RummyMeld::RefreshWildCardMaps(const CardPtr& card) {
-    if (unmappedJokers->Count() == 0) return;
+    if (UnmappedJokerCount() == 0) return;
 
     if (type == MeldType::Rank && Count() == 4) {
         std::array<bool, 4> used{};
@@ -455,7 +465,7 @@ void RummyMeld::RefreshWildCardMaps(const CardPtr& card) {
         }
     }
     if (highest == 0) return;  // no natural card besides an ace: nothing is certain
-    int jokerCount = unmappedJokers->Count();
+    int jokerCount = UnmappedJokerCount();
     if (ace) {
         const bool low = lowest - jokerCount < 3;       // the run may start at the ace
         const bool high = highest + jokerCount >= 13;   // the ace may sit above the king
@@ -480,7 +490,7 @@ void RummyMeld::RefreshWildCardMaps(const CardPtr& card) {
     bool missing = false;
     for (int r = lowest; r < highest; ++r) {
         if (r >= 0 && r < kRankSlots && present[static_cast<std::size_t>(r)]) continue;
-        if (unmappedJokers->Count() == 0) {
+        if (UnmappedJokerCount() == 0) {
             missing = true;
             break;
         }
@@ -492,18 +502,18 @@ void RummyMeld::RefreshWildCardMaps(const CardPtr& card) {
         MapJoker(joker, r, seriesSuit, card);
         if (r >= 0 && r < kRankSlots) present[static_cast<std::size_t>(r)] = true;
     }
-    if (missing || unmappedJokers->Count() == 0) return;
+    if (missing || UnmappedJokerCount() == 0) return;
 
     if (lowest == 1) {
         // The run starts at the ace: the other jokers extend it upward.
-        for (int r = highest + 1; r <= 13 && unmappedJokers->Count() > 0; ++r) {
+        for (int r = highest + 1; r <= 13 && UnmappedJokerCount() > 0; ++r) {
             CardPtr joker = TakeUnmappedJoker();
             if (!joker) break;
             MapJoker(joker, r, seriesSuit, card);
         }
     } else if (ace && highest >= 13) {
         // The ace sits high: the other jokers extend the run downward.
-        for (int r = lowest - 1; r >= 2 && unmappedJokers->Count() > 0; --r) {
+        for (int r = lowest - 1; r >= 2 && UnmappedJokerCount() > 0; --r) {
             CardPtr joker = TakeUnmappedJoker();
             if (!joker) break;
             MapJoker(joker, r, seriesSuit, card);
@@ -512,7 +522,7 @@ void RummyMeld::RefreshWildCardMaps(const CardPtr& card) {
 }
 
 void RummyMeld::UpdateWildMappings() {
-    if (unmappedJokers->Count() == 0) return;
+    if (UnmappedJokerCount() == 0) return;
     CardPtr joker = unmappedJokers->Cards().front();
     auto places = GetPossibleMappings(joker);
     if (places.size() == 1) ApplyWildTransform(joker, places.front()->Rank(), places.front()->Suit());
@@ -676,7 +686,7 @@ RummyMeld::CardPtr RummyMeld::ReplaceCard(const CardPtr& wildCard, const CardPtr
     std::erase_if(wildMaps, [&taken](const std::shared_ptr<WildCardMapping>& map) {
         return map && map->Card() && map->Card()->UniqueId() == taken->UniqueId();
     });
-    unmappedJokers->RemoveCard(taken);
+    if (unmappedJokers) unmappedJokers->RemoveCard(taken);
     cards[static_cast<std::size_t>(index)] = card;
     RefreshMeldType();
     return taken;
@@ -688,7 +698,7 @@ void RummyMeld::ClearWildcards() {
         if (IsJoker(card)) jokers.push_back(card);
     }
     for (const auto& joker : jokers) RemoveCard(joker);
-    unmappedJokers->RemoveAllCards();
+    if (unmappedJokers) unmappedJokers->RemoveAllCards();
 }
 
 void RummyMeld::SortMeld() {

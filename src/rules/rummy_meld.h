@@ -50,8 +50,12 @@ public:
     const MappingList& WildMaps() const { return wildMaps; }
     MappingList& WildMaps() { return wildMaps; }
     void SetWildMaps(MappingList value) { wildMaps = std::move(value); }
-    const std::shared_ptr<CardLibrary::CardCollection>& UnmappedJokers() const { return unmappedJokers; }
+    /// The jokers added and not yet mapped (never null; the collection is made when it is
+    /// first needed, as most melds never hold a free joker).
+    const std::shared_ptr<CardLibrary::CardCollection>& UnmappedJokers() const;
     void SetUnmappedJokers(std::shared_ptr<CardLibrary::CardCollection> value);
+    /// UnmappedJokers()->Count() without making the collection.
+    int UnmappedJokerCount() const { return unmappedJokers ? unmappedJokers->Count() : 0; }
     int Multiplier() const { return multiplier; }
     void SetMultiplier(int value) { multiplier = value; }
     /// For a Series meld with cards: the rank of the last card (the meld being sorted);
@@ -132,6 +136,8 @@ private:
     /// Takes jokers from the end of unmappedJokers until one of this meld still has the
     /// suit Jokers; null when none is left.
     CardPtr TakeUnmappedJoker();
+    /// The collection of unmapped jokers, made on first use.
+    CardLibrary::CardCollection& Unmapped() const;
 
     /// Identifier of the meld (process-wide counter); layoffs and swaps name melds by it.
     int uniqueId = 0;
@@ -147,8 +153,8 @@ private:
     CardLibrary::PlayingCardSuit seriesSuit = CardLibrary::PlayingCardSuit::None;
     /// The current mappings of jokers in this meld.
     MappingList wildMaps;
-    /// Jokers added and not yet mapped.
-    std::shared_ptr<CardLibrary::CardCollection> unmappedJokers;
+    /// Jokers added and not yet mapped; null until the first is added or asked for.
+    mutable std::shared_ptr<CardLibrary::CardCollection> unmappedJokers;
     /// Factor of the meld points; 1.
     int multiplier = 0;
 };
