@@ -21,6 +21,7 @@ protected:
     DifficultyOptionsTest() {
         screenWidth = 480;
         screenHeight = 270;
+        drawEvery = 50;
     }
     void SetUp() override {
         MainMenuTest::SetUp();

@@ -13,6 +13,9 @@ namespace {
 
 class StripSnapTest : public MainMenuTest {
 protected:
+    // Pointer pixels are reference units at the full size; no pixel is looked at, so
+    // frames are drawn now and then only.
+    StripSnapTest() { drawEvery = 50; }
     void SetUp() override {
         MainMenuTest::SetUp();
         StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);

@@ -29,10 +29,11 @@ using Vantrel::GameType;
 
 class MainMenuFlowTest : public MainMenuTest {
 protected:
-    // Many frames and scene changes, no pixels looked at: a small screen draws fast.
+    // Many frames and scene changes, no pixels looked at: a small screen, drawn now and then.
     MainMenuFlowTest() {
         screenWidth = 480;
         screenHeight = 270;
+        drawEvery = 50;
     }
     void TapFirstTime(GameTypeOptionsLayout::FirstTimeId id) {
         Tap(script->CurrentMenu()->FindInChildren(GameTypeOptionsLayout::kFirstTimeTable.Part(id).name));
