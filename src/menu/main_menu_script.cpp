@@ -140,6 +140,13 @@ void MainMenuScript::GameTypeSelected(GameType type) {
 
 void MainMenuScript::GameModeSelected(GameMode mode) {
     GameAccessLayer::UpdateCurrentGameMode(mode);
+    // The tutorial is started from the first-time screen alone: a tutorial left unfinished
+    // leaves its type behind, and a new game of the strip must not be one.
+    if (GameAccessLayer::GetCurrentGame() == GameType::Tutorial) {
+        Vantrel::RummyConfiguration configuration;
+        configuration.SetType(GameType::Single);
+        GameAccessLayer::UpdateCurrentGame(GameType::Single);
+    }
     if (SavedGame()) {
         DisplayGameInProgress();
     } else {

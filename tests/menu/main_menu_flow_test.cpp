@@ -220,6 +220,32 @@ TEST_F(MainMenuFlowTest, TheQuestionBeforeANewGameCancelsStartsOrResumes) {
     }
 }
 
+TEST_F(MainMenuFlowTest, ATutorialLeftUnfinishedMakesNoTutorialOfTheStripsNewGames) {
+    // The tutorial was started and left by the in-game menu: its game is saved.
+    OpenMenu();
+    TapFirstTime(GameTypeOptionsLayout::FirstTimeId::PlayButton);
+    AwaitSceneChange();
+    ASSERT_EQ(Scene(), GameScene::kTwoPlayerScene);
+    Frame(3);
+    const auto tutorial = GameAccessLayer::SavedGame(GameType::Single);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->Config()->Type(), GameType::Tutorial);
+    OpenMenu();
+    ASSERT_NE(Strip(), nullptr) << "the game to resume comes first";
+    EXPECT_TRUE(CardOf(GameMode::Standard)->IsResume());
+    ChooseMode(GameMode::ThreePlayers);
+    TapObject(AlertButton(GameInProgressLayout::Id::NewButton));
+    Frame(kPopFrames);
+    AwaitSceneChange();
+    ASSERT_EQ(Scene(), GameScene::kThreePlayerScene);
+    EXPECT_EQ(GameAccessLayer::GetCurrentGame(), GameType::Single);
+    Frame(3);
+    const auto game = GameAccessLayer::SavedGame(GameType::Single);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Config()->Variant(), GameMode::ThreePlayers);
+    EXPECT_EQ(game->Config()->Type(), GameType::Single);
+}
+
 TEST_F(MainMenuFlowTest, AResumeCardResumesAtOnceAndATapLocksEveryButtonOfTheStrip) {
     StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
     SaveGameOf(GameMode::Contract);

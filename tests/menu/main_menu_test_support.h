@@ -27,8 +27,9 @@ class MainMenuTest : public ScreenTest {
 protected:
     // Long enough for a dialog's 0.35 s entry or exit (one fixed step a frame).
     static constexpr int kPopFrames = 20;
-    // Long enough for the fade of a scene change (0.3 s in, the change, a frame).
-    static constexpr int kFadeFrames = 20;
+    // Long enough for the whole fade of a scene change: 0.3 s in, the change, 0.3 s out
+    // (the cover takes the taps until it has gone).
+    static constexpr int kFadeFrames = 35;
 
     void SetUp() override {
         ScreenTest::SetUp();
@@ -112,7 +113,7 @@ protected:
         app.PointerUp({at.x, at.y});
         Frame();
     }
-    /// Lets a scene change that has begun fade over to the new scene.
+    /// Lets a scene change that has begun fade over to the new scene and the cover go.
     void AwaitSceneChange() { Frame(kFadeFrames); }
     /// The name of the scene open now.
     std::string Scene() { return app.Scenes().ActiveSceneName(); }
