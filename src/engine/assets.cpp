@@ -100,30 +100,35 @@ void Assets::SetKeepPixels(bool keep) { State().keepPixels = keep; }
 void Assets::SetAudioAvailable(bool available) { State().audio = available; }
 bool Assets::AudioAvailable() { return State().audio; }
 
-PicturePtr Assets::PictureFromSurface(SDL_Surface* surface, const std::string& name) {
-    if (!surface || !State().renderer) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
+namespace {
+
+/// A texture of the surface for the current renderer, drawn with `blend` and stretched
+/// smoothly; null (logged) when it cannot be made.
+std::shared_ptr<Texture> TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, const std::string& name,
+                                            SDL_BlendMode blend) {
+    if (!surface || !renderer) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) {
         Platform::Log::Error("Picture \"" + name + "\" could not be made: " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    auto owner = std::make_shared<Texture>(texture, surface->w, surface->h);
+    return std::make_shared<Texture>(texture, surface->w, surface->h);
+}
+
+}  // namespace
+
+PicturePtr Assets::PictureFromSurface(SDL_Surface* surface, const std::string& name) {
+    auto owner = TextureFromSurface(State().renderer, surface, name, SDL_BLENDMODE_BLEND);
+    if (!owner) return nullptr;
     if (State().keepPixels) owner->KeepPixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
     return Picture::Whole(std::move(owner), name);
 }
 
 PicturePtr Assets::OpaquePictureFromSurface(SDL_Surface* surface, const std::string& name) {
-    if (!surface || !State().renderer) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
-    if (!texture) {
-        Platform::Log::Error("Picture \"" + name + "\" could not be made: " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return Picture::Whole(std::make_shared<Texture>(texture, surface->w, surface->h), name);
+    auto owner = TextureFromSurface(State().renderer, surface, name, SDL_BLENDMODE_NONE);
+    return owner ? Picture::Whole(std::move(owner), name) : nullptr;
 }
 
 void Assets::RegisterPicture(const std::string& resourcePath, PicturePtr picture) {

@@ -16,6 +16,7 @@
 #include "services/game_access_layer.h"
 #include "shell/game_dialog_set.h"
 #include "shell/game_scene_controls.h"
+#include "shell/theme_button.h"
 #include "shell/theme_manager.h"
 #include "table/card_factory.h"
 #include "table/game_scene_script.h"
@@ -44,6 +45,11 @@ constexpr Box kPileButton{-640, -135, 160, 50};
 // The size the player panels are laid out at; the table keeps a smaller place for them.
 constexpr Engine::Vector2 kPanelSize{396, 196};
 constexpr int kButtonTextSize = 32;
+
+/// The panels of the table wear the theme's colours.
+void WearTheme(GameObject* panel) {
+    if (panel) panel->AddComponent<ThemeButton>()->role = ThemeButton::Role::Panel;
+}
 
 }  // namespace
 
@@ -75,13 +81,14 @@ GameSceneScript* GameScene::Build(int playerCount) {
         holder->SetLocalPosition({place.centerX, place.centerY, 0});
         holder->SetLocalScale({scale, scale, 1});
         PlayerInfo* panel = PlayerInfo::Make(holder, {0, 0}, mode);
+        WearTheme(panel->Object()->FindInChildren("Background"));
         panels.push_back(panel);
         view->playerInfo.push_back(panel);
     }
     GameObject* header = GameObject::Create("PersonHeader", playArea);
     header->SetLocalPosition({kHeader.x, kHeader.y, 0});
     header->SetLocalScale({kHeaderScale, kHeaderScale, 1});
-    PlayerInfoNode::Make(header, {0, 0}, true);
+    WearTheme(PlayerInfoNode::Make(header, {0, 0}, true)->Object());
 
     GameObject* sceneObject = GameObject::Create("GameSceneScript", canvas);
     auto* driver = sceneObject->AddComponent<GameSceneScript>();
@@ -96,6 +103,7 @@ GameSceneScript* GameScene::Build(int playerCount) {
 
     GameObject* confirmation = WidgetFactory::MakePanel("JokerConfirmation", playArea, kJokerConfirmation,
                                                         DialogLook::kFelt);
+    WearTheme(confirmation);
     WidgetFactory::MakeLabel("Question", confirmation, "Add a joker to your hand?", DialogLook::kSmallSize,
                              kJokerQuestion, DialogLook::kText, true);
     WidgetFactory::MakeButton("ConfirmJokerButton", confirmation, kJokerConfirm, "Add", kButtonTextSize,

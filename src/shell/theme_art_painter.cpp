@@ -304,13 +304,17 @@ PixelCanvas Sparkle() {
 PixelCanvas Moon() {
     PixelCanvas canvas(200, 200);
     const float cx = 100, cy = 100, r = 52;
-    canvas.FillEllipse(cx, cy, 96, 96, {0.85f, 0.85f, 1, 0.05f});
-    canvas.FillEllipse(cx, cy, 74, 74, {0.9f, 0.9f, 1, 0.08f});
-    // The lit part: the disc less a disc shifted towards the upper right.
-    const float sx = cx + 24, sy = cy - 14, sr = 46;
+    // The lit part: the disc less a disc shifted towards the upper right, in a halo that
+    // fades out smoothly.
+    const float sx = cx + 24, sy = cy - 14, sr = 46, halo = 98;
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 200; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
+            const float fromCentre = std::hypot(px - cx, py - cy);
+            if (fromCentre < halo) {
+                const float glow = 1 - fromCentre / halo;
+                canvas.Blend(x, y, {0.9f, 0.9f, 1, 1}, 0.2f * glow * glow);
+            }
             const float inDisc = Clamp01(r - std::hypot(px - cx, py - cy) + 0.5f);
             const float inShadow = Clamp01(sr - std::hypot(px - sx, py - sy) + 0.5f);
             const float lit = inDisc * (1 - inShadow);
