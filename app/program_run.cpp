@@ -24,6 +24,7 @@
 #include "services/player_manager.h"
 #include "services/settings_access_layer.h"
 #include "services/storage_manager.h"
+#include "shell/external_message_component.h"
 #include "shell/game_scene.h"
 #include "shell/loading_scene.h"
 
@@ -215,6 +216,9 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
     struct GlueRemoval {
         ~GlueRemoval() { PlatformGlue::Uninstall(); }
     } glueRemoval;
+    // The ad plug-in answers an interstitial to the object "ExternalMessage": it is made
+    // once at the start, before the first scene, and lives for the whole run.
+    ExternalMessageComponent::CreateObject();
     if (!options.headless) WarnWithoutDisplay();
     // Without a scene asked for, the game starts as a person starts it.
     const bool startUp = !options.playMode && !options.menu && !options.gallery;

@@ -50,9 +50,6 @@ namespace PlayerHeaderLayout {
 
 enum class Id { Frame, Name, Level, Bar, Loading, Coins, Coin, CoinBalance, Chips, Chip, ChipBalance };
 
-/// The row of balances that a header with balances adds below.
-inline constexpr float kBalanceRowHeight = 56;
-
 inline const LayoutTable<Id> kTable = {
     {Id::Frame, Id::Frame, PartKind::Panel, "Player header", {0, 0, 560, 120}, "", 0, DialogLook::kFelt},
     {Id::Name, Id::Frame, PartKind::Label, "Name", {-60, 28, 380, 44}, "", DialogLook::kTextSize, DialogLook::kText},
@@ -62,24 +59,22 @@ inline const LayoutTable<Id> kTable = {
     {Id::Loading, Id::Frame, PartKind::Panel, "Loading", {0, 0, 560, 120}, "", 0, Engine::Color{0, 0, 0, 0.45f}},
 };
 
-/// The header with its balances: the same rows from the top, the balances below.
+/// The header of the game table, with its balances: drawn at full size in the narrow
+/// place left of the person's hand, three rows in large type (name and level, the bar,
+/// chips and coins), so that it reads at phone size. Chips come first: the coins show
+/// only once the coin currency is unlocked.
 inline const LayoutTable<Id> kBalancesTable = {
-    {Id::Frame, Id::Frame, PartKind::Panel, "Player header", {0, 0, 560, 120 + kBalanceRowHeight}, "", 0,
-     DialogLook::kFelt},
-    {Id::Name, Id::Frame, PartKind::Label, "Name", {-60, 56, 380, 44}, "", DialogLook::kTextSize, DialogLook::kText},
-    {Id::Level, Id::Frame, PartKind::Label, "Level", {190, 56, 160, 40}, "", DialogLook::kSmallSize,
-     DialogLook::kGold},
-    {Id::Bar, Id::Frame, PartKind::Panel, "Bar", {0, 6, 520, 26}, "", 0, DialogLook::kBarTrack},
-    {Id::Coins, Id::Frame, PartKind::Group, "Coins", {-130, -52, 240, 40}},
-    {Id::Coin, Id::Coins, PartKind::Group, "Coin", {-90, 0, 36, 36}},
-    {Id::CoinBalance, Id::Coins, PartKind::Label, "Coin balance", {20, 0, 180, 40}, "0", DialogLook::kSmallSize,
-     DialogLook::kText},
-    {Id::Chips, Id::Frame, PartKind::Group, "Chips", {130, -52, 240, 40}},
-    {Id::Chip, Id::Chips, PartKind::Group, "Chip", {-90, 0, 36, 36}},
-    {Id::ChipBalance, Id::Chips, PartKind::Label, "Chip balance", {20, 0, 180, 40}, "0", DialogLook::kSmallSize,
-     DialogLook::kText},
-    {Id::Loading, Id::Frame, PartKind::Panel, "Loading", {0, 0, 560, 120 + kBalanceRowHeight}, "", 0,
-     Engine::Color{0, 0, 0, 0.45f}},
+    {Id::Frame, Id::Frame, PartKind::Panel, "Player header", {0, 0, 310, 170}, "", 0, DialogLook::kFelt},
+    {Id::Name, Id::Frame, PartKind::Label, "Name", {-55, 47, 170, 44}, "", DialogLook::kTextSize, DialogLook::kText},
+    {Id::Level, Id::Frame, PartKind::Label, "Level", {85, 47, 120, 40}, "", 26, DialogLook::kGold},
+    {Id::Bar, Id::Frame, PartKind::Panel, "Bar", {0, 4, 286, 22}, "", 0, DialogLook::kBarTrack},
+    {Id::Chips, Id::Frame, PartKind::Group, "Chips", {-72, -45, 140, 48}},
+    {Id::Chip, Id::Chips, PartKind::Group, "Chip", {-48, 0, 36, 36}},
+    {Id::ChipBalance, Id::Chips, PartKind::Label, "Chip balance", {20, 0, 96, 44}, "0", 30, DialogLook::kText},
+    {Id::Coins, Id::Frame, PartKind::Group, "Coins", {72, -45, 140, 48}},
+    {Id::Coin, Id::Coins, PartKind::Group, "Coin", {-48, 0, 36, 36}},
+    {Id::CoinBalance, Id::Coins, PartKind::Label, "Coin balance", {20, 0, 96, 44}, "0", 30, DialogLook::kText},
+    {Id::Loading, Id::Frame, PartKind::Panel, "Loading", {0, 0, 310, 170}, "", 0, Engine::Color{0, 0, 0, 0.45f}},
 };
 
 }  // namespace PlayerHeaderLayout

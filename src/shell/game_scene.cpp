@@ -31,16 +31,13 @@ using Engine::GameObject;
 
 namespace {
 
-// The scene's own controls, right of the person's hand, and the person's header left
-// of it, between the hand and the deck.
+// The scene's own controls, right of the person's hand.
 constexpr Box kHintButton{840, -300, 200, 70};
 constexpr Engine::Vector2 kJokerButton{840, -430};
 constexpr Box kJokerConfirmation{600, -300, 440, 250};
 constexpr Box kJokerQuestion{0, 70, 400, 80};
 constexpr Box kJokerConfirm{-105, -55, 190, 70};
 constexpr Box kJokerCancel{105, -55, 190, 70};
-constexpr Engine::Vector2 kHeader{-800, -225};
-constexpr float kHeaderScale = 0.5f;
 constexpr Box kPileButton{-640, -135, 160, 50};
 // The size the player panels are laid out at; the table keeps a smaller place for them.
 constexpr Engine::Vector2 kPanelSize{396, 196};
@@ -86,8 +83,7 @@ GameSceneScript* GameScene::Build(int playerCount) {
         view->playerInfo.push_back(panel);
     }
     GameObject* header = GameObject::Create("PersonHeader", playArea);
-    header->SetLocalPosition({kHeader.x, kHeader.y, 0});
-    header->SetLocalScale({kHeaderScale, kHeaderScale, 1});
+    header->SetLocalPosition({kHeaderCentre.x, kHeaderCentre.y, 0});
     WearTheme(PlayerInfoNode::Make(header, {0, 0}, true)->Object());
 
     GameObject* sceneObject = GameObject::Create("GameSceneScript", canvas);

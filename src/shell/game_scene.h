@@ -3,6 +3,7 @@
 // the table for the current game mode, the players' panels and the person's header, the
 // menu, hint and joker powerup buttons, the joker confirmation, the dialogs, and the
 // driver that runs the game on them.
+#include "engine/math_types.h"
 #include "engine/scene_manager.h"
 
 class GameSceneScript;
@@ -11,6 +12,10 @@ class GameScene {
 public:
     static constexpr const char* kTwoPlayerScene = "GameScene";
     static constexpr const char* kThreePlayerScene = "ThreeGameScene";
+    /// Where the person's header (at its own size) sits in the play area: left of the
+    /// person's hand, between the pile button above and the person's panel below, clear
+    /// of the hand's leftmost card even with a powerup joker in it.
+    static constexpr Engine::Vector2 kHeaderCentre{-797, -256};
 
     /// Makes both scenes known to the scene manager.
     static void Register(Engine::SceneManager& scenes);
