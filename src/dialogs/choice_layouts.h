@@ -55,7 +55,7 @@ inline const LayoutTable<Id> kTable = {
 
 namespace LayoffMeldSelectionLayout {
 
-enum class Id { Panel, Title, Tray1, Tray2, Meld1, Meld2, Button1, Button2 };
+enum class Id { Panel, Title, Tray1, Tray2, Meld1, Meld2, Button1, Button2, CancelButton };
 
 /// Whole melds show, so their cards are smaller and closer.
 inline constexpr float kCardScale = 0.75f;
@@ -73,6 +73,9 @@ inline const LayoutTable<Id> kTable = {
      DialogLook::kButtonTextSize, Palette::kMainButton},
     {Id::Button2, Id::Panel, PartKind::Button, "Button This meld 2", {360, -215, 320, 96}, "This meld",
      DialogLook::kButtonTextSize, Palette::kMainButton},
+    // Between the two: back to the melding area without laying off.
+    {Id::CancelButton, Id::Panel, PartKind::Button, "Button Cancel", {0, -215, 200, 96}, "Cancel",
+     DialogLook::kButtonTextSize, Palette::kOtherButton},
 };
 
 }  // namespace LayoffMeldSelectionLayout

@@ -48,5 +48,6 @@ Engine::ObjectTemplate LayoffMeldSelection::Template() {
             dialog.meldButtons = {objects[Id::Button1], objects[Id::Button2]};
             objects.Button(Id::Button1)->OnClick().Add([&dialog] { dialog.FirstMeldSelected(); });
             objects.Button(Id::Button2)->OnClick().Add([&dialog] { dialog.SecondMeldSelected(); });
+            objects.Button(Id::CancelButton)->OnClick().Add([&dialog] { dialog.CancelSelected(); });
         });
 }

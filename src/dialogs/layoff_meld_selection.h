@@ -2,7 +2,8 @@
 // LayoffMeldSelection: asks which of two melds on the table receives a layoff. The
 // cards of the first two melds show in two fans, each with a button; the choice makes
 // the dialog leave with its Pop and, once it has left and is reset, raise MeldSelected
-// with the chosen meld. The caller offers it only when a layoff fits two melds.
+// with the chosen meld. Its cancel button (and the back key) leave without a choice:
+// MeldSelected then carries null. The caller offers it only when a layoff fits two melds.
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     void LoadMelds(std::vector<std::shared_ptr<Vantrel::RummyMeld>> layoffMelds);
     void FirstMeldSelected() { MeldChosen(0); }
     void SecondMeldSelected() { MeldChosen(1); }
+    /// Leaves without a choice (unless one was made already).
+    void CancelSelected() { Close(); }
     /// Forgets the melds and destroys the card views shown.
     void Initialize();
 

@@ -7,9 +7,12 @@
 #include "dialogs/discard_inspect_alert.h"
 #include "dialogs/forfeit_alert_dialog.h"
 #include "dialogs/game_over_scene.h"
+#include "dialogs/joker_intro_alert.h"
+#include "dialogs/layoff_meld_selection.h"
 #include "dialogs/level_up_alert.h"
 #include "dialogs/round_over_notification.h"
 #include "dialogs/score_card_scene.h"
+#include "effects/pop.h"
 #include "engine/game_object.h"
 #include "shell/game_menu_scene.h"
 
@@ -150,5 +153,48 @@ void GameDialogSet::ShowForfeitQuestion(std::function<void(bool forfeit)> answer
     question->ForfeitCanceled.Add([this, root, answered] {
         Finish(root);
         answered(false);
+    });
+}
+
+bool GameDialogSet::ShowLayoffChoice(const std::vector<MeldPtr>& melds, std::function<void(const MeldPtr&)> chosen) {
+    if (melds.size() < LayoffMeldSelection::CHOICE_COUNT) return false;
+    GameObject* root = Open(LayoffMeldSelection::Template(), nullptr);
+    if (!root) return false;
+    auto* selection = root->GetComponent<LayoffMeldSelection>();
+    selection->LoadMelds(melds);
+    open.back().close = [selection] { selection->CancelSelected(); };
+    selection->MeldSelected.Add([this, root, chosen](const MeldPtr& meld) {
+        // The meld is the dialog's; the callback gets its own handle on it.
+        MeldPtr result = meld;
+        Finish(root);
+        chosen(result);
+    });
+    return true;
+}
+
+std::optional<Engine::Vector2> GameDialogSet::LayoffChoicePoint(int meldId) const {
+    if (open.empty()) return std::nullopt;
+    const auto* selection = open.back().root->GetComponent<LayoffMeldSelection>();
+    // A button is tapped where it rests: not while the dialog comes in or leaves.
+    if (!selection || selection->Closing() || (selection->DialogPop() && selection->DialogPop()->Busy())) {
+        return std::nullopt;
+    }
+    const auto& melds = selection->Melds();
+    for (std::size_t i = 0; i < melds.size() && i < selection->meldButtons.size(); ++i) {
+        if (melds[i] && melds[i]->UniqueId() == meldId && selection->meldButtons[i]) {
+            return selection->meldButtons[i]->LocalToWorld().Apply({0, 0});
+        }
+    }
+    return std::nullopt;
+}
+
+void GameDialogSet::ShowJokerIntro(Done done) {
+    GameObject* root = Open(JokerIntroAlert::Template(), nullptr);
+    if (!root) return done();
+    auto* alert = root->GetComponent<JokerIntroAlert>();
+    open.back().close = [alert] { alert->ContinueButtonTapped(); };
+    alert->AlertDone.Add([this, root, done] {
+        Finish(root);
+        done();
     });
 }

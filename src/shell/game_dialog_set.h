@@ -1,9 +1,10 @@
 #pragma once
 // GameDialogSet: the game scene's dialogs made from the dialogs' templates under one
 // parent object: the round-over notice, the score card, the game-over screen, the
-// Contract introduction and round notice, the in-game menu and the forfeit question. It keeps the open
-// ones in the order they opened, so that the back key closes the topmost first, the way
-// its own close control would.
+// Contract introduction and round notice, the in-game menu, the forfeit question, the
+// choice of a layoff's meld and the joker powerup's notice. It keeps the open ones in
+// the order they opened, so that the back key closes the topmost first, the way its own
+// close control would.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
     void ShowGameOver(const BoardPtr& board, Done done) override;
     void ShowGameMenu(Done returnToMain, Done forfeitSelected) override;
     void ShowForfeitQuestion(std::function<void(bool forfeit)> answered) override;
+    bool ShowLayoffChoice(const std::vector<MeldPtr>& melds, std::function<void(const MeldPtr&)> chosen) override;
+    std::optional<Engine::Vector2> LayoffChoicePoint(int meldId) const override;
+    void ShowJokerIntro(Done done) override;
     bool AnyOpen() const override { return !open.empty(); }
     /// The whole discard pile, bottom to top, for the person to look through (the pile
     /// itself shows only its top cards, and a tap on it draws in the person's turn).

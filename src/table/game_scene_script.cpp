@@ -44,6 +44,8 @@ void GameSceneScript::Start() {
             if (gameView) gameView->RoundNotification_AlertDone();
         });
     }));
+    viewSubscriptions.push_back(gameView->LayoffChoiceRequested.Add(
+        [this](const std::vector<GameView::MeldPtr>& melds) { OfferLayoffChoice(melds); }));
 
     // The introduction's sequence starts first, so that it resumes first on the next
     // frame and the game's sequence already finds it shown.
@@ -175,6 +177,22 @@ void GameSceneScript::ReturnToMain() {
     }
 }
 
+void GameSceneScript::OfferLayoffChoice(const std::vector<GameView::MeldPtr>& melds) {
+    // The dialog shows two melds; with more, every candidate is lit on the table and a tap
+    // on one chooses it.
+    if (melds.size() != 2) return;
+    dialogs->ShowLayoffChoice(melds, [this](const GameView::MeldPtr& meld) {
+        if (!gameView) return;
+        // The table checks the choice again (its mode, its candidates, the board) before
+        // anything is sent.
+        if (meld) {
+            gameView->LayOffOnto(meld->UniqueId());
+        } else {
+            gameView->LeaveLayoffChoice();
+        }
+    });
+}
+
 // ----- Hints, menu and the joker powerup ----------------------------------------------
 
 void GameSceneScript::HintButtonTapped() {
@@ -238,6 +256,11 @@ void GameSceneScript::CancelJokerTapped() {
 void GameSceneScript::UpdateJokerOffer() {
     const bool offered = JokerPowerupOffered();
     if (!offered && jokerCancelButton && jokerCancelButton->ActiveSelf()) jokerCancelButton->SetActive(false);
+    // The first offer on this device is introduced, once nothing else is open over the table.
+    if (offered && !dialogs->AnyOpen() && !StorageManager::LocalFlag(JOKER_INTRO_FLAG)) {
+        StorageManager::SetLocalFlag(JOKER_INTRO_FLAG, true);
+        dialogs->ShowJokerIntro([] {});
+    }
     if (offered == jokerOffered) return;
     jokerOffered = offered;
     JokerOfferChanged.Invoke();
@@ -275,11 +298,12 @@ void GameSceneScript::SaveReorderedHand() {
 
 void GameSceneScript::OnDestroy() {
     if (loop) loop->Halt();
-    if (gameView && viewSubscriptions.size() == 4) {
+    if (gameView && viewSubscriptions.size() == 5) {
         gameView->GameViewMoveCompleted.Remove(viewSubscriptions[0]);
         gameView->GameViewShowHandSummary.Remove(viewSubscriptions[1]);
         gameView->MoveHandler.Remove(viewSubscriptions[2]);
         gameView->ContractDealShown.Remove(viewSubscriptions[3]);
+        gameView->LayoffChoiceRequested.Remove(viewSubscriptions[4]);
     }
     viewSubscriptions.clear();
 }

@@ -9,7 +9,9 @@
 // Beyond the loop's own guards it keeps the person's controls honest: a hint, the joker
 // powerup and the menu's forfeit are offered only when they can be used, the back key
 // closes the topmost dialog before it opens anything, and the person's own order of the
-// hand is saved with the board.
+// hand is saved with the board. A layoff that fits two melds on the table is chosen in
+// a dialog whose answer goes back to the table, and the first time the joker powerup
+// is offered its notice introduces it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +29,7 @@ class GameObject;
 }
 namespace Vantrel {
 class RummyBoard;
+class RummyMeld;
 class TurnLoop;
 }  // namespace Vantrel
 class GameSceneDialogs;
@@ -40,6 +43,8 @@ public:
     /// Local flags of the store.
     static constexpr const char* GAME_INTRO_FLAG = "GameScene.GameIntroDisplayed";
     static constexpr const char* CONTRACT_INTRO_FLAG = "GameScene.ContractIntroDisplayed";
+    /// Set when the joker powerup's notice has been shown; never cleared.
+    static constexpr const char* JOKER_INTRO_FLAG = "GameScene.JokerIntroDisplayed";
     /// The scene the game-over screen and the menu's return lead to.
     static constexpr const char* MAIN_MENU_SCENE = "MainMenu";
 
@@ -123,6 +128,9 @@ private:
     void ShowForfeitQuestion();
     void LeaveGame();
     void UpdateJokerOffer();
+    /// A commit fits several melds: two are offered in the layoff choice, whose answer
+    /// the table lays off onto (or leaves its layoff mode); more are chosen on the table.
+    void OfferLayoffChoice(const std::vector<std::shared_ptr<Vantrel::RummyMeld>>& melds);
     /// The order of the person's hand, to see a reorder made on the table.
     std::vector<Platform::Uuid> PersonHandOrder() const;
     void SaveReorderedHand();

@@ -158,6 +158,9 @@ public:
     /// In layoff mode: lays the meld being built off onto the candidate with that id
     /// (the answer to LayoffChoiceRequested). Anything else does nothing.
     void LayOffOnto(int meldId);
+    /// In layoff mode: back to building the meld, its cards staying in the melding area
+    /// (a choice offered elsewhere was closed without one). Anything else does nothing.
+    void LeaveLayoffChoice();
 
     // ----- What the table shows (for the driver, tests and scripted players) ----------
 

@@ -325,6 +325,10 @@ void GameView::LayOffOnto(int meldId) {
     CommitLayoffMove(move);
 }
 
+void GameView::LeaveLayoffChoice() {
+    if (mode == GameViewMode::Layoff) LeaveChoiceMode();
+}
+
 void GameView::CommitLayoffMove(const std::shared_ptr<Vantrel::MeldMove>& move) {
     for (MeldTableView* table : meldTables) table->ClearAllHighlights();
     if (!move || !move->Meld() || !board) return;

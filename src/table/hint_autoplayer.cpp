@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/app.h"
 #include "engine/button.h"
@@ -30,6 +31,8 @@ constexpr int kHintFrames = 120;
 // Seconds between two presses of the back key while a dialog is open (its entry may
 // still be running, and a game-over screen offers its way out only after the experience).
 constexpr double kBackKeyPause = 0.4;
+// Frames a dialog the person answers may take to come in or to leave.
+constexpr int kDialogFrames = 120;
 
 Vector2 ScreenPointOf(const Engine::GameObject* object) { return object->LocalToWorld().Apply({0, 0}); }
 
@@ -247,7 +250,20 @@ Platform::Sequence HintAutoplayer::FillMeldingArea(const Vantrel::RummyMeld& mel
 
 Platform::Sequence HintAutoplayer::AnswerChoices(const std::shared_ptr<Vantrel::MeldMove>& move) {
     for (int choice = 0; choice < 3 && view->TouchEnabled(); ++choice) {
-        if (view->Mode() == GameViewMode::Layoff) {
+        if (view->Mode() == GameViewMode::Layoff && driver->dialogs->AnyOpen()) {
+            // The choice is a dialog's: its button for the target, once it has come in;
+            // the table sends the layoff after the dialog has left.
+            std::optional<Vector2> point;
+            for (int frame = 0; frame < kDialogFrames && !point; ++frame) {
+                point = driver->dialogs->LayoffChoicePoint(move->LayoffId());
+                if (!point) co_await Platform::NextFrame();
+            }
+            if (!point) co_return;
+            co_await Tap(*point);
+            for (int frame = 0; frame < kDialogFrames && driver->dialogs->AnyOpen(); ++frame) {
+                co_await Platform::NextFrame();
+            }
+        } else if (view->Mode() == GameViewMode::Layoff) {
             MeldTableView* table = nullptr;
             for (MeldTableView* candidate : view->meldTables) {
                 if (candidate && candidate->ContainsMeld(move->LayoffId())) table = candidate;

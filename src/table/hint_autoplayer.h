@@ -3,8 +3,9 @@
 // through pointer events at the screen positions of the card views and buttons: in each
 // of the person's turns it asks for a hint and carries the suggested move out by taps
 // and drags (drawing by tap or by drag, building the meld in the melding area and
-// committing it, choosing the layoff target and the joker's value, discarding by drop
-// or by button), and closes each dialog with the back key. After every move the table
+// committing it, choosing the layoff target (on the table or in its dialog) and the
+// joker's value, discarding by drop or by button), and closes each other dialog with
+// the back key. After every move the table
 // has shown it checks that every card object lies where the board says; the first
 // disagreement, or a turn the table does not take, stops it with a report.
 #include <functional>

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
         forfeitAnswer = answered;
         Push("Forfeit", [answered] { answered(false); });
     }
+    // A layoff that fits two melds is chosen on the table here.
+    bool ShowLayoffChoice(const std::vector<MeldPtr>&, std::function<void(const MeldPtr&)>) override { return false; }
+    std::optional<Engine::Vector2> LayoffChoicePoint(int) const override { return std::nullopt; }
+    void ShowJokerIntro(Done done) override { Push("JokerIntro", std::move(done)); }
     bool AnyOpen() const override { return !open.empty(); }
     bool CloseTopmost() override {
         if (open.empty()) return false;
@@ -249,6 +254,11 @@ TEST_F(GameSceneTest, TheJokerPowerupIsOfferedOnlyInThePersonsOwnTurnWithAJokerI
     CurrencyManager::AddJokers(1, true);
     ASSERT_TRUE(driver->Board()->CanAddJoker(PlayerId::One));
     EXPECT_TRUE(driver->JokerPowerupOffered());
+    // Its first offer on this device is introduced by its notice, once.
+    Frame();
+    EXPECT_EQ(dialogs->Top(), "JokerIntro");
+    EXPECT_TRUE(StorageManager::LocalFlag(GameSceneScript::JOKER_INTRO_FLAG));
+    dialogs->CloseTopmost();
     const int hand = HandSize(PlayerId::One);
     driver->JokerButtonTapped();
     driver->ConfirmJokerTapped();
@@ -266,6 +276,7 @@ TEST_F(GameSceneTest, TheJokerPowerupIsOfferedOnlyInThePersonsOwnTurnWithAJokerI
     driver->ConfirmJokerTapped();
     EXPECT_EQ(HandSize(driver->Board()->CurrentPlayer()), computerHand);
     EXPECT_EQ(CurrencyManager::CurrentJokerBalance(), 1);
+    EXPECT_EQ(dialogs->Count("JokerIntro"), 1);
 }
 
 TEST_F(GameSceneTest, TheIntroductionHoldsTheFirstDealUntilItCloses) {

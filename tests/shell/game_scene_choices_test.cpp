@@ -1,0 +1,325 @@
+// The game scene as the program builds it, played through synthetic pointer events: a
+// layoff that fits two melds on the table is chosen in its dialog, and the choice (or
+// its cancel) reaches the table, which sends only what the board takes; the joker
+// powerup's notice comes with its first offer, once; the person's header is drawn large
+// enough to read, clear of the hand, the pile button and the person's panel.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_look.h"
+#include "dialogs/joker_intro_alert.h"
+#include "dialogs/layoff_meld_selection.h"
+#include "dialogs/panel_layouts.h"
+#include "engine/canvas.h"
+#include "engine/headless_app.h"
+#include "engine/text_label.h"
+#include "game/turn_loop.h"
+#include "rules/board_test_support.h"
+#include "services/currency_manager.h"
+#include "services/game_access_layer.h"
+#include "services/player_manager.h"
+#include "services/settings_access_layer.h"
+#include "services/storage_manager.h"
+#include "shell/game_scene.h"
+#include "table/card_controller.h"
+#include "table/card_fan_controller.h"
+#include "table/game_scene_dialogs.h"
+#include "table/game_scene_script.h"
+#include "table/game_table_layout.h"
+#include "table/game_view.h"
+#include "table/table_board_check.h"
+
+namespace {
+
+using BoardTest::Script;
+using Engine::GameObject;
+using Engine::Vector2;
+using Vantrel::GameStage;
+using Vantrel::MoveType;
+using Vantrel::PlayerId;
+
+// A rectangle of the screen, for the header's place.
+struct ScreenRect {
+    float left, bottom, right, top;
+    bool Overlaps(const ScreenRect& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+ScreenRect RectOf(const GameObject* object) {
+    const Engine::Affine2 toWorld = object->LocalToWorld();
+    const Vector2 half = object->Size() / 2;
+    const Vector2 low = toWorld.Apply({-half.x, -half.y});
+    const Vector2 high = toWorld.Apply({half.x, half.y});
+    return {low.x, low.y, high.x, high.y};
+}
+
+class GameSceneChoicesTest : public HeadlessAppTest {
+protected:
+    void SetUp() override {
+        HeadlessAppTest::SetUp();
+        StorageManager::Shutdown();
+        Vantrel::GameAccessLayer::Reset();
+        StorageManager::Start();
+        Vantrel::SettingsAccessLayer::UpdateGameSpeed(Vantrel::GameSpeed::Zippy);
+        // The player service, as the program makes it: the header shows its level.
+        players = std::make_unique<PlayerManager>();
+        PlayerManager::Initialize();
+    }
+    void TearDown() override {
+        players.reset();
+        StorageManager::Shutdown();
+        HeadlessAppTest::TearDown();
+    }
+
+    /// The scene of two seats resuming `board`, the way the program opens it. Every move
+    /// the table sends is checked against the board before the driver applies it.
+    void OpenScene(const std::shared_ptr<Vantrel::RummyBoard>& board) {
+        board->SaveGame();
+        Vantrel::GameAccessLayer::UpdateCurrentGameMode(board->Config()->Variant());
+        Vantrel::GameAccessLayer::UpdateLoadSavedGame(true);
+        driver = GameScene::Build(2);
+        driver->leaveGame = [] {};
+        view = driver->gameViewTransform->GetComponentInChildren<GameView>(true);
+        ASSERT_NE(view, nullptr);
+        // Subscribed before the driver starts, so it sees each move first.
+        view->MoveHandler.Add([this](GameView*, const GameView::MovePtr& move) {
+            sent.push_back(move);
+            if (move->MoveType() != MoveType::Meld) return;
+            auto meld = std::static_pointer_cast<Vantrel::MeldMove>(move);
+            const auto& game = driver->Board();
+            bool target = false;
+            for (const auto& candidate : game->GetPossibleMeldsForLayoff(meld->Meld())) {
+                target = target || candidate->UniqueId() == meld->LayoffId();
+            }
+            EXPECT_TRUE(game->IsValidLayoff(meld->Meld()) && target)
+                << "the board refuses the layoff of " << meld->Meld()->ToShortString();
+        });
+        Seconds(0.5);
+        ASSERT_TRUE(driver->Board());
+    }
+    /// The person in the meld stage with this hand, a run of their own and a set of the
+    /// opponent's on the table.
+    void OpenMeldStage(const std::string& hand) {
+        auto board = BoardTest::MakeBoard(Script{.hands = {hand, "2H,3H,4H,5S,6S"}, .deck = "AC,AD,AS,AH,10C,10D",
+                                                 .discard = "QC,QD", .stage = GameStage::Meld});
+        BoardTest::AddTableMeld(*board, PlayerId::One, "6H,7H,8H");
+        BoardTest::AddTableMeld(*board, PlayerId::Two, "9C,9D,9S");
+        OpenScene(board);
+        ASSERT_TRUE(view->TouchEnabled());
+    }
+    void Seconds(double seconds) { Frame(static_cast<int>(seconds / kStep + 0.5)); }
+    void Tap(Vector2 at) {
+        app.PointerDown(at);
+        Frame();
+        app.PointerUp(at);
+        Frame();
+    }
+    void TapObject(const GameObject* object) { Tap(GameView::ScreenPointOf(object)); }
+    // The back key as the platform delivers it: an Escape key press, read in the next frame.
+    void PressBackKey() {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&press);
+        Frame();
+    }
+    /// Puts the hand's card of that face into the melding area and commits.
+    void Commit(const std::string& face) {
+        auto card = BoardTest::HandCard(*driver->Board(), PlayerId::One, face);
+        ASSERT_NE(card, nullptr) << face;
+        if (!view->meldFan->ControllerForCard(card)) Tap(view->ScreenPointOfCard(view->FindCardController(card)));
+        Seconds(0.4);
+        ASSERT_TRUE(view->CommitOffered());
+        TapObject(view->commitButton);
+    }
+    GameObject* Canvas() const { return driver->Object()->Parent(); }
+    template <typename T>
+    T* OpenDialog() const {
+        return Canvas()->GetComponentInChildren<T>();
+    }
+    /// The layoff choice, come in; null when none opened.
+    LayoffMeldSelection* LayoffChoice() {
+        Seconds(1);
+        return OpenDialog<LayoffMeldSelection>();
+    }
+    Vantrel::RummyBoard::MeldPtr TableMeld(const std::string& first) const {
+        for (const auto& meld : driver->Board()->Melds()) {
+            if (meld->Count() > 0 && meld->Item(0)->ToShortString() == first) return meld;
+        }
+        return nullptr;
+    }
+    std::shared_ptr<Vantrel::MeldMove> SentLayoff() const {
+        if (sent.size() != 1 || sent[0]->MoveType() != MoveType::Meld) return nullptr;
+        return std::static_pointer_cast<Vantrel::MeldMove>(sent[0]);
+    }
+
+    std::unique_ptr<PlayerManager> players;
+    GameSceneScript* driver = nullptr;
+    GameView* view = nullptr;
+    std::vector<GameView::MovePtr> sent;
+};
+
+TEST_F(GameSceneChoicesTest, ALayoffFittingTwoMeldsIsChosenInTheDialogAndLaidOffThere) {
+    OpenMeldStage("9H,2C,KS");
+    Commit("9H");
+    LayoffMeldSelection* choice = LayoffChoice();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(view->Mode(), GameViewMode::Layoff);
+    ASSERT_EQ(choice->Melds().size(), 2u);
+    EXPECT_EQ(choice->Melds()[0]->ToShortString(), "6H,7H,8H");
+    EXPECT_EQ(choice->Melds()[1]->ToShortString(), "9C,9D,9S");
+    EXPECT_TRUE(sent.empty());
+
+    // The set's button: after the dialog has left, the layoff goes onto the set.
+    TapObject(choice->meldButtons[1]);
+    EXPECT_TRUE(sent.empty()) << "nothing before the dialog has left";
+    Seconds(1.5);
+    EXPECT_EQ(OpenDialog<LayoffMeldSelection>(), nullptr);
+    auto layoff = SentLayoff();
+    ASSERT_NE(layoff, nullptr);
+    EXPECT_EQ(layoff->LayoffId(), TableMeld("9C")->UniqueId());
+    EXPECT_EQ(TableMeld("9C")->Count(), 4);
+    EXPECT_EQ(TableMeld("6H")->Count(), 3);
+    EXPECT_EQ(TableBoardCheck::Disagreement(*view, *driver->Board()), "");
+    EXPECT_EQ(view->Mode(), GameViewMode::Meld);
+}
+
+TEST_F(GameSceneChoicesTest, ClosingTheChoiceSendsNothingAndLeavesTheCardToBuildOn) {
+    OpenMeldStage("9H,2C,KS");
+    // Its cancel button, then the back key: each time back to the melding area.
+    for (bool backKey : {false, true}) {
+        Commit("9H");
+        LayoffMeldSelection* choice = LayoffChoice();
+        ASSERT_NE(choice, nullptr);
+        if (backKey) {
+            PressBackKey();
+        } else {
+            TapObject(Canvas()->FindInChildren("Button Cancel"));
+        }
+        Seconds(1.5);
+        EXPECT_EQ(OpenDialog<LayoffMeldSelection>(), nullptr);
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(view->Mode(), GameViewMode::Meld);
+        EXPECT_EQ(view->meldFan->Count(), 1u);
+        EXPECT_TRUE(view->CommitOffered());
+        EXPECT_FALSE(driver->dialogs->AnyOpen()) << "the back key opened no menu";
+    }
+    // A third commit chooses the run.
+    Commit("9H");
+    LayoffMeldSelection* choice = LayoffChoice();
+    ASSERT_NE(choice, nullptr);
+    TapObject(choice->meldButtons[0]);
+    Seconds(1.5);
+    ASSERT_NE(SentLayoff(), nullptr);
+    EXPECT_EQ(SentLayoff()->LayoffId(), TableMeld("6H")->UniqueId());
+    EXPECT_EQ(TableMeld("6H")->Count(), 4);
+}
+
+TEST_F(GameSceneChoicesTest, AJokerLaidOffWhereItHasTwoValuesWaitsForItsValue) {
+    // The joker fits the run as 5H or 9H and the set only as 9H.
+    OpenMeldStage("0J,2C,KS");
+    Commit("0J");
+    LayoffMeldSelection* choice = LayoffChoice();
+    ASSERT_NE(choice, nullptr);
+    TapObject(choice->meldButtons[0]);
+    Seconds(1.5);
+    EXPECT_TRUE(sent.empty()) << "the joker's value on the run is still open";
+    EXPECT_EQ(view->Mode(), GameViewMode::Joker);
+
+    // Back, and onto the set, where the joker can only be the 9H: sent at once.
+    TapObject(view->recallButton);
+    Seconds(0.5);
+    ASSERT_EQ(view->Mode(), GameViewMode::Meld);
+    Commit("0J");
+    choice = LayoffChoice();
+    ASSERT_NE(choice, nullptr);
+    TapObject(choice->meldButtons[1]);
+    Seconds(1.5);
+    auto layoff = SentLayoff();
+    ASSERT_NE(layoff, nullptr);
+    EXPECT_EQ(layoff->LayoffId(), TableMeld("9C")->UniqueId());
+    EXPECT_EQ(TableMeld("9C")->Count(), 4);
+    EXPECT_EQ(TableBoardCheck::Disagreement(*view, *driver->Board()), "");
+}
+
+TEST_F(GameSceneChoicesTest, TheJokerPowerupsNoticeComesWithItsFirstOfferOnce) {
+    auto board = BoardTest::MakeBoard(Script{.hands = {"2C,5D,9H", "2H,3H,4H"}, .deck = "AC,AD,AS,AH,10C,10D",
+                                             .discard = "QC,QD", .stage = GameStage::Draw});
+    OpenScene(board);
+    ASSERT_TRUE(view->TouchEnabled());
+    EXPECT_FALSE(driver->JokerPowerupOffered()) << "no joker in the balance";
+    // Offered while the menu is open: the notice waits for the menu to close.
+    driver->MenuButtonTapped();
+    CurrencyManager::AddJokers(1, true);
+    Seconds(1);
+    ASSERT_TRUE(driver->JokerPowerupOffered());
+    EXPECT_EQ(OpenDialog<JokerIntroAlert>(), nullptr);
+    EXPECT_FALSE(StorageManager::LocalFlag(GameSceneScript::JOKER_INTRO_FLAG));
+    PressBackKey();
+    Seconds(1.5);
+    JokerIntroAlert* notice = OpenDialog<JokerIntroAlert>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(StorageManager::LocalFlag(GameSceneScript::JOKER_INTRO_FLAG));
+    TapObject(Canvas()->FindInChildren("Button Got it"));
+    Seconds(1.5);
+    EXPECT_EQ(OpenDialog<JokerIntroAlert>(), nullptr);
+    EXPECT_TRUE(Canvas()->FindInChildren("Joker powerup")->ActiveInHierarchy());
+    EXPECT_TRUE(view->TouchEnabled());
+
+    // A new scene offers the powerup again, without the notice.
+    GameObject::Destroy(Canvas());
+    Frame();
+    sent.clear();
+    OpenScene(Vantrel::GameAccessLayer::SavedGame(Vantrel::GameType::Single));
+    Seconds(1);
+    EXPECT_TRUE(driver->JokerPowerupOffered());
+    EXPECT_EQ(OpenDialog<JokerIntroAlert>(), nullptr);
+    EXPECT_FALSE(driver->dialogs->AnyOpen());
+}
+
+TEST_F(GameSceneChoicesTest, ThePersonsHeaderReadsAtPhoneSizeAndKeepsClearOfTheTable) {
+    CurrencyManager::SetIsCurrencyUnlocked(true);
+    auto board = BoardTest::MakeBoard(Script{.hands = {"2C,5D,9H", "2H,3H,4H"}, .deck = "AC,AD,AS,AH,10C,10D",
+                                             .discard = "QC,QD", .stage = GameStage::Draw});
+    OpenScene(board);
+    Seconds(1);
+    std::filesystem::create_directories(RUMMY_SCREENSHOT_DIR);
+    EXPECT_TRUE(app.SaveScreenshot(std::string(RUMMY_SCREENSHOT_DIR) + "/table_header.png"));
+
+    GameObject* header = Canvas()->FindInChildren("Player header");
+    ASSERT_NE(header, nullptr);
+    const ScreenRect place = RectOf(header);
+    // Every line of it in type at least as large as the panels' small captions.
+    std::vector<Engine::TextLabel*> labels;
+    header->GetComponentsInChildren(labels);
+    ASSERT_GE(labels.size(), 4u);
+    EXPECT_EQ(labels[0]->Text(), "Me");
+    EXPECT_EQ(labels[1]->Text(), "Level 1");
+    const float scale = header->LocalToWorld().Apply({1, 0}).x - header->LocalToWorld().Apply({0, 0}).x;
+    for (Engine::TextLabel* label : labels) {
+        EXPECT_GE(label->FontSize() * scale, 26) << label->Object()->Name() << " is drawn too small";
+    }
+    // Its felt inside its frame, where its table puts it.
+    const Engine::Box inner = PlayerHeaderLayout::kBalancesTable.Root().box;
+    const Vector2 corner = header->LocalToWorld().Apply({inner.Left() + 16, inner.Bottom() + 16});
+    const Engine::Color felt = app.PixelAt(static_cast<int>(corner.x), static_cast<int>(corner.y));
+    EXPECT_NEAR(felt.g, DialogLook::kFelt.g, 0.04f);
+    EXPECT_NEAR(felt.r, DialogLook::kFelt.r, 0.04f);
+
+    // Clear of the pile button, the person's panel and the widest hand (a powerup joker
+    // on top of a drawn card: twelve cards).
+    EXPECT_FALSE(place.Overlaps(RectOf(Canvas()->FindInChildren("PileButton"))));
+    EXPECT_FALSE(place.Overlaps(RectOf(Canvas()->FindInChildren("Panel0")->FindInChildren("PlayerInfo"))));
+    const auto& seat = GameTableLayout::ForPlayers(2).seats[0];
+    const float handWidth = 11 * seat.spacing + GameTableLayout::kCardSize.x * seat.cardScale;
+    const Vector2 handLeft = view->ScreenPoint({seat.hand.centerX - handWidth / 2, seat.hand.centerY});
+    EXPECT_LT(place.right, handLeft.x);
+}
+
+}  // namespace
