@@ -15,6 +15,7 @@
 #include "effects/pop.h"
 #include "engine/game_object.h"
 #include "shell/game_menu_scene.h"
+#include "shell/intro_dialog.h"
 
 using Engine::GameObject;
 
@@ -46,9 +47,16 @@ std::vector<std::string> GameDialogSet::OpenNames() const {
     return names;
 }
 
-bool GameDialogSet::ShowGameIntro(Done) {
-    // The game's introduction belongs to the tutorial of the main menu, not built yet.
-    return false;
+bool GameDialogSet::ShowGameIntro(Done done) {
+    GameObject* root = Open(IntroDialog::Template(), nullptr);
+    if (!root) return false;
+    auto* intro = root->GetComponent<IntroDialog>();
+    open.back().close = [intro] { intro->BackKeyPressed(); };
+    intro->DialogDone.Add([this, root, done] {
+        Finish(root);
+        done();
+    });
+    return true;
 }
 
 void GameDialogSet::ShowContractIntro(Done done) {

@@ -1,8 +1,9 @@
-// The game scene as the program builds it, played through synthetic pointer events: a
-// layoff that fits two melds on the table is chosen in its dialog, and the choice (or
-// its cancel) reaches the table, which sends only what the board takes; the joker
-// powerup's notice comes with its first offer, once; the person's header is drawn large
-// enough to read, clear of the hand, the pile button and the person's panel.
+// The game scene as the program builds it, played through synthetic pointer events: the
+// first tutorial game is introduced before its deal, once; a layoff that fits two melds
+// on the table is chosen in its dialog, and the choice (or its cancel) reaches the
+// table, which sends only what the board takes; the joker powerup's notice comes with
+// its first offer, once; the person's header is drawn large enough to read, clear of
+// the hand, the pile button and the person's panel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@
 #include "services/settings_access_layer.h"
 #include "services/storage_manager.h"
 #include "shell/game_scene.h"
+#include "shell/intro_dialog.h"
+#include "shell/intro_layout.h"
 #include "table/card_controller.h"
 #include "table/card_fan_controller.h"
 #include "table/game_scene_dialogs.h"
@@ -59,7 +62,7 @@ ScreenRect RectOf(const GameObject* object) {
     return {low.x, low.y, high.x, high.y};
 }
 
-class GameSceneChoicesTest : public HeadlessAppTest {
+class GameSceneTest : public HeadlessAppTest {
 protected:
     void SetUp() override {
         HeadlessAppTest::SetUp();
@@ -165,7 +168,44 @@ protected:
     std::vector<GameView::MovePtr> sent;
 };
 
-TEST_F(GameSceneChoicesTest, ALayoffFittingTwoMeldsIsChosenInTheDialogAndLaidOffThere) {
+TEST_F(GameSceneTest, TheFirstTutorialGameIsIntroducedBeforeItsDealAndOnlyOnce) {
+    Vantrel::GameAccessLayer::UpdateCurrentGame(Vantrel::GameType::Tutorial);
+    Vantrel::GameAccessLayer::UpdateCurrentGameMode(Vantrel::GameMode::Standard);
+    for (bool first : {true, false}) {
+        Vantrel::GameAccessLayer::UpdateLoadSavedGame(false);
+        driver = GameScene::Build(2);
+        driver->leaveGame = [] {};
+        Seconds(1);
+        ASSERT_TRUE(driver->Board());
+        IntroDialog* intro = OpenDialog<IntroDialog>();
+        if (!first) {
+            EXPECT_EQ(intro, nullptr) << "a later tutorial game is not introduced again";
+            EXPECT_FALSE(driver->IntroDisplayed());
+            Seconds(3);
+            EXPECT_GE(driver->Board()->Stage(), GameStage::Draw);
+            break;
+        }
+        ASSERT_NE(intro, nullptr);
+        EXPECT_TRUE(driver->IntroDisplayed());
+        EXPECT_TRUE(StorageManager::LocalFlag(GameSceneScript::GAME_INTRO_FLAG));
+        Seconds(2);
+        EXPECT_EQ(driver->Board()->Stage(), GameStage::Deal) << "the deal waits for the introduction";
+        // The person taps through every page; the introduction leaves, and the deal begins.
+        for (int page = 0; page < IntroLayout::kPageCount; ++page) {
+            Tap({960, 540});
+            Seconds(0.5);
+        }
+        Seconds(1);
+        EXPECT_EQ(OpenDialog<IntroDialog>(), nullptr);
+        Seconds(3);
+        EXPECT_GE(driver->Board()->Stage(), GameStage::Draw);
+        EXPECT_EQ(driver->Board()->CurrentRound(), 1);
+        GameObject::Destroy(Canvas());
+        Frame();
+    }
+}
+
+TEST_F(GameSceneTest, ALayoffFittingTwoMeldsIsChosenInTheDialogAndLaidOffThere) {
     OpenMeldStage("9H,2C,KS");
     Commit("9H");
     LayoffMeldSelection* choice = LayoffChoice();
@@ -190,7 +230,7 @@ TEST_F(GameSceneChoicesTest, ALayoffFittingTwoMeldsIsChosenInTheDialogAndLaidOff
     EXPECT_EQ(view->Mode(), GameViewMode::Meld);
 }
 
-TEST_F(GameSceneChoicesTest, ClosingTheChoiceSendsNothingAndLeavesTheCardToBuildOn) {
+TEST_F(GameSceneTest, ClosingTheChoiceSendsNothingAndLeavesTheCardToBuildOn) {
     OpenMeldStage("9H,2C,KS");
     // Its cancel button, then the back key: each time back to the melding area.
     for (bool backKey : {false, true}) {
@@ -221,7 +261,7 @@ TEST_F(GameSceneChoicesTest, ClosingTheChoiceSendsNothingAndLeavesTheCardToBuild
     EXPECT_EQ(TableMeld("6H")->Count(), 4);
 }
 
-TEST_F(GameSceneChoicesTest, AJokerLaidOffWhereItHasTwoValuesWaitsForItsValue) {
+TEST_F(GameSceneTest, AJokerLaidOffWhereItHasTwoValuesWaitsForItsValue) {
     // The joker fits the run as 5H or 9H and the set only as 9H.
     OpenMeldStage("0J,2C,KS");
     Commit("0J");
@@ -248,7 +288,7 @@ TEST_F(GameSceneChoicesTest, AJokerLaidOffWhereItHasTwoValuesWaitsForItsValue) {
     EXPECT_EQ(TableBoardCheck::Disagreement(*view, *driver->Board()), "");
 }
 
-TEST_F(GameSceneChoicesTest, TheJokerPowerupsNoticeComesWithItsFirstOfferOnce) {
+TEST_F(GameSceneTest, TheJokerPowerupsNoticeComesWithItsFirstOfferOnce) {
     auto board = BoardTest::MakeBoard(Script{.hands = {"2C,5D,9H", "2H,3H,4H"}, .deck = "AC,AD,AS,AH,10C,10D",
                                              .discard = "QC,QD", .stage = GameStage::Draw});
     OpenScene(board);
@@ -283,7 +323,7 @@ TEST_F(GameSceneChoicesTest, TheJokerPowerupsNoticeComesWithItsFirstOfferOnce) {
     EXPECT_FALSE(driver->dialogs->AnyOpen());
 }
 
-TEST_F(GameSceneChoicesTest, ThePersonsHeaderReadsAtPhoneSizeAndKeepsClearOfTheTable) {
+TEST_F(GameSceneTest, ThePersonsHeaderReadsAtPhoneSizeAndKeepsClearOfTheTable) {
     CurrencyManager::SetIsCurrencyUnlocked(true);
     auto board = BoardTest::MakeBoard(Script{.hands = {"2C,5D,9H", "2H,3H,4H"}, .deck = "AC,AD,AS,AH,10C,10D",
                                              .discard = "QC,QD", .stage = GameStage::Draw});
