@@ -12,7 +12,6 @@
 #include "dialogs/level_up_alert.h"
 #include "dialogs/round_over_notification.h"
 #include "dialogs/score_card_scene.h"
-#include "effects/pop.h"
 #include "engine/game_object.h"
 #include "shell/game_menu_scene.h"
 #include "shell/intro_dialog.h"
@@ -183,10 +182,8 @@ bool GameDialogSet::ShowLayoffChoice(const std::vector<MeldPtr>& melds, std::fun
 std::optional<Engine::Vector2> GameDialogSet::LayoffChoicePoint(int meldId) const {
     if (open.empty()) return std::nullopt;
     const auto* selection = open.back().root->GetComponent<LayoffMeldSelection>();
-    // A button is tapped where it rests: not while the dialog comes in or leaves.
-    if (!selection || selection->Closing() || (selection->DialogPop() && selection->DialogPop()->Busy())) {
-        return std::nullopt;
-    }
+    // A button is tapped where it rests: not before the dialog has come in, nor once it leaves.
+    if (!selection || !selection->Entered() || selection->Closing()) return std::nullopt;
     const auto& melds = selection->Melds();
     for (std::size_t i = 0; i < melds.size() && i < selection->meldButtons.size(); ++i) {
         if (melds[i] && melds[i]->UniqueId() == meldId && selection->meldButtons[i]) {

@@ -17,6 +17,7 @@ void Dialog::Close() {
 }
 
 void Dialog::EntryAnimationDone() {
+    entered = true;
     if (!exitAfterEntry || !pop) return;
     exitAfterEntry = false;
     pop->BumpOut();

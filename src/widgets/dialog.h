@@ -35,6 +35,8 @@ class Dialog : public Engine::Component {
 public:
     /// Whether the exit has been asked for.
     bool Closing() const { return closing; }
+    /// Whether the entry has ended: the dialog rests where its table puts it.
+    bool Entered() const { return entered; }
     /// Whether the exit has ended and the completion was raised.
     bool Dismissed() const { return dismissed; }
     /// The Pop that moves the dialog (null until the template has wired it).
@@ -61,6 +63,7 @@ protected:
 
 private:
     Pop* pop = nullptr;
+    bool entered = false;
     bool closing = false;
     bool dismissed = false;
     // The exit was asked for before the Pop had measured its path.

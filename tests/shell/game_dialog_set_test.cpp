@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "dialogs/dialog_test_support.h"
+#include "engine/game_object.h"
+#include "rules/meld_test_support.h"
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
 #include "shell/game_dialog_set.h"
@@ -126,6 +128,58 @@ TEST_F(GameDialogSetTest, TheGameOverScreenIsLeftOnlyOnceItsWayOutShows) {
     }
     Seconds(1);
     EXPECT_EQ(done, std::vector<std::string>{"GameOver"});
+    EXPECT_FALSE(dialogs->AnyOpen());
+}
+
+TEST_F(GameDialogSetTest, TheLayoffChoiceOffersItsButtonsOnceInAndAnswersTheBackKeyWithNoMeld) {
+    using MeldTestSupport::MeldOf;
+    std::vector<std::shared_ptr<Vantrel::RummyMeld>> answers;
+    const auto note = [&answers](const std::shared_ptr<Vantrel::RummyMeld>& meld) { answers.push_back(meld); };
+    const auto run = MeldOf("4H,5H,6H");
+    const auto set = MeldOf("7C,7D,7S");
+    EXPECT_FALSE(dialogs->ShowLayoffChoice({run}, note)) << "one meld needs no choice";
+    EXPECT_FALSE(dialogs->AnyOpen());
+
+    ASSERT_TRUE(dialogs->ShowLayoffChoice({run, set}, note));
+    EXPECT_FALSE(dialogs->LayoffChoicePoint(set->UniqueId())) << "not while it comes in";
+    Seconds(1.5);
+    const auto point = dialogs->LayoffChoicePoint(set->UniqueId());
+    ASSERT_TRUE(point);
+    EXPECT_FALSE(dialogs->LayoffChoicePoint(MeldOf("9S,10S,JS")->UniqueId()));
+    // The point is the second meld's button: a tap there chooses the set.
+    Engine::GameObject* button = screen->FindInChildren("Button This meld 2");
+    ASSERT_NE(button, nullptr);
+    EXPECT_NEAR(point->x, button->LocalToWorld().Apply({0, 0}).x, 0.5f);
+    app.PointerDown(*point);
+    Frame();
+    app.PointerUp(*point);
+    Seconds(1.5);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], set);
+    EXPECT_FALSE(dialogs->AnyOpen());
+
+    // The back key leaves without a meld, once.
+    ASSERT_TRUE(dialogs->ShowLayoffChoice({run, set}, note));
+    Seconds(1);
+    EXPECT_TRUE(dialogs->CloseTopmost());
+    EXPECT_FALSE(dialogs->LayoffChoicePoint(run->UniqueId())) << "not while it leaves";
+    EXPECT_TRUE(dialogs->CloseTopmost());
+    Seconds(1.5);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1], nullptr);
+    EXPECT_FALSE(dialogs->AnyOpen());
+}
+
+TEST_F(GameDialogSetTest, TheJokerNoticeAndTheIntroductionCloseByTheBackKey) {
+    dialogs->ShowJokerIntro(Note("JokerIntro"));
+    EXPECT_TRUE(dialogs->ShowGameIntro(Note("GameIntro")));
+    Seconds(1);
+    dialogs->CloseTopmost();
+    Seconds(1.5);
+    EXPECT_EQ(done, std::vector<std::string>{"GameIntro"});
+    dialogs->CloseTopmost();
+    Seconds(1.5);
+    EXPECT_EQ(done, (std::vector<std::string>{"GameIntro", "JokerIntro"}));
     EXPECT_FALSE(dialogs->AnyOpen());
 }
 

@@ -35,6 +35,7 @@
 #include "table/game_scene_script.h"
 #include "table/game_table_layout.h"
 #include "table/game_view.h"
+#include "table/hint_autoplayer.h"
 #include "table/table_board_check.h"
 
 namespace {
@@ -228,6 +229,23 @@ TEST_F(GameSceneTest, ALayoffFittingTwoMeldsIsChosenInTheDialogAndLaidOffThere) 
     EXPECT_EQ(TableMeld("6H")->Count(), 3);
     EXPECT_EQ(TableBoardCheck::Disagreement(*view, *driver->Board()), "");
     EXPECT_EQ(view->Mode(), GameViewMode::Meld);
+}
+
+TEST_F(GameSceneTest, TheHintAutoplayerAnswersTheLayoffChoiceByItsButton) {
+    OpenMeldStage("9H,2C,KS");
+    auto* autoplayer = driver->Object()->AddComponent<HintAutoplayer>();
+    autoplayer->driver = driver;
+    bool asked = false;
+    for (int frame = 0; frame < 400 && sent.empty() && autoplayer->Failure().empty(); ++frame) {
+        Frame();
+        asked = asked || OpenDialog<LayoffMeldSelection>();
+    }
+    EXPECT_EQ(autoplayer->Failure(), "");
+    EXPECT_TRUE(asked) << "the hint's layoff was not offered as a choice";
+    ASSERT_FALSE(sent.empty());
+    auto layoff = sent[0]->MoveType() == MoveType::Meld ? std::static_pointer_cast<Vantrel::MeldMove>(sent[0]) : nullptr;
+    ASSERT_NE(layoff, nullptr) << sent[0]->ToString();
+    EXPECT_NE(layoff->LayoffId(), -1);
 }
 
 TEST_F(GameSceneTest, ClosingTheChoiceSendsNothingAndLeavesTheCardToBuildOn) {
