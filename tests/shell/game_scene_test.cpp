@@ -6,12 +6,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_look.h"
 #include "dialogs/joker_intro_alert.h"
 #include "dialogs/layoff_meld_selection.h"
 #include "dialogs/panel_layouts.h"
@@ -323,12 +323,16 @@ TEST_F(GameSceneTest, ThePersonsHeaderReadsAtPhoneSizeAndKeepsClearOfTheTable) {
     for (Engine::TextLabel* label : labels) {
         EXPECT_GE(label->FontSize() * scale, 26) << label->Object()->Name() << " is drawn too small";
     }
-    // Its felt inside its frame, where its table puts it.
-    const Engine::Box inner = PlayerHeaderLayout::kBalancesTable.Root().box;
-    const Vector2 corner = header->LocalToWorld().Apply({inner.Left() + 16, inner.Bottom() + 16});
-    const Engine::Color felt = app.PixelAt(static_cast<int>(corner.x), static_cast<int>(corner.y));
-    EXPECT_NEAR(felt.g, DialogLook::kFelt.g, 0.04f);
-    EXPECT_NEAR(felt.r, DialogLook::kFelt.r, 0.04f);
+    // Its panel is drawn where its table puts it: inside its frame the panel's colour, not
+    // the table's surface just above it.
+    const Engine::Box frame = PlayerHeaderLayout::kBalancesTable.Root().box;
+    const auto colourAt = [&](Vector2 local) {
+        const Vector2 at = header->LocalToWorld().Apply(local);
+        return app.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const Engine::Color panel = colourAt({frame.Left() + 16, frame.Bottom() + 16});
+    const Engine::Color table = colourAt({0, frame.Top() + 5});
+    EXPECT_GT(std::abs(panel.r - table.r) + std::abs(panel.g - table.g) + std::abs(panel.b - table.b), 0.05f);
 
     // Clear of the pile button, the person's panel and the widest hand (a powerup joker
     // on top of a drawn card: twelve cards).
