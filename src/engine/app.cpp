@@ -390,7 +390,7 @@ void App::Draw() {
 
 void App::DrawTree() {
     renderer_->ResetDrawCalls();
-    renderer_->Clear(options_.clearColor);
+    if (clearsScreen_) renderer_->Clear(options_.clearColor);
     for (GameObject* root : EventSystem::RootsInDrawOrder()) DrawObject(root, Affine2{}, 1, *renderer_);
     // Immediate-mode drawing over the tree (a full-screen cover, for instance).
     auto overlays = drawCallbacks_;

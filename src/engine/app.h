@@ -128,6 +128,11 @@ public:
 
     /// Draws the tree (the app does this every frame; exposed for tools).
     void Draw();
+    /// Whether each frame starts by clearing the screen to the clear colour (the
+    /// default). A scene whose backdrop covers the whole screen with opaque pixels turns
+    /// it off while the backdrop lives: the clear would be painted over at once.
+    bool ClearsScreen() const { return clearsScreen_; }
+    void SetClearsScreen(bool value) { clearsScreen_ = value; }
 
 private:
     struct CallbackEntry {
@@ -152,6 +157,7 @@ private:
     AppOptions options_;
     bool initialized_ = false;
     bool quit_ = false;
+    bool clearsScreen_ = true;
     double now_ = 0;
     double fixedAccumulator_ = 0;
     std::uint64_t frame_ = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -67,6 +68,14 @@ void ThemeManager::Awake() {
     themeSubscription = NotificationManager::Subscribe(Vantrel::SettingsAccessLayer::THEME_NOTIFICATION,
                                                        [this](const Notification&) { UpdateCurrentTheme(); });
     UpdateCurrentTheme();
+}
+
+void ThemeManager::OnEnable() {
+    if (Engine::App* app = Engine::App::Current()) app->SetClearsScreen(false);
+}
+
+void ThemeManager::OnDisable() {
+    if (Engine::App* app = Engine::App::Current()) app->SetClearsScreen(true);
 }
 
 void ThemeManager::OnDestroy() {

@@ -59,6 +59,9 @@ public:
     void UpdateCurrentTheme();
 
     void Awake() override;
+    /// While enabled the background covers the whole screen: the app need not clear it.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     /// Keeps the background over the whole visible screen (which may change size).
     void LateUpdate() override;

@@ -155,9 +155,12 @@ TEST_F(ThemeManagerTest, ShowsTheChosenThemeOverTheScreenAndFollowsAChangeAtOnce
     Frame();
     EXPECT_EQ(manager->Object()->FindChild("Decorations")->ChildCount(), 2u) << "the old decorations are gone";
 
+    // The background covers the screen, so frames need no clear while it is there.
+    EXPECT_FALSE(app.ClearsScreen());
     GameObject::Destroy(manager->Object());
     Frame();
     EXPECT_EQ(ThemeManager::Instance(), nullptr);
+    EXPECT_TRUE(app.ClearsScreen());
     SettingsAccessLayer::UpdateTheme("Ocean");  // no observer left behind
 }
 
