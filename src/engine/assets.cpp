@@ -102,6 +102,40 @@ bool Assets::AudioAvailable() { return State().audio; }
 
 namespace {
 
+PicturePtr PictureSharingPixels(SDL_Surface* surface, const std::string& name) {
+    // A software renderer's texture is a surface in memory. A streaming texture in the
+    // surface's own format (the one SDL would choose for it) lends the engine its pixels,
+    // so that pictures are not held twice; other formats keep a copy.
+    const Uint32 format = surface->format->format;
+    SDL_RendererInfo info{};
+    if (!State().keepPixels || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) ||
+        SDL_GetRendererInfo(State().renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) {
+        return nullptr;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(State().renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!texture) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* lent = nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0 &&
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        // The software renderer's lock hands out the texture's own pixels, which stay
+        // where they are for the texture's life.
+        SDL_UnlockTexture(texture);
+        lent = SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface->w, surface->h, 32, pitch, format);
+    }
+    if (!lent) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    auto owner = std::make_shared<Texture>(texture, surface->w, surface->h);
+    owner->KeepPixels(lent);
+    return Picture::Whole(std::move(owner), name);
+}
+
 /// A texture of the surface for the current renderer, drawn with `blend` and stretched
 /// smoothly; null (logged) when it cannot be made.
 std::shared_ptr<Texture> TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, const std::string& name,
@@ -120,6 +154,8 @@ std::shared_ptr<Texture> TextureFromSurface(SDL_Renderer* renderer, SDL_Surface*
 }  // namespace
 
 PicturePtr Assets::PictureFromSurface(SDL_Surface* surface, const std::string& name) {
+    if (!surface || !State().renderer) return nullptr;
+    if (PicturePtr shared = PictureSharingPixels(surface, name)) return shared;
     auto owner = TextureFromSurface(State().renderer, surface, name, SDL_BLENDMODE_BLEND);
     if (!owner) return nullptr;
     if (State().keepPixels) owner->KeepPixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));

@@ -11,8 +11,8 @@ struct SDL_Surface;
 
 namespace Engine {
 
-/// Owns one SDL texture and, in headless runs, a copy of its pixels (32-bit ARGB) for
-/// the renderer's own drawing of turned pictures.
+/// Owns one SDL texture and, in headless runs, its pixels (ARGB8888 or ABGR8888: lent
+/// by a software renderer's texture, or a copy) for the renderer's own drawing.
 class Texture {
 public:
     Texture(SDL_Texture* texture, int width, int height);
@@ -25,7 +25,7 @@ public:
     std::uint64_t Id() const { return id_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    /// Takes ownership of an ARGB8888 copy of the texture's pixels.
+    /// Takes ownership of a surface of the texture's pixels (ARGB8888 or ABGR8888).
     void KeepPixels(SDL_Surface* pixels);
     /// The kept pixels, or null.
     const SDL_Surface* Pixels() const { return pixels_; }

@@ -18,6 +18,18 @@ inline std::uint32_t Divide255(std::uint32_t x) { return (x + 128 + ((x + 128) >
 // x / 255, truncated as SDL's blitter does, for x in [0, 255 * 255]; exact there.
 inline std::uint32_t DivideTruncated255(std::uint32_t x) { return (x * 0x8081u) >> 23; }
 
+// A texel of an ABGR8888 source in ARGB order.
+inline std::uint32_t SwapRedAndBlue(std::uint32_t texel) {
+    return (texel & 0xFF00FF00u) | ((texel >> 16) & 0xFFu) | ((texel & 0xFFu) << 16);
+}
+
+// A texel of a source in ARGB order, or in ABGR order (`kReversed`) put in ARGB order.
+template <bool kReversed>
+inline std::uint32_t Texel(std::uint32_t texel) {
+    if constexpr (kReversed) return SwapRedAndBlue(texel);
+    return texel;
+}
+
 // One texel over one target pixel as SDL's blitter blends them: every product divided
 // by 255 and truncated, the colour premultiplied by the modulated alpha, the target
 // kept by the rest. A transparent texel leaves the target as it was and an opaque one
@@ -108,14 +120,25 @@ inline __m128i BlendTwoUntinted(__m128i texels, __m128i targets) {
         _mm_add_epi16(_mm_mullo_epi16(texels, sourceFactor), _mm_mullo_epi16(targets, keepFactor)), 8);
 }
 
+// Four texels of a source in ARGB order, or in ABGR order (`kReversed`) put in ARGB order.
+template <bool kReversed>
+inline __m128i LoadTexels(const std::uint32_t* in) {
+    const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    if constexpr (!kReversed) return texels;
+    const __m128i low = _mm_set1_epi32(0xFF);
+    return _mm_or_si128(_mm_and_si128(texels, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(texels, 16), low),
+                                     _mm_slli_epi32(_mm_and_si128(texels, low), 16)));
+}
+
 // Blends the row's untinted pixels four at a time; returns how many it did.
-template <UntintedBlend kBlend>
+template <UntintedBlend kBlend, bool kReversed>
 int BlitUntintedRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int width) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaqueAlpha = _mm_set1_epi32(255);
     int column = 0;
     for (; column + 4 <= width; column += 4) {
-        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + column));
+        const __m128i texels = LoadTexels<kReversed>(in + column);
         const __m128i alpha = _mm_srli_epi32(texels, 24);
         const __m128i opaque = _mm_cmpeq_epi32(alpha, opaqueAlpha);
         const __m128i transparent = _mm_cmpeq_epi32(alpha, zero);
@@ -139,6 +162,7 @@ int BlitUntintedRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int 
 }
 
 // Blends the row's pixels four at a time; returns how many it did.
+template <bool kReversed>
 int BlitRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int width, std::uint8_t red, std::uint8_t green,
                        std::uint8_t blue, std::uint8_t alpha) {
     const __m128i zero = _mm_setzero_si128();
@@ -146,7 +170,7 @@ int BlitRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int width, s
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     int column = 0;
     for (; column + 4 <= width; column += 4) {
-        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + column));
+        const __m128i texels = LoadTexels<kReversed>(in + column);
         const __m128i targets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + column));
         const __m128i low = BlendTwo(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(targets, zero), modulation,
                                      alphaLanes);
@@ -159,18 +183,51 @@ int BlitRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int width, s
 #endif
 
 // Blends one row of untinted texels over the target's.
-template <UntintedBlend kBlend>
+template <UntintedBlend kBlend, bool kReversed>
 void BlitUntintedRow(const std::uint32_t* in, std::uint32_t* out, int width) {
     int column = 0;
 #if defined(__SSE2__)
-    column = BlitUntintedRowFourAtATime<kBlend>(in, out, width);
+    column = BlitUntintedRowFourAtATime<kBlend, kReversed>(in, out, width);
 #endif
-    for (; column < width; ++column) out[column] = BlendUntinted<kBlend>(in[column], out[column]);
+    for (; column < width; ++column) out[column] = BlendUntinted<kBlend>(Texel<kReversed>(in[column]), out[column]);
+}
+
+// Blends one row of tinted or faded texels over the target's.
+template <bool kReversed>
+void BlitRow(const std::uint32_t* in, std::uint32_t* out, int width, std::uint8_t red, std::uint8_t green,
+             std::uint8_t blue, std::uint8_t alpha) {
+    int column = 0;
+#if defined(__SSE2__)
+    column = BlitRowFourAtATime<kReversed>(in, out, width, red, green, blue, alpha);
+#endif
+    for (; column < width; ++column) {
+        out[column] = BlendTruncated(Texel<kReversed>(in[column]), out[column], red, green, blue, alpha);
+    }
 }
 
 bool Untinted(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
     return red == 255 && green == 255 && blue == 255 && alpha == 255;
 }
+
+// Blends the rows of a blit with the routine of its tint and its texture's order.
+template <bool kReversed>
+void BlitRows(const std::uint32_t* in, int inPitch, std::uint32_t* out, int outPitch, int width, int height,
+              std::uint32_t textureFormat, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+              std::uint8_t alpha) {
+    const bool untinted = Untinted(red, green, blue, alpha);
+    for (int row = 0; row < height; ++row, in += inPitch, out += outPitch) {
+        if (!untinted) {
+            BlitRow<kReversed>(in, out, width, red, green, blue, alpha);
+        } else if (textureFormat == SDL_PIXELFORMAT_ARGB8888) {
+            BlitUntintedRow<UntintedBlend::SameOrder, kReversed>(in, out, width);
+        } else {
+            BlitUntintedRow<UntintedBlend::Reordered, kReversed>(in, out, width);
+        }
+    }
+}
+
+bool InReversedOrder(const SDL_Surface* source) { return source->format->format == SDL_PIXELFORMAT_ABGR8888; }
+
 
 // Narrows [low, high) of pixel indices to those whose centres map to low <= value <
 // high, where value = start + step * (index + 0.5).
@@ -228,6 +285,7 @@ void SoftwareRaster::DrawQuad(SDL_Surface* target, Clip clip, const SDL_Surface*
     auto* targetPixels = static_cast<std::uint32_t*>(target->pixels);
     const int targetPitch = target->pitch / 4;
     const bool modulated = red != 255 || green != 255 || blue != 255 || alpha != 255;
+    const bool reversed = InReversedOrder(source);
 
     for (int row = rowFirst; row < rowLast; ++row) {
         const float centreY = row + 0.5f;
@@ -248,7 +306,8 @@ void SoftwareRaster::DrawQuad(SDL_Surface* target, Clip clip, const SDL_Surface*
         for (int column = first; column < last; ++column, ++out, u += du, v += dv) {
             const int tu = std::clamp(u >> 16, texLeft, texRight);
             const int tv = std::clamp(v >> 16, texTop, texBottom);
-            const std::uint32_t texel = sourcePixels[tv * sourcePitch + tu];
+            const std::uint32_t raw = sourcePixels[tv * sourcePitch + tu];
+            const std::uint32_t texel = reversed ? SwapRedAndBlue(raw) : raw;
             std::uint32_t sa = texel >> 24;
             std::uint32_t sr = (texel >> 16) & 255, sg = (texel >> 8) & 255, sb = texel & 255;
             if (modulated) {
@@ -303,23 +362,12 @@ void SoftwareRaster::Blit(SDL_Surface* target, Clip clip, const SDL_Surface* sou
     const int sourcePitch = source->pitch / 4;
     auto* targetPixels = static_cast<std::uint32_t*>(target->pixels);
     const int targetPitch = target->pitch / 4;
-    const bool untinted = Untinted(red, green, blue, alpha);
-    for (int row = 0; row < height; ++row) {
-        const std::uint32_t* in = sourcePixels + (sourceY + row) * sourcePitch + sourceX;
-        std::uint32_t* out = targetPixels + (targetY + row) * targetPitch + targetX;
-        if (untinted) {
-            if (textureFormat == SDL_PIXELFORMAT_ARGB8888) {
-                BlitUntintedRow<UntintedBlend::SameOrder>(in, out, width);
-            } else {
-                BlitUntintedRow<UntintedBlend::Reordered>(in, out, width);
-            }
-            continue;
-        }
-        int column = 0;
-#if defined(__SSE2__)
-        column = BlitRowFourAtATime(in, out, width, red, green, blue, alpha);
-#endif
-        for (; column < width; ++column) out[column] = BlendTruncated(in[column], out[column], red, green, blue, alpha);
+    const std::uint32_t* in = sourcePixels + sourceY * sourcePitch + sourceX;
+    std::uint32_t* out = targetPixels + targetY * targetPitch + targetX;
+    if (InReversedOrder(source)) {
+        BlitRows<true>(in, sourcePitch, out, targetPitch, width, height, textureFormat, red, green, blue, alpha);
+    } else {
+        BlitRows<false>(in, sourcePitch, out, targetPitch, width, height, textureFormat, red, green, blue, alpha);
     }
 }
 

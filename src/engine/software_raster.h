@@ -29,7 +29,7 @@ public:
         float x, y, w, h;
     };
 
-    /// Draws `region` of `source` (ARGB8888) into `target` (ARGB8888 or XRGB8888)
+    /// Draws `region` of `source` (ARGB8888 or ABGR8888) into `target` (ARGB8888 or XRGB8888)
     /// through `texelToTarget`, which maps texel coordinates to target pixel
     /// coordinates, modulated by the colour bytes, inside `clip`.
     static void DrawQuad(SDL_Surface* target, Clip clip, const SDL_Surface* source, Region region,
@@ -42,8 +42,8 @@ public:
     static bool BlitsLikeSdl(std::uint32_t textureFormat, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                              std::uint8_t alpha);
 
-    /// Copies the `width` x `height` texels of `source` (ARGB8888, the pixels of a
-    /// texture in `textureFormat`) at (sourceX, sourceY) one for one to the pixels of
+    /// Copies the `width` x `height` texels of `source` (ARGB8888 or ABGR8888, the
+    /// pixels of a texture in `textureFormat`) at (sourceX, sourceY) one for one to the pixels of
     /// `target` (ARGB8888) at (targetX, targetY), modulated by the colour bytes and
     /// blended as SDL's surface blit does (which rounds an unmodulated copy by the
     /// texture's format), inside `clip`. Draws nothing where BlitsLikeSdl says it

@@ -41,13 +41,20 @@ const SDL_Surface* StretchedPictureCache::Stretched(const Texture& texture, Regi
         entries.splice(entries.begin(), entries, found->second);
         return found->second->pixels;
     }
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
     if (!stretched) return nullptr;
     SDL_Rect source{region.x, region.y, region.w, region.h};
     // SDL's stretch reads the source without changing it.
     if (SDL_SoftStretchLinear(const_cast<SDL_Surface*>(pixels), &source, stretched, nullptr) != 0) {
         SDL_FreeSurface(stretched);
         return nullptr;
+    }
+    // Kept in ARGB order, the frame's own, so that every later copy is a plain one.
+    if (stretched->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* reordered = SDL_ConvertSurfaceFormat(stretched, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(stretched);
+        if (!reordered) return nullptr;
+        stretched = reordered;
     }
     entries.push_front(Entry{key, stretched});
     index.emplace(key, entries.begin());

@@ -36,7 +36,8 @@ PicturePtr GradientPicture(SDL_Renderer* renderer, Uint32 format, int width, int
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto owner = std::make_shared<Texture>(texture, width, height);
-    if (keepPixels) owner->KeepPixels(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    // Kept in the picture's own order, as a software renderer's texture lends them.
+    if (keepPixels) owner->KeepPixels(SDL_ConvertSurfaceFormat(surface, format, 0));
     SDL_FreeSurface(surface);
     return Picture::Whole(owner, "gradient");
 }
