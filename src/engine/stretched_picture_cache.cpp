@@ -49,13 +49,6 @@ const SDL_Surface* StretchedPictureCache::Stretched(const Texture& texture, Regi
         SDL_FreeSurface(stretched);
         return nullptr;
     }
-    // Kept in ARGB order, the frame's own, so that every later copy is a plain one.
-    if (stretched->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* reordered = SDL_ConvertSurfaceFormat(stretched, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(stretched);
-        if (!reordered) return nullptr;
-        stretched = reordered;
-    }
     entries.push_front(Entry{key, stretched});
     index.emplace(key, entries.begin());
     bytes += static_cast<std::size_t>(stretched->pitch) * static_cast<std::size_t>(height);

@@ -31,7 +31,8 @@ public:
     StretchedPictureCache& operator=(const StretchedPictureCache&) = delete;
 
     /// `region` of the texture's kept pixels stretched to width x height with SDL's
-    /// linear filter, as SDL stretches a texture of linear scale mode, in ARGB8888; null when
+    /// linear filter, as SDL stretches a texture of linear scale mode, in the pixels'
+    /// own format; null when
     /// the texture keeps no pixels, the region leaves them or the stretch fails. The
     /// surface stays valid until the next call.
     const SDL_Surface* Stretched(const Texture& texture, Region region, int width, int height);
