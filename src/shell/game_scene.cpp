@@ -18,6 +18,7 @@
 #include "shell/game_scene_controls.h"
 #include "shell/theme_button.h"
 #include "shell/theme_manager.h"
+#include "shell/ui_manager.h"
 #include "table/card_factory.h"
 #include "table/game_scene_script.h"
 #include "table/game_table_builder.h"
@@ -59,6 +60,8 @@ const char* GameScene::SceneForMode(int playerCount) { return playerCount >= 3 ?
 
 GameSceneScript* GameScene::Build(int playerCount) {
     const Vantrel::GameMode mode = Vantrel::GameAccessLayer::GetCurrentGameMode();
+    // A screen wider than 16:9 shows the whole table, with room at its sides.
+    UIManager::Make();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     // The chosen theme's surface and decorations lie under the whole table.

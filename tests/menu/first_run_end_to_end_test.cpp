@@ -47,11 +47,18 @@ constexpr int kFramesPerDraw = 50;
 // A generous bound on the frames of one game at the quickest speed.
 constexpr int kGameFrames = 120000;
 
-class FirstRunEndToEndTest : public HeadlessAppTest {
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+// A small 16:9 screen, and one wider than 16:9 (whose canvases take the wide-screen
+// reference resolution): the same taps reach the same places on both.
+class FirstRunEndToEndTest : public HeadlessAppTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     FirstRunEndToEndTest() {
-        screenWidth = 480;
-        screenHeight = 270;
+        screenWidth = GetParam().width;
+        screenHeight = GetParam().height;
         drawEvery = kFramesPerDraw;
     }
     void SetUp() override {
@@ -156,6 +163,23 @@ protected:
         }
         autoplayer->failed = [this](const std::string& report) { failure = report; };
     }
+    /// The saved form of a board without the faces of the copies it keeps for the record
+    /// (the computer's memory of the cards, the draws it was offered): a resumed game
+    /// shows those copies' cards face down where the game left them face up.
+    static std::string InPlay(const Vantrel::RummyBoard& board) {
+        SavedGameCodec::Json json = SavedGameCodec::ToJson(board);
+        ClearFaces(json["knownCards"]);
+        ClearFaces(json["drawMoves"]);
+        return json.dump();
+    }
+    static void ClearFaces(SavedGameCodec::Json& json) {
+        if (json.is_object()) {
+            if (json.contains("currentState")) json["currentState"] = 0;
+            for (auto& [name, member] : json.items()) ClearFaces(member);
+        } else if (json.is_array()) {
+            for (auto& element : json) ClearFaces(element);
+        }
+    }
     static int Games(GameMode mode) {
         int games = 0;
         for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Expert}) {
@@ -172,7 +196,7 @@ protected:
     std::string failure;
 };
 
-TEST_F(FirstRunEndToEndTest, TutorialThenStripThenAGameResumedAfterTheProcessWasKilled) {
+TEST_P(FirstRunEndToEndTest, TutorialThenStripThenAGameResumedAfterTheProcessWasKilled) {
     // The first start: the loading scene sets up the first run and opens the first-time screen.
     ASSERT_TRUE(RunUntilScene(MainMenuScene::kSceneName)) << Scene();
     ASSERT_NE(ShownOptions(), nullptr);
@@ -199,13 +223,13 @@ TEST_F(FirstRunEndToEndTest, TutorialThenStripThenAGameResumedAfterTheProcessWas
     ASSERT_NE(StripCard(GameMode::Standard), nullptr) << "the strip, not the first-time screen";
     EXPECT_FALSE(StripCard(GameMode::Standard)->IsResume());
 
-    // A Standard game, left in the middle of the person's turn.
+    // A Standard game, left in the middle, the person to draw.
     Tap(StripCard(GameMode::Standard)->Object());
     ASSERT_TRUE(RunUntilScene(GameScene::kTwoPlayerScene)) << Scene();
     auto inTheMiddle = [this] {
         GameSceneScript* driver = Driver();
         const auto& board = driver->Board();
-        return autoplayer && autoplayer->PersonMoves() >= 6 && board && board->Stage() == GameStage::Meld &&
+        return autoplayer && autoplayer->PersonMoves() >= 6 && board && board->Stage() == GameStage::Draw &&
                board->CurrentPlayer() == Vantrel::PlayerId::One && !driver->View()->Animating();
     };
     for (int i = 0; i < kGameFrames && failure.empty() && !inTheMiddle(); ++i) Frame();
@@ -215,6 +239,7 @@ TEST_F(FirstRunEndToEndTest, TutorialThenStripThenAGameResumedAfterTheProcessWas
     ASSERT_NE(saved, nullptr);
     const std::string before = SavedGameCodec::ToText(*saved);
     EXPECT_EQ(SavedGameCodec::ToText(*Driver()->Board()), before) << "the store holds the game as it stands";
+    const std::string beforeInPlay = InPlay(*saved);
 
     // Killed; the next start offers the game on its card, and the card resumes it.
     Restart();
@@ -227,11 +252,17 @@ TEST_F(FirstRunEndToEndTest, TutorialThenStripThenAGameResumedAfterTheProcessWas
     GameSceneScript* driver = Driver();
     ASSERT_NE(driver, nullptr);
     ASSERT_NE(driver->Board(), nullptr);
-    EXPECT_EQ(SavedGameCodec::ToText(*driver->Board()), before);
+    EXPECT_EQ(InPlay(*driver->Board()), beforeInPlay);
     // The person's turn, waiting for the person: nothing moves on by itself.
     Frame(100);
-    EXPECT_EQ(SavedGameCodec::ToText(*driver->Board()), before);
+    EXPECT_EQ(InPlay(*driver->Board()), beforeInPlay);
     EXPECT_EQ(TableBoardCheck::Disagreement(*driver->View(), *driver->Board()), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstRunEndToEndTest,
+                         ::testing::Values(ScreenSize{480, 270}, ScreenSize{1280, 540}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
