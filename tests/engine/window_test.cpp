@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -213,7 +215,8 @@ TEST_F(WindowTest, AScreenshotOfAnyWindowHoldsTheWholeScreenAtTheWindowsSize) {
     };
     corner("lower left", {1, 0, 0, 1})->SetLocalPosition({100, 100, 0});
     GameObject* upperRight = corner("upper right", {0, 0, 1, 1});
-    const std::string path = ::testing::TempDir() + "rummy_window_screenshot.png";
+    // A name of this process's own: two test runs at once would overwrite each other's file.
+    const std::string path = ::testing::TempDir() + "rummy_window_screenshot_" + std::to_string(getpid()) + ".png";
     const int sizes[][2] = {{1280, 720}, {1280, 960}, {2560, 1080}, {1920, 1080}, {800, 450}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
