@@ -14,6 +14,7 @@
 #include "dialogs/score_card_scene.h"
 #include "engine/game_object.h"
 #include "shell/game_menu_scene.h"
+#include "shell/intro_dialog.h"
 
 using Engine::GameObject;
 
@@ -45,10 +46,16 @@ std::vector<std::string> GameDialogSet::OpenNames() const {
     return names;
 }
 
-bool GameDialogSet::ShowGameIntro(Done) {
-    // Not offered yet: the tutorial's introduction (IntroDialog) joins once a game resumed
-    // after the tutorial is sure to match its saved state on every course of play.
-    return false;
+bool GameDialogSet::ShowGameIntro(Done done) {
+    GameObject* root = Open(IntroDialog::Template(), nullptr);
+    if (!root) return false;
+    auto* intro = root->GetComponent<IntroDialog>();
+    open.back().close = [intro] { intro->BackKeyPressed(); };
+    intro->DialogDone.Add([this, root, done] {
+        Finish(root);
+        done();
+    });
+    return true;
 }
 
 void GameDialogSet::ShowContractIntro(Done done) {

@@ -1,10 +1,10 @@
 #pragma once
 // GameDialogSet: the game scene's dialogs made from the dialogs' templates under one
-// parent object: the round-over notice, the score card, the game-over screen, the
-// Contract introduction and round notice, the in-game menu, the forfeit question, the
-// choice of a layoff's meld and the joker powerup's notice. It keeps the open ones in
-// the order they opened, so that the back key closes the topmost first, the way its own
-// close control would.
+// parent object: the game's introduction, the round-over notice, the score card, the
+// game-over screen, the Contract introduction and round notice, the in-game menu, the
+// forfeit question, the choice of a layoff's meld and the joker powerup's notice. It
+// keeps the open ones in the order they opened, so that the back key closes the
+// topmost first, the way its own close control would.
 #include <functional>
 #include <memory>
 #include <string>

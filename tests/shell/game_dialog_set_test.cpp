@@ -170,12 +170,16 @@ TEST_F(GameDialogSetTest, TheLayoffChoiceOffersItsButtonsOnceInAndAnswersTheBack
     EXPECT_FALSE(dialogs->AnyOpen());
 }
 
-TEST_F(GameDialogSetTest, TheJokerNoticeClosesByTheBackKey) {
+TEST_F(GameDialogSetTest, TheJokerNoticeAndTheIntroductionCloseByTheBackKey) {
     dialogs->ShowJokerIntro(Note("JokerIntro"));
+    EXPECT_TRUE(dialogs->ShowGameIntro(Note("GameIntro")));
     Seconds(1);
     dialogs->CloseTopmost();
     Seconds(1.5);
-    EXPECT_EQ(done, std::vector<std::string>{"JokerIntro"});
+    EXPECT_EQ(done, std::vector<std::string>{"GameIntro"});
+    dialogs->CloseTopmost();
+    Seconds(1.5);
+    EXPECT_EQ(done, (std::vector<std::string>{"GameIntro", "JokerIntro"}));
     EXPECT_FALSE(dialogs->AnyOpen());
 }
 

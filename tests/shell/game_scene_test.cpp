@@ -1,8 +1,9 @@
-// The game scene as the program builds it, played through synthetic pointer events: a
-// layoff that fits two melds on the table is chosen in its dialog, and the choice (or
-// its cancel) reaches the table, which sends only what the board takes; the joker
-// powerup's notice comes with its first offer, once; the person's header is drawn large
-// enough to read, clear of the hand, the pile button and the person's panel.
+// The game scene as the program builds it, played through synthetic pointer events: the
+// first tutorial game is introduced before its deal, once; a layoff that fits two melds
+// on the table is chosen in its dialog, and the choice (or its cancel) reaches the
+// table, which sends only what the board takes; the joker powerup's notice comes with
+// its first offer, once; the person's header is drawn large enough to read, clear of
+// the hand, the pile button and the person's panel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@
 #include "services/settings_access_layer.h"
 #include "services/storage_manager.h"
 #include "shell/game_scene.h"
+#include "shell/intro_dialog.h"
+#include "shell/intro_layout.h"
 #include "table/card_controller.h"
 #include "table/card_fan_controller.h"
 #include "table/game_scene_dialogs.h"
@@ -165,6 +168,43 @@ protected:
     GameView* view = nullptr;
     std::vector<GameView::MovePtr> sent;
 };
+
+TEST_F(GameSceneTest, TheFirstTutorialGameIsIntroducedBeforeItsDealAndOnlyOnce) {
+    Vantrel::GameAccessLayer::UpdateCurrentGame(Vantrel::GameType::Tutorial);
+    Vantrel::GameAccessLayer::UpdateCurrentGameMode(Vantrel::GameMode::Standard);
+    for (bool first : {true, false}) {
+        Vantrel::GameAccessLayer::UpdateLoadSavedGame(false);
+        driver = GameScene::Build(2);
+        driver->leaveGame = [] {};
+        Seconds(1);
+        ASSERT_TRUE(driver->Board());
+        IntroDialog* intro = OpenDialog<IntroDialog>();
+        if (!first) {
+            EXPECT_EQ(intro, nullptr) << "a later tutorial game is not introduced again";
+            EXPECT_FALSE(driver->IntroDisplayed());
+            Seconds(3);
+            EXPECT_GE(driver->Board()->Stage(), GameStage::Draw);
+            break;
+        }
+        ASSERT_NE(intro, nullptr);
+        EXPECT_TRUE(driver->IntroDisplayed());
+        EXPECT_TRUE(StorageManager::LocalFlag(GameSceneScript::GAME_INTRO_FLAG));
+        Seconds(2);
+        EXPECT_EQ(driver->Board()->Stage(), GameStage::Deal) << "the deal waits for the introduction";
+        // The person taps through every page; the introduction leaves, and the deal begins.
+        for (int page = 0; page < IntroLayout::kPageCount; ++page) {
+            Tap({960, 540});
+            Seconds(0.5);
+        }
+        Seconds(1);
+        EXPECT_EQ(OpenDialog<IntroDialog>(), nullptr);
+        Seconds(3);
+        EXPECT_GE(driver->Board()->Stage(), GameStage::Draw);
+        EXPECT_EQ(driver->Board()->CurrentRound(), 1);
+        GameObject::Destroy(Canvas());
+        Frame();
+    }
+}
 
 TEST_F(GameSceneTest, ALayoffFittingTwoMeldsIsChosenInTheDialogAndLaidOffThere) {
     OpenMeldStage("9H,2C,KS");
