@@ -1,10 +1,10 @@
 // The whole app from a fresh data folder, driven only by pointer input (and the back key
 // for the dialogs, as a person on a phone would use it): the loading scene opens the
-// first-time screen; its tutorial is played to the end by the computer's hints through
-// the same taps and drags as a person, through the level-up on the game-over screen, back
-// to the main menu with the game counted and experience won; the next start shows the
-// strip; a game left in the middle (the process gone, the store on disk) resumes from its
-// card exactly where its last move left it.
+// first-time screen; its tutorial (the introduction closed first) is played to the end by
+// the computer's hints through the same taps and drags as a person, through the level-up
+// on the game-over screen, back to the main menu with the game counted and experience
+// won; the next start shows the strip; a game left in the middle (the process gone, the
+// store on disk) resumes from its card where its last move left it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -211,6 +211,7 @@ TEST_P(FirstRunEndToEndTest, TutorialThenStripThenAGameResumedAfterTheProcessWas
     EXPECT_EQ(GameAccessLayer::GetCurrentGame(), Vantrel::GameType::Tutorial);
     ASSERT_TRUE(RunUntilScene(MainMenuScene::kSceneName, kGameFrames)) << Scene() << ": " << failure;
     ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_TRUE(StorageManager::LocalFlag(GameSceneScript::GAME_INTRO_FLAG)) << "the introduction was shown";
     EXPECT_EQ(Games(GameMode::Standard), 1);
     EXPECT_EQ(StatisticsAccessLayer::GetStatistic(GameMode::Standard, StatisticType::GameCount, Difficulty::Easy), 1);
     EXPECT_GT(StatisticsAccessLayer::GetExperience(), 0);
