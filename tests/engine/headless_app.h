@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app.h"
+#include "engine/game_object.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "shell/platform_glue.h"
@@ -37,6 +38,15 @@ protected:
     void CloseApp() {
         PlatformGlue::Uninstall();
         app.Shutdown();
+    }
+    /// Presses and releases on an object where it is now, a frame each.
+    void Tap(const Engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        const Engine::Vector3 at = object->Position();
+        app.PointerDown({at.x, at.y});
+        Frame();
+        app.PointerUp({at.x, at.y});
+        Frame();
     }
     /// The back key as the platform delivers it: an Escape key press, read in the next frame.
     void PressBackKey() {

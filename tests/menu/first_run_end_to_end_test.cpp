@@ -143,15 +143,6 @@ protected:
         }
         return nullptr;
     }
-    /// A press and a release on an object where it is now, a frame each.
-    void Tap(const Engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const Engine::Vector3 at = object->Position();
-        app.PointerDown({at.x, at.y});
-        Frame();
-        app.PointerUp({at.x, at.y});
-        Frame();
-    }
     /// The person's seat of a game scene is played by the hints, through the pointer.
     void PlayTheGameScene() {
         GameSceneScript* driver = Driver();

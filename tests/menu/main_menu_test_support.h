@@ -104,15 +104,6 @@ protected:
         }
         return nullptr;
     }
-    /// Presses and releases on an object where it is now, a frame each.
-    void Tap(const Engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        const Engine::Vector3 at = object->Position();
-        app.PointerDown({at.x, at.y});
-        Frame();
-        app.PointerUp({at.x, at.y});
-        Frame();
-    }
     /// Lets a scene change that has begun fade over to the new scene and the cover go.
     void AwaitSceneChange() { Frame(kFadeFrames); }
     /// The name of the scene open now.

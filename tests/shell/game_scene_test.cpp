@@ -125,14 +125,6 @@ protected:
         Frame();
     }
     void TapObject(const GameObject* object) { Tap(GameView::ScreenPointOf(object)); }
-    // The back key as the platform delivers it: an Escape key press, read in the next frame.
-    void PressBackKey() {
-        SDL_Event press{};
-        press.type = SDL_KEYDOWN;
-        press.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&press);
-        Frame();
-    }
     /// Puts the hand's card of that face into the melding area and commits.
     void Commit(const std::string& face) {
         auto card = BoardTest::HandCard(*driver->Board(), PlayerId::One, face);
