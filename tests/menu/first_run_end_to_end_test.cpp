@@ -4,7 +4,7 @@
 // the computer's hints through the same taps and drags as a person, through the level-up
 // on the game-over screen, back to the main menu with the game counted and experience
 // won; the next start shows the strip; a game left in the middle (the process gone, the
-// store on disk) resumes from its card where its last move left it.
+// store on disk) resumes from its card exactly as its last move saved it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -154,13 +154,21 @@ protected:
         }
         autoplayer->failed = [this](const std::string& report) { failure = report; };
     }
-    /// The saved form of a board without the faces of the copies it keeps for the record
-    /// (the computer's memory of the cards, the draws it was offered): a resumed game
-    /// shows those copies' cards face down where the game left them face up.
-    static std::string InPlay(const Vantrel::RummyBoard& board) {
+    /// The game as the store holds it on disk (StorageManager keeps the live board it
+    /// saved, whose cards the table may have turned since).
+    static std::shared_ptr<Vantrel::RummyBoard> StoredGame() {
+        std::string error;
+        auto board = SavedGameCodec::Decode(
+            Platform::KeyValueStore::Shared().GetString(StorageManager::LOCAL_SAVED_GAME_KEY), error);
+        EXPECT_NE(board, nullptr) << error;
+        return board;
+    }
+    /// The saved form of a board with every card's face left out: the faces are the
+    /// table's to turn as it lays the cards out (the person's own face up, the rest down),
+    /// and a save keeps them as they were when its move was made.
+    static std::string WithoutFaces(const Vantrel::RummyBoard& board) {
         SavedGameCodec::Json json = SavedGameCodec::ToJson(board);
-        ClearFaces(json["knownCards"]);
-        ClearFaces(json["drawMoves"]);
+        ClearFaces(json);
         return json.dump();
     }
     static void ClearFaces(SavedGameCodec::Json& json) {
@@ -215,23 +223,21 @@ TEST_P(FirstRunEndToEndTest, TutorialThenStripThenAGameResumedAfterTheProcessWas
     ASSERT_NE(StripCard(GameMode::Standard), nullptr) << "the strip, not the first-time screen";
     EXPECT_FALSE(StripCard(GameMode::Standard)->IsResume());
 
-    // A Standard game, left in the middle, the person to draw.
+    // A Standard game, left in the middle of the person's turn, after the draw.
     Tap(StripCard(GameMode::Standard)->Object());
     ASSERT_TRUE(RunUntilScene(GameScene::kTwoPlayerScene)) << Scene();
     auto inTheMiddle = [this] {
         GameSceneScript* driver = Driver();
         const auto& board = driver->Board();
-        return autoplayer && autoplayer->PersonMoves() >= 6 && board && board->Stage() == GameStage::Draw &&
+        return autoplayer && autoplayer->PersonMoves() >= 6 && board && board->Stage() == GameStage::Meld &&
                board->CurrentPlayer() == Vantrel::PlayerId::One && !driver->View()->Animating();
     };
     for (int i = 0; i < kGameFrames && failure.empty() && !inTheMiddle(); ++i) Frame();
     ASSERT_TRUE(failure.empty()) << failure;
     ASSERT_TRUE(inTheMiddle());
-    auto saved = StorageManager::SavedGame();
-    ASSERT_NE(saved, nullptr);
-    const std::string before = SavedGameCodec::ToText(*saved);
-    EXPECT_EQ(SavedGameCodec::ToText(*Driver()->Board()), before) << "the store holds the game as it stands";
-    const std::string beforeInPlay = InPlay(*saved);
+    auto stored = StoredGame();
+    ASSERT_NE(stored, nullptr);
+    const std::string before = SavedGameCodec::ToText(*stored);
 
     // Killed; the next start offers the game on its card, and the card resumes it.
     Restart();
@@ -244,10 +250,11 @@ TEST_P(FirstRunEndToEndTest, TutorialThenStripThenAGameResumedAfterTheProcessWas
     GameSceneScript* driver = Driver();
     ASSERT_NE(driver, nullptr);
     ASSERT_NE(driver->Board(), nullptr);
-    EXPECT_EQ(InPlay(*driver->Board()), beforeInPlay);
-    // The person's turn, waiting for the person: nothing moves on by itself.
+    EXPECT_EQ(WithoutFaces(*driver->Board()), WithoutFaces(*stored));
+    // The person's turn, waiting for the person: nothing moves on by itself, and the
+    // store still holds exactly what it held before the kill.
     Frame(100);
-    EXPECT_EQ(InPlay(*driver->Board()), beforeInPlay);
+    EXPECT_EQ(SavedGameCodec::ToText(*StoredGame()), before);
     EXPECT_EQ(TableBoardCheck::Disagreement(*driver->View(), *driver->Board()), "");
 }
 
