@@ -27,7 +27,7 @@ Engine::ObjectTemplate ContractIntroDialog::Template() {
         "ContractIntroDialog", ContractIntroLayout::kTable,
         [](ContractIntroDialog& dialog, const LayoutObjects<Id>& objects) {
             using namespace ContractIntroLayout;
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(ContractIntroLayout::kTable, objects);
             const Id rows[] = {Id::Hand1, Id::Hand2, Id::Hand3, Id::Hand4};
             for (int round = 0; round < ContractRoundNotification::ROUND_COUNT; ++round) {
                 Engine::GameObject* row = objects[rows[round]];

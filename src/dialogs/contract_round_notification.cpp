@@ -61,6 +61,7 @@ Engine::ObjectTemplate ContractRoundNotification::Template() {
     return DialogTemplate::Make<ContractRoundNotification, Id>(
         "ContractRoundNotification", ContractRoundLayout::kTable,
         [](ContractRoundNotification& notice, const LayoutObjects<Id>& objects) {
+            DialogLook::WearTheme(ContractRoundLayout::kTable, objects, ThemeShades::Current());
             DialogLook::Frame(objects[Id::Panel], DialogLook::kContract);
             notice.roundLabel = DialogLook::Bold(objects.Label(Id::Title));
             notice.rankTransform = objects[Id::RankRow];

@@ -29,6 +29,17 @@ void Finish(Engine::GameObject* panel, Engine::Color fill) {
     }
 }
 
+void Repaint(Engine::GameObject* part, PartKind kind, Engine::Color madeIn, Engine::Color color) {
+    if (!part || color == madeIn) return;
+    if (kind == PartKind::Panel) {
+        if (auto* image = part->GetComponent<Engine::Image>()) {
+            image->SetPicture(PictureCache::RoundedRectangle(part->Size(), color));
+        }
+    } else if (kind == PartKind::Label || kind == PartKind::WrappedLabel) {
+        if (auto* label = part->GetComponent<Engine::TextLabel>()) label->SetColor(color);
+    }
+}
+
 Engine::TextLabel* Bold(Engine::TextLabel* label) {
     if (label) label->SetFont(kBoldFont);
     return label;

@@ -7,7 +7,11 @@
 #include "engine/game_object.h"
 #include "engine/math_types.h"
 #include "engine/text_label.h"
+#include "widgets/layout_table.h"
 #include "widgets/palette.h"
+#include "widgets/widget_factory.h"
+
+struct ThemeShades;
 
 namespace DialogLook {
 
@@ -47,6 +51,19 @@ inline constexpr float kFrameWidth = 4;
 void Finish(Engine::GameObject* panel, Engine::Color fill);
 /// Paints the panel anew in `fill` with the gold frame (or `frame`) at its edge.
 void Frame(Engine::GameObject* panel, Engine::Color fill, Engine::Color frame = kFrame, float radius = 22);
+/// Paints one part of a layout (a panel or a label of `kind`) in `color` when that differs
+/// from the one it was made in.
+void Repaint(Engine::GameObject* part, PartKind kind, Engine::Color madeIn, Engine::Color color);
+/// Paints the themed surfaces of a layout built by BuildLayout in the theme's shades: each
+/// panel and label whose colour names a themed surface (ThemeShades::Themed) but the
+/// root, which the dialog finishes itself (Finish, Frame).
+template <typename Id>
+void WearTheme(const LayoutTable<Id>& table, const LayoutObjects<Id>& objects, const ThemeShades& shades);
+/// Dresses a dialog built from `table` in the current theme: its panel (the root) in the
+/// theme's felt with the gold frame and bold captions (Finish), its other themed surfaces
+/// as WearTheme paints them.
+template <typename Id>
+void FinishInTheme(const LayoutTable<Id>& table, const LayoutObjects<Id>& objects);
 /// Sets the label in the bold face and returns it.
 Engine::TextLabel* Bold(Engine::TextLabel* label);
 /// Gives the anchor a card fan that lays its cards out around its centre, shrinking the
@@ -54,3 +71,20 @@ Engine::TextLabel* Bold(Engine::TextLabel* label);
 void AddFan(Engine::GameObject* anchor, float cardScale, float spacing);
 
 }  // namespace DialogLook
+
+#include "dialogs/theme_shades.h"
+
+template <typename Id>
+void DialogLook::WearTheme(const LayoutTable<Id>& table, const LayoutObjects<Id>& objects, const ThemeShades& shades) {
+    for (const LayoutPart<Id>& part : table.Parts()) {
+        if (part.id == table.Root().id) continue;
+        Repaint(objects[part.id], part.kind, part.color, shades.Themed(part.color));
+    }
+}
+
+template <typename Id>
+void DialogLook::FinishInTheme(const LayoutTable<Id>& table, const LayoutObjects<Id>& objects) {
+    const ThemeShades shades = ThemeShades::Current();
+    WearTheme(table, objects, shades);
+    Finish(objects.Root(), shades.felt);
+}

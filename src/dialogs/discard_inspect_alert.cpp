@@ -30,7 +30,7 @@ Engine::ObjectTemplate DiscardInspectAlert::Template() {
     return DialogTemplate::Make<DiscardInspectAlert, Id>(
         "DiscardInspectAlert", DiscardInspectLayout::kTable,
         [](DiscardInspectAlert& alert, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(DiscardInspectLayout::kTable, objects);
             DialogLook::AddFan(objects[Id::Fan], DiscardInspectLayout::kCardScale, DiscardInspectLayout::kCardSpacing);
             alert.cardFan = objects[Id::Fan]->GetComponent<CardFanController>();
             alert.cardBoxTransform = objects[Id::CardBox];

@@ -1,5 +1,6 @@
 #include "dialogs/forfeit_alert_dialog.h"
 
+#include "dialogs/dialog_look.h"
 #include "dialogs/forfeit_alert_layout.h"
 #include "widgets/dialog_template.h"
 
@@ -8,6 +9,7 @@ Engine::ObjectTemplate ForfeitAlertDialog::Template() {
     return DialogTemplate::Make<ForfeitAlertDialog, Id>(
         "ForfeitAlertDialog", ForfeitAlertLayout::kTable,
         [](ForfeitAlertDialog& dialog, const LayoutObjects<Id>& objects) {
+            DialogLook::FinishInTheme(ForfeitAlertLayout::kTable, objects);
             objects.OnClick(Id::ForfeitButton, [&dialog] { dialog.ForfeitSelected(); });
             objects.OnClick(Id::CancelButton, [&dialog] { dialog.CancelSelected(); });
         });

@@ -153,7 +153,7 @@ Engine::ObjectTemplate GameOverScene::Template(int playerCount) {
     using GameOverLayout::Id;
     return DialogTemplate::Make<GameOverScene, Id>(
         "GameOverScene", GameOverLayout::kTable, [playerCount](GameOverScene& over, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(GameOverLayout::kTable, objects);
             ScoreSheet::Build(objects[Id::Sheet], playerCount, over);
             over.goalLabel = objects.Label(Id::Goal);
             over.isGameOver = true;

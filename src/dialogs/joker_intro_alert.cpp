@@ -26,7 +26,7 @@ Engine::ObjectTemplate JokerIntroAlert::Template() {
     using JokerIntroLayout::Id;
     return DialogTemplate::Make<JokerIntroAlert, Id>(
         "JokerIntroAlert", JokerIntroLayout::kTable, [](JokerIntroAlert& alert, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(JokerIntroLayout::kTable, objects);
             // The powerup's own joker, drawn by the card factory of the scene.
             auto joker = std::make_shared<CardLibrary::PlayingCard>(2, CardLibrary::PlayingCardSuit::Jokers);
             joker->SetCurrentState(CardLibrary::CardState::FaceUp);

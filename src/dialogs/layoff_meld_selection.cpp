@@ -39,7 +39,7 @@ Engine::ObjectTemplate LayoffMeldSelection::Template() {
     return DialogTemplate::Make<LayoffMeldSelection, Id>(
         "LayoffMeldSelection", LayoffMeldSelectionLayout::kTable,
         [](LayoffMeldSelection& dialog, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(LayoffMeldSelectionLayout::kTable, objects);
             for (Id anchor : {Id::Meld1, Id::Meld2}) {
                 DialogLook::AddFan(objects[anchor], LayoffMeldSelectionLayout::kCardScale,
                                    LayoffMeldSelectionLayout::kCardSpacing);

@@ -29,10 +29,10 @@ Engine::ObjectTemplate LevelUpAlert::Template() {
     using LevelUpLayout::Id;
     return DialogTemplate::Make<LevelUpAlert, Id>(
         "LevelUpAlert", LevelUpLayout::kTable, [](LevelUpAlert& alert, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(LevelUpLayout::kTable, objects);
             Engine::GameObject* badge = objects[Id::Badge];
             badge->AddComponent<Engine::Image>(
-                DialogPictures::Disc(badge->Size().x, DialogLook::kHeaderBand, DialogLook::kGold));
+                DialogPictures::Disc(badge->Size().x, ThemeShades::Current().band, DialogLook::kGold));
             Engine::GameObject* coin = objects[Id::Coin];
             coin->AddComponent<Engine::Image>(
                 DialogPictures::Disc(coin->Size().x, DialogLook::kGold, DialogLook::kButtonText));

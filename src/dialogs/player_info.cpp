@@ -41,11 +41,14 @@ void PlayerInfo::SetCurrent(bool value) {
 PlayerInfo* PlayerInfo::Make(Engine::GameObject* parent, Engine::Vector2 centre, Vantrel::GameMode mode) {
     using PlayerInfoLayout::Id;
     const bool contract = mode == Vantrel::GameMode::Contract;
-    LayoutObjects<Id> objects = BuildLayout(contract ? PlayerInfoLayout::kContractTable : PlayerInfoLayout::kTable, parent);
+    const LayoutTable<Id>& table = contract ? PlayerInfoLayout::kContractTable : PlayerInfoLayout::kTable;
+    LayoutObjects<Id> objects = BuildLayout(table, parent);
     Engine::GameObject* root = objects.Root();
     root->SetLocalPosition({centre.x, centre.y, 0});
     auto* info = root->AddComponent<PlayerInfo>();
-    DialogLook::Frame(objects[Id::Background], DialogLook::kFelt);
+    const ThemeShades shades = ThemeShades::Current();
+    DialogLook::WearTheme(table, objects, shades);
+    DialogLook::Frame(objects[Id::Background], shades.felt);
     info->highlight = objects[Id::Current];
     info->highlight->SetActive(false);
     info->playerName = DialogLook::Bold(objects.Label(Id::Name));

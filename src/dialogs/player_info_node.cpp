@@ -99,11 +99,13 @@ void PlayerInfoNode::PlayerInfoTapped() {
 
 PlayerInfoNode* PlayerInfoNode::Make(Engine::GameObject* parent, Engine::Vector2 centre, bool balances) {
     using PlayerHeaderLayout::Id;
-    LayoutObjects<Id> objects =
-        BuildLayout(balances ? PlayerHeaderLayout::kBalancesTable : PlayerHeaderLayout::kTable, parent);
+    const LayoutTable<Id>& table = balances ? PlayerHeaderLayout::kBalancesTable : PlayerHeaderLayout::kTable;
+    LayoutObjects<Id> objects = BuildLayout(table, parent);
     Engine::GameObject* frame = objects.Root();
     frame->SetLocalPosition({centre.x, centre.y, 0});
-    DialogLook::Frame(frame, DialogLook::kFelt);
+    const ThemeShades shades = ThemeShades::Current();
+    DialogLook::WearTheme(table, objects, shades);
+    DialogLook::Frame(frame, shades.felt);
     auto* node = frame->AddComponent<PlayerInfoNode>();
     node->nameLabel = DialogLook::Bold(objects.Label(Id::Name));
     node->nameLabel->SetAlignment(Engine::TextAlignment::Left);

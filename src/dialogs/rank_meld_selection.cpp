@@ -49,8 +49,8 @@ Engine::ObjectTemplate RankMeldSelection::Template() {
     return DialogTemplate::Make<RankMeldSelection, Id>(
         "RankMeldSelection", RankMeldSelectionLayout::kTable,
         [](RankMeldSelection& dialog, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
-            DialogLook::Frame(objects[Id::Middle], DialogLook::kHeaderBand);
+            DialogLook::FinishInTheme(RankMeldSelectionLayout::kTable, objects);
+            DialogLook::Frame(objects[Id::Middle], ThemeShades::Current().band);
             dialog.middleImage = objects[Id::Middle];
             for (Id anchor : {Id::Choice1, Id::Choice2, Id::Choice3}) {
                 DialogLook::AddFan(objects[anchor], RankMeldSelectionLayout::kCardScale,

@@ -102,7 +102,7 @@ Engine::ObjectTemplate ScoreCardScene::Template(int playerCount) {
     return DialogTemplate::Make<ScoreCardScene, Id>(
         "ScoreCardScene", ScoreCardLayout::kTable,
         [playerCount](ScoreCardScene& card, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(ScoreCardLayout::kTable, objects);
             ScoreSheet::Build(objects[Id::Sheet], playerCount, card);
             card.goalLabel = objects.Label(Id::Goal);
             objects.Button(Id::ContinueButton)->OnClick().Add([&card] { card.ContinueTapped(); });

@@ -15,7 +15,8 @@ void ScoreSheet::Build(Engine::GameObject* sheet, int playerCount, ScoreCardScen
     const bool three = playerCount >= 3;
     const std::vector<float> columns = three ? std::vector<float>(kThreePlayerColumns.begin(), kThreePlayerColumns.end())
                                              : std::vector<float>(kTwoPlayerColumns.begin(), kTwoPlayerColumns.end());
-    WidgetFactory::MakePanel("Header", sheet, {0, kHeaderY, kBandWidth, kHeaderHeight}, DialogLook::kHeaderBand);
+    WidgetFactory::MakePanel("Header", sheet, {0, kHeaderY, kBandWidth, kHeaderHeight},
+                             ThemeShades::Current().band);
     Bold(WidgetFactory::MakeLabel("Hand", sheet, "Hand", DialogLook::kTextSize,
                                   {kHandColumnX, kHeaderY, kHandColumnWidth, kHeaderHeight}, DialogLook::kText));
     // Three names share the width: a smaller type keeps them apart.

@@ -43,7 +43,7 @@ Engine::ObjectTemplate SuitMeldSelection::Template() {
     return DialogTemplate::Make<SuitMeldSelection, Id>(
         "SuitMeldSelection", SuitMeldSelectionLayout::kTable,
         [](SuitMeldSelection& dialog, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(SuitMeldSelectionLayout::kTable, objects);
             for (int suit = 0; suit < 4; ++suit) {
                 dialog.suitImages.push_back(DialogPictures::SuitTile(static_cast<CardLibrary::PlayingCardSuit>(suit),
                                                                      SuitMeldSelectionLayout::kTileSize));

@@ -13,6 +13,7 @@
 #include "rules/rummy_configuration.h"
 #include "services/game_access_layer.h"
 #include "shell/statistics_dialog.h"
+#include "shell/theme_button.h"
 #include "widgets/widget_factory.h"
 
 using Vantrel::Difficulty;
@@ -28,7 +29,9 @@ Engine::ObjectTemplate DifficultyOptions::Template() {
         using DifficultyOptionsLayout::Id;
         LayoutObjects<Id> objects = BuildLayout(DifficultyOptionsLayout::kTable, parent);
         Engine::GameObject* root = objects.Root();
-        DialogLook::Frame(root, DialogLook::kFelt);
+        // In the theme's felt, following a theme chosen over the menu.
+        DialogLook::Frame(root, ThemeShades::Current().felt);
+        root->AddComponent<ThemeButton>()->role = ThemeButton::Role::Dialog;
         auto* picker = root->AddComponent<DifficultyOptions>();
         picker->difficultyCard = DifficultyMenuCard::Template();
         picker->contentTransform = objects[Id::Cards];

@@ -9,7 +9,7 @@ Engine::ObjectTemplate GameInProgressAlert::Template() {
     return DialogTemplate::Make<GameInProgressAlert, Id>(
         "GameInProgressAlert", GameInProgressLayout::kTable,
         [](GameInProgressAlert& alert, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects.Root(), Palette::kDialog);
+            DialogLook::FinishInTheme(GameInProgressLayout::kTable, objects);
             objects.OnClick(Id::ResumeButton, [&alert] { alert.ResumeSelected(); });
             objects.OnClick(Id::NewButton, [&alert] { alert.NewGameSelected(); });
             objects.OnClick(Id::CancelButton, [&alert] { alert.CancelSelected(); });

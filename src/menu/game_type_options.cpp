@@ -15,6 +15,7 @@
 #include "menu/game_variant_menu_card.h"
 #include "menu/menu_pictures.h"
 #include "services/sound_manager.h"
+#include "shell/theme_button.h"
 #include "widgets/widget_factory.h"
 
 using Vantrel::GameMode;
@@ -46,7 +47,9 @@ Engine::ObjectTemplate GameTypeOptions::FirstTimeTemplate() {
         using GameTypeOptionsLayout::FirstTimeId;
         LayoutObjects<FirstTimeId> objects = BuildLayout(GameTypeOptionsLayout::kFirstTimeTable, parent);
         Engine::GameObject* root = objects.Root();
-        DialogLook::Frame(root, DialogLook::kFelt);
+        // In the theme's felt, following a theme chosen over the menu.
+        DialogLook::Frame(root, ThemeShades::Current().felt);
+        root->AddComponent<ThemeButton>()->role = ThemeButton::Role::Dialog;
         DialogLook::Bold(objects.Label(FirstTimeId::Title));
         auto* picture = objects[FirstTimeId::Picture]->AddComponent<Engine::Image>(MenuPictures::ModeFan(GameMode::Standard));
         picture->SetRaycastTarget(false);

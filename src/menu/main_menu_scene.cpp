@@ -11,6 +11,7 @@
 #include "menu/main_menu_script.h"
 #include "menu/menu_background.h"
 #include "shell/statistics_dialog.h"
+#include "shell/theme_button.h"
 #include "shell/themes_dialog.h"
 #include "shell/ui_manager.h"
 #include "widgets/widget_factory.h"
@@ -31,7 +32,10 @@ MainMenuScript* MainMenuScene::Build() {
     background->AddComponent<MenuBackground>();
     LayoutObjects<Id> objects = BuildLayout(MainMenuLayout::kTable, canvas);
     GameObject* menu = objects.Root();
-    PlayerInfoNode::Make(objects[Id::Header], {0, 0}, true);
+    // The header follows a theme chosen over the menu, as the table's does.
+    GameObject* header = PlayerInfoNode::Make(objects[Id::Header], {0, 0}, true)->Object();
+    header->AddComponent<ThemeButton>()->role = ThemeButton::Role::Panel;
+    header->FindChild("Bar")->AddComponent<ThemeButton>()->role = ThemeButton::Role::Track;
     DialogLook::Bold(objects.Label(Id::Logo));
     DialogLook::Bold(objects.Caption(Id::StatisticsButton));
     DialogLook::Bold(objects.Caption(Id::ThemesButton));

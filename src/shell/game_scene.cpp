@@ -45,8 +45,8 @@ constexpr Engine::Vector2 kPanelSize{396, 196};
 constexpr int kButtonTextSize = 32;
 
 /// The panels of the table wear the theme's colours.
-void WearTheme(GameObject* panel) {
-    if (panel) panel->AddComponent<ThemeButton>()->role = ThemeButton::Role::Panel;
+void WearTheme(GameObject* panel, ThemeButton::Role role = ThemeButton::Role::Panel) {
+    if (panel) panel->AddComponent<ThemeButton>()->role = role;
 }
 
 }  // namespace
@@ -87,7 +87,9 @@ GameSceneScript* GameScene::Build(int playerCount) {
     }
     GameObject* header = GameObject::Create("PersonHeader", playArea);
     header->SetLocalPosition({kHeaderCentre.x, kHeaderCentre.y, 0});
-    WearTheme(PlayerInfoNode::Make(header, {0, 0}, true)->Object());
+    GameObject* personHeader = PlayerInfoNode::Make(header, {0, 0}, true)->Object();
+    WearTheme(personHeader);
+    WearTheme(personHeader->FindChild("Bar"), ThemeButton::Role::Track);
 
     GameObject* sceneObject = GameObject::Create("GameSceneScript", canvas);
     auto* driver = sceneObject->AddComponent<GameSceneScript>();

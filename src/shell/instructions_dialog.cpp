@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/dialog_look.h"
 #include "engine/game_object.h"
 #include "engine/rect_mask.h"
 #include "engine/scroll_view.h"
@@ -20,6 +21,7 @@ Engine::ObjectTemplate InstructionsDialog::Template() {
     return DialogTemplate::Make<InstructionsDialog, Id>(
         "InstructionsDialog", InstructionsLayout::kTable,
         [](InstructionsDialog& dialog, const LayoutObjects<Id>& objects) {
+            DialogLook::FinishInTheme(InstructionsLayout::kTable, objects);
             dialog.selectedImages = {objects[Id::OverviewMark], objects[Id::GamePlayMark], objects[Id::ScoringMark],
                                      objects[Id::CreditsMark]};
             Engine::GameObject* viewport = objects[Id::Viewport];

@@ -4,6 +4,7 @@
 
 #include "cards/card_collection.h"
 #include "dialogs/dialog_look.h"
+#include "dialogs/theme_shades.h"
 #include "dialogs/meld_choice_fans.h"
 #include "effects/bump.h"
 #include "engine/game_object.h"
@@ -39,9 +40,10 @@ void IntroDialog::ShowPage(int index, float direction) {
     Engine::GameObject* page = pages[index];
     if (auto* bump = page->GetComponent<Bump>()) bump->bump.BumpInOffset = {direction * pageOffset, 0};
     page->SetActive(true);
+    const Engine::Color otherPages = ThemeShades::Current().band;
     for (std::size_t dot = 0; dot < pageDots.size(); ++dot) {
         if (auto* graphic = pageDots[dot]->GetComponent<Engine::Graphic>()) {
-            graphic->SetColor(static_cast<int>(dot) == index ? DialogLook::kGold : DialogLook::kHeaderBand);
+            graphic->SetColor(static_cast<int>(dot) == index ? DialogLook::kGold : otherPages);
         }
     }
 }
@@ -121,7 +123,7 @@ Engine::ObjectTemplate IntroDialog::Template() {
     using IntroLayout::Id;
     return DialogTemplate::Make<IntroDialog, Id>(
         "IntroDialog", IntroLayout::kTable, [](IntroDialog& dialog, const LayoutObjects<Id>& objects) {
-            DialogLook::Finish(objects[Id::Panel], DialogLook::kFelt);
+            DialogLook::FinishInTheme(IntroLayout::kTable, objects);
             // Pages slide in within their window and nowhere else.
             Engine::GameObject* window = objects[Id::Window];
             window->AddComponent<Engine::RectMask>();

@@ -1,5 +1,6 @@
 #include "shell/statistics_dialog.h"
 
+#include "dialogs/dialog_look.h"
 #include "effects/pie_chart.h"
 #include "engine/text_label.h"
 #include "services/game_access_layer.h"
@@ -55,6 +56,7 @@ Engine::ObjectTemplate StatisticsDialog::Template() {
     using StatisticsLayout::Id;
     return DialogTemplate::Make<StatisticsDialog, Id>(
         "StatisticsDialog", StatisticsLayout::kTable, [](StatisticsDialog& dialog, const LayoutObjects<Id>& objects) {
+            DialogLook::FinishInTheme(StatisticsLayout::kTable, objects);
             for (const DifficultyCard& place : kCards) dialog.cards.push_back(MakeCard(objects[place.id], place));
             dialog.modeLabel = objects.Label(Id::ModeName);
             objects.OnClick(Id::NextMode, [&dialog] { dialog.HandleCycle(); });

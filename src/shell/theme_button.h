@@ -1,8 +1,10 @@
 #pragma once
-// ThemeButton: a button or panel of a screen that wears the current theme's colours: a
-// button is painted in the theme's accent (its caption in an ink that reads on it), a
-// panel in a deep shade of the theme framed in the accent. It follows the active theme
-// manager's ThemeUpdated (or, without a manager, shows the theme of the setting once).
+// ThemeButton: a button or surface of a screen that wears the current theme's colours
+// (ThemeShades): a button is painted in the theme's accent (its caption in an ink that
+// reads on it), a panel in the theme's felt framed in the accent, a dialog's panel in the
+// felt framed in gold, a level bar's track in the theme's track shade. It follows the
+// active theme manager's ThemeUpdated; on a screen without a manager (the main menu) it
+// follows the theme setting itself.
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "platform/subscription.h"
@@ -11,7 +13,7 @@ class ThemeConfiguration;
 
 class ThemeButton : public Engine::Component {
 public:
-    enum class Role { Button, Panel };
+    enum class Role { Button, Panel, Dialog, Track };
 
     // Template value: what the object is.
     Role role = Role::Button;
@@ -29,9 +31,12 @@ public:
     void OnDestroy() override;
 
 private:
-    void Listen();
+    /// Listens to the active manager, once; with `orSetting`, to the theme setting when
+    /// there is no manager.
+    void Listen(bool orSetting);
 
-    // Whether the manager's ThemeUpdated reaches UpdateCurrentTheme (the handle below).
+    // Whether the manager's ThemeUpdated (or the setting's notification) reaches
+    // UpdateCurrentTheme (the handle below).
     bool listenerRegistered = false;
     Platform::Subscription listener;
 };

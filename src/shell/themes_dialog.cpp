@@ -1,10 +1,12 @@
 #include "shell/themes_dialog.h"
 
+#include "dialogs/dialog_look.h"
 #include "engine/game_object.h"
 #include "engine/text_label.h"
 #include "services/currency_manager.h"
 #include "services/settings_access_layer.h"
 #include "services/theme_table.h"
+#include "shell/theme_button.h"
 #include "shell/theme_menu_card.h"
 #include "shell/themes_layout.h"
 #include "widgets/dialog_template.h"
@@ -13,6 +15,9 @@ Engine::ObjectTemplate ThemesDialog::Template() {
     using ThemesLayout::Id;
     return DialogTemplate::Make<ThemesDialog, Id>(
         "ThemesDialog", ThemesLayout::kTable, [](ThemesDialog& dialog, const LayoutObjects<Id>& objects) {
+            // The panel takes the felt of each theme chosen on it.
+            DialogLook::FinishInTheme(ThemesLayout::kTable, objects);
+            objects.Root()->AddComponent<ThemeButton>()->role = ThemeButton::Role::Dialog;
             dialog.balanceLabel = objects.Label(Id::Balance);
             dialog.messageLabel = objects.Label(Id::Message);
             const std::vector<ThemeConfiguration> themes = ThemeTable::Themes();

@@ -1,8 +1,8 @@
-// Headless screenshots of the score card and the game-over screen, written to
-// build/screenshots/ for a person to look at, and checked region by region against the
-// boxes of the dialogs' layout: the panel, the title, the sheet with its header, rows
-// of figures and totals, and on the game-over screen the result cup, the level bar and
-// the way out.
+// Headless screenshots of the score card (in each theme) and the game-over screen,
+// written to build/screenshots/ for a person to look at, and checked region by region
+// against the boxes of the dialogs' layout: the panel, the title, the sheet with its
+// header, rows of figures and totals, and on the game-over screen the result cup, the
+// level bar on its track and the way out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,12 +13,15 @@
 
 #include "dialog_test_support.h"
 #include "dialogs/dialog_look.h"
+#include "dialogs/theme_shades.h"
 #include "dialogs/panel_layouts.h"
 #include "dialogs/score_card_layouts.h"
 #include "dialogs/game_over_scene.h"
 #include "dialogs/score_card_scene.h"
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
+#include "services/settings_access_layer.h"
+#include "services/theme_table.h"
 
 namespace {
 
@@ -78,24 +81,37 @@ protected:
     }
 };
 
-TEST_F(EndScreenScreenshotTest, ScoreCard) {
+// The score card in each theme: its felt and the sheet's header band are the theme's own
+// shades (never the green of the Felt theme under another), and the sheet reads the same.
+class ScoreCardInEachTheme : public EndScreenScreenshotTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScoreCardInEachTheme, ShowsTheSheetOnTheThemesFelt) {
+    const std::string themeId = GetParam();
+    Vantrel::SettingsAccessLayer::UpdateTheme(themeId);
+    const ThemeShades shades = ThemeShades::Current();
     auto board = FinishedGame(Vantrel::GameMode::Standard);
     auto [root, card] = Open<ScoreCardScene>(ScoreCardScene::Template(2));
     card->LoadGameProgress(board);
     Seconds(0.6);
-    Save("score_card.png");
+    Save("score_card_" + themeId + ".png");
     using ScoreCardLayout::Id;
     using namespace ScoreSheetLayout;
     const auto& table = ScoreCardLayout::kTable;
     const Box sheet = table.PlacedBox(Id::Sheet);
-    // The panel's felt beside the sheet, the title in gold, the button in its colour.
+    // The panel's felt beside the sheet is this theme's, and no other theme's.
     const Box panel = table.PlacedBox(Id::Panel);
-    EXPECT_GT(Share({panel.Left() + 40, 0, 40, 200}, [](Color c) { return Near(c, Look::kFelt); }), 0.9);
+    const Box besideSheet{panel.Left() + 40, 0, 40, 200};
+    EXPECT_GT(Share(besideSheet, [&](Color c) { return Near(c, shades.felt, 0.03f); }), 0.9);
+    for (const ThemeConfiguration& other : ThemeTable::Themes()) {
+        if (other.Id() == themeId) continue;
+        const Color otherFelt = ThemeShades::Of(other).felt;
+        EXPECT_LT(Share(besideSheet, [&](Color c) { return Near(c, otherFelt, 0.03f); }), 0.1) << other.Id();
+    }
     EXPECT_GT(Share(table.PlacedBox(Id::Title), Golden), 0.04);
     EXPECT_GT(Share(table.PlacedBox(Id::ContinueButton), [](Color c) { return Near(c, Palette::kMainButton, 0.08f); }), 0.5);
-    // The header band with the names, a paper row and a striped row.
+    // The header band in the theme's band with the names, a paper row and a striped row.
     const Box header{sheet.centerX, sheet.centerY + kHeaderY, kBandWidth - 30, kHeaderHeight - 8};
-    EXPECT_GT(Share(header, [](Color c) { return Near(c, Look::kHeaderBand); }), 0.6);
+    EXPECT_GT(Share(header, [&](Color c) { return Near(c, shades.band); }), 0.6);
     EXPECT_GT(Share(header, Light), 0.03) << "names on the header";
     const Box firstRow{sheet.centerX, sheet.centerY + kFirstRowY, kBandWidth - 30, kRowHeight - 8};
     EXPECT_GT(Share(firstRow, [](Color c) { return Near(c, Look::kPaper); }), 0.7);
@@ -110,6 +126,9 @@ TEST_F(EndScreenScreenshotTest, ScoreCard) {
     EXPECT_GT(Share(total, [](Color c) { return Near(c, Look::kTotalBand); }), 0.6);
     EXPECT_GT(Share(total, Ink), 0.03);
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, ScoreCardInEachTheme, ::testing::Values("Western", "Felt", "Ocean", "Midnight"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(EndScreenScreenshotTest, GameOverScreenAfterAWin) {
     auto board = FinishedGame(Vantrel::GameMode::ThreePlayers);
@@ -136,6 +155,9 @@ TEST_F(EndScreenScreenshotTest, GameOverScreenAfterAWin) {
     const Box bar = PlayerHeaderLayout::kTable.Part(PlayerHeaderLayout::Id::Bar).box.MovedBy(header.Centre());
     EXPECT_GT(Share({bar.Left() + 20, bar.centerY, 20, 10}, [](Color c) { return Near(c, Look::kBarFill, 0.1f); }), 0.8)
         << "the bar has grown";
+    const Color track = ThemeShades::Current().track;
+    EXPECT_GT(Share({bar.Right() - 30, bar.centerY, 20, 10}, [&](Color c) { return Near(c, track, 0.03f); }), 0.8)
+        << "the rest of the bar shows the theme's track";
     EXPECT_GT(Share(table.PlacedBox(Id::ContinueButton), [](Color c) { return Near(c, Palette::kMainButton, 0.08f); }), 0.5);
 }
 

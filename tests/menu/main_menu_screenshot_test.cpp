@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dialogs/theme_shades.h"
 #include "menu/difficulty_menu_card.h"
 #include "menu/difficulty_options.h"
 #include "menu/game_type_options_layout.h"
@@ -59,10 +60,11 @@ TEST_F(MainMenuScreenshotTest, TheFirstTimeScreen) {
     };
     EXPECT_TRUE(Near(At(Inside(part(FirstTimeId::PlayButton))), Palette::kMainButton));
     EXPECT_TRUE(Near(At(Inside(part(FirstTimeId::SkipButton))), Palette::kOtherButton));
-    // The felt panel, and the cards of the picture in its middle (white fronts).
+    // The panel in the felt of the theme (the default one's, brown), and the cards of the
+    // picture in its middle (white fronts).
     const Engine::Color felt = At(Inside(screen));
-    EXPECT_LT(felt.r, 0.15f);
-    EXPECT_GT(felt.g, felt.r);
+    EXPECT_TRUE(Near(felt, ThemeShades::Current().felt));
+    EXPECT_GT(felt.r, felt.g);
     const Engine::Vector3 picture = part(FirstTimeId::Picture)->Position();
     // Right of the last card's pips, on its white front.
     const Engine::Color front = At({picture.x + 105, picture.y});

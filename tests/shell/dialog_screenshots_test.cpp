@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/forfeit_alert_dialog.h"
+#include "dialogs/theme_shades.h"
 #include "dialogs/forfeit_alert_layout.h"
 #include "services/settings_access_layer.h"
 #include "services/statistics_access_layer.h"
@@ -54,7 +55,7 @@ TEST_F(DialogScreenshotsTest, EachDialogRestsWhereItsTableSays) {
     {
         using namespace ForfeitAlertLayout;
         Shoot(ForfeitAlertDialog::Template(), "forfeit_alert.png");
-        EXPECT_TRUE(Shows(Inside(kTable, Id::Panel), Palette::kDialog));
+        EXPECT_TRUE(Shows(Inside(kTable, Id::Panel), ThemeShades::Current().felt));
         EXPECT_TRUE(Shows(Inside(kTable, Id::ForfeitButton), Palette::kWarningButton));
         EXPECT_TRUE(Shows(Inside(kTable, Id::CancelButton), Palette::kMainButton));
         Engine::GameObject::Destroy(dialog);
@@ -80,14 +81,14 @@ TEST_F(DialogScreenshotsTest, EachDialogRestsWhereItsTableSays) {
                                                                  50);
         }
         Shoot(StatisticsDialog::Template(), "statistics.png");
-        EXPECT_TRUE(Shows(Inside(kTable, Id::EasyCard), Palette::kPanel));
-        EXPECT_TRUE(Shows(Inside(kTable, Id::ExpertCard), Palette::kPanel));
+        EXPECT_TRUE(Shows(Inside(kTable, Id::EasyCard), ThemeShades::Current().band));
+        EXPECT_TRUE(Shows(Inside(kTable, Id::ExpertCard), ThemeShades::Current().band));
         Engine::GameObject::Destroy(dialog);
     }
     {
         using namespace ThemesLayout;
         Shoot(ThemesDialog::Template(), "themes.png");
-        EXPECT_TRUE(Shows(Inside(kTable, Id::Panel), Palette::kDialog));
+        EXPECT_TRUE(Shows(Inside(kTable, Id::Panel), ThemeShades::Current().felt));
         EXPECT_TRUE(Shows(Inside(kTable, Id::CloseButton), Palette::kMainButton));
         Engine::GameObject::Destroy(dialog);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/dialog_look.h"
+#include "dialogs/theme_shades.h"
 #include "engine/game_object.h"
 #include "shell/intro_dialog.h"
 #include "shell/intro_layout.h"
@@ -137,7 +138,7 @@ TEST_F(IntroDialogTest, ItsFirstPageRestsWhereItsTableSays) {
                std::abs(seen.b - expected.b) < 0.05f;
     };
     const Engine::Box panel = IntroLayout::kTable.PlacedBox(Id::Panel);
-    EXPECT_TRUE(near(colourAt({panel.Left() + 30, panel.Bottom() + 30}), DialogLook::kFelt));
+    EXPECT_TRUE(near(colourAt({panel.Left() + 30, panel.Bottom() + 30}), ThemeShades::Current().felt));
     EXPECT_TRUE(near(colourAt(IntroLayout::kTable.PlacedBox(Id::Dot1).Centre()), DialogLook::kGold));
     EXPECT_FALSE(near(colourAt(IntroLayout::kTable.PlacedBox(Id::Dot2).Centre()), DialogLook::kGold));
     // The examples' cards are drawn there: light faces, not the felt.
