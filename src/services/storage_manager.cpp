@@ -178,6 +178,10 @@ bool StorageManager::WriteSavedGame() {
 }
 
 bool StorageManager::WriteAppState() {
+    if (appStateDeferred) {
+        appStateChanged = true;
+        return true;
+    }
     const bool written = Store().SetString(LOCAL_APP_STATE_KEY, JsonTags::Write(JsonTags::TagPlainValue(appState)));
     Store().Flush();
     return written;
@@ -213,7 +217,11 @@ bool StorageManager::WriteTogether(const std::function<void()>& writes) {
     const auto pendingGameEvents = live.pendingGameEvents;
     const auto pendingInventoryEvents = live.pendingInventoryEvents;
     store.BeginBatch();
+    live.appStateDeferred = true;
+    live.appStateChanged = false;
     if (writes) writes();
+    live.appStateDeferred = false;
+    if (live.appStateChanged) live.WriteAppState();
     if (store.CommitBatch()) return true;
     Platform::Log::Error("Store: writes that belong together could not be saved; none of them was kept");
     live.appState = appState;

@@ -88,7 +88,8 @@ public:
     static Json& UnlocksObject();
     static Json& PlayfabObject();
     static Json& SessionsObject();
-    /// Each writes "localAppState" and flushes the store.
+    /// Each writes "localAppState" and flushes the store; inside a WriteTogether, once,
+    /// when its writes are done (the app state reaches the file with the batch anyway).
     static void AppStateUpdated();
     static void StatisticsUpdated();
     static void UnlocksUpdated();
@@ -135,6 +136,10 @@ private:
     Json appState = Json::object();
     /// Named local values, including the flags map under "flags".
     Json localSettings = Json::object();
+    /// Inside the outermost WriteTogether: the app state is written once at its end
+    /// rather than after every change (the end of a game changes it several times).
+    bool appStateDeferred = false;
+    bool appStateChanged = false;
 
     /// Per thread, like the store it reads (see KeyValueStore::Shared).
     static thread_local StorageManager* s_sharedManager;
