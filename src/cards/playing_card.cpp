@@ -87,15 +87,57 @@ bool PlayingCard::Equals(const std::shared_ptr<PlayingCard>& other) const { retu
 
 std::size_t PlayingCard::GetHashCode() const { return Card::GetHashCode(); }
 
+const std::map<std::string, std::string>& PlayingCard::Data() const {
+    WriteStoredFace();
+    return data;
+}
+
+std::map<std::string, std::string>& PlayingCard::Data() {
+    WriteStoredFace();
+    return data;
+}
+
+void PlayingCard::SetData(const std::map<std::string, std::string>& value) {
+    data = value;
+    storedFace.reset();
+    faceInData = true;
+}
+
+void PlayingCard::WriteStoredFace() const {
+    if (faceInData) return;
+    if (storedFace) {
+        data[PREVIOUS_RANK_KEY] = std::to_string(storedFace->rank);
+        data[PREVIOUS_SUIT_KEY] = std::to_string(static_cast<int>(storedFace->suit));
+    }
+    faceInData = true;
+}
+
+int PlayingCard::StoredRank(int fallback) const {
+    if (faceInData) return DataInt(data, PREVIOUS_RANK_KEY, fallback);
+    return storedFace ? storedFace->rank : fallback;
+}
+
+PlayingCardSuit PlayingCard::StoredSuit(PlayingCardSuit fallback) const {
+    if (faceInData) return static_cast<PlayingCardSuit>(DataInt(data, PREVIOUS_SUIT_KEY, static_cast<int>(fallback)));
+    return storedFace ? storedFace->suit : fallback;
+}
+
+void PlayingCard::ForgetStoredFace() {
+    if (faceInData) {
+        data.erase(PREVIOUS_RANK_KEY);
+        data.erase(PREVIOUS_SUIT_KEY);
+    }
+    storedFace.reset();
+    faceInData = false;
+}
+
 int PlayingCard::OwnRank() const {
-    if (type == CardType::Wild || type == CardType::Commited) return DataInt(data, PREVIOUS_RANK_KEY, rank);
+    if (type == CardType::Wild || type == CardType::Commited) return StoredRank(rank);
     return rank;
 }
 
 PlayingCardSuit PlayingCard::OwnSuit() const {
-    if (type == CardType::Wild || type == CardType::Commited) {
-        return static_cast<PlayingCardSuit>(DataInt(data, PREVIOUS_SUIT_KEY, static_cast<int>(suit)));
-    }
+    if (type == CardType::Wild || type == CardType::Commited) return StoredSuit(suit);
     return suit;
 }
 
@@ -107,8 +149,8 @@ bool PlayingCard::IsSameCard(const std::shared_ptr<PlayingCard>& card) const { r
 
 void PlayingCard::ApplyWildTransform(PlayingCardSuit newSuit, int newRank) {
     type = CardType::Wild;
-    data[PREVIOUS_RANK_KEY] = std::to_string(rank);
-    data[PREVIOUS_SUIT_KEY] = std::to_string(static_cast<int>(suit));
+    ForgetStoredFace();
+    storedFace = Face{rank, suit};
     rank = newRank;
     suit = newSuit;
 }
@@ -125,10 +167,9 @@ void PlayingCard::UndoWildTransformCommit() {
 
 void PlayingCard::RevertWildTransform() {
     if (type != CardType::Wild) return;
-    rank = DataInt(data, PREVIOUS_RANK_KEY, rank);
-    suit = static_cast<PlayingCardSuit>(DataInt(data, PREVIOUS_SUIT_KEY, static_cast<int>(suit)));
-    data.erase(PREVIOUS_RANK_KEY);
-    data.erase(PREVIOUS_SUIT_KEY);
+    rank = StoredRank(rank);
+    suit = StoredSuit(suit);
+    ForgetStoredFace();
     type = CardType::Regular;
 }
 
@@ -191,8 +232,7 @@ bool PlayingCard::ParseValue(const std::string& strValue) {
     ReadRank(own, rank);
     ReadSuit(RestAfterRank(own), suit);
     type = CardType::Regular;
-    data.erase(PREVIOUS_RANK_KEY);
-    data.erase(PREVIOUS_SUIT_KEY);
+    ForgetStoredFace();
     ApplyWildTransform(wantedSuit, wantedRank);
     return true;
 }

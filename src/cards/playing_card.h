@@ -4,6 +4,7 @@
 // is a joker in a meld (the wild transform). Knows nothing of the rules of Rummy.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cards/card.h"
@@ -43,9 +44,11 @@ public:
     void SetGroup(int value) { group = value; }
     bool Played() const { return played; }
     void SetPlayed(bool value) { played = value; }
-    const std::map<std::string, std::string>& Data() const { return data; }
-    std::map<std::string, std::string>& Data() { return data; }
-    void SetData(const std::map<std::string, std::string>& value) { data = value; }
+    /// The card's data, with the own face of a wild transform under PREVIOUS_RANK_KEY
+    /// and PREVIOUS_SUIT_KEY.
+    const std::map<std::string, std::string>& Data() const;
+    std::map<std::string, std::string>& Data();
+    void SetData(const std::map<std::string, std::string>& value);
 
     /// True when the suit is Jokers or the type is Wild or Commited.
     bool IsWildCard() const;
@@ -104,6 +107,15 @@ private:
     /// The own face: the rank and suit for Regular, the stored ones for Wild/Commited.
     int OwnRank() const;
     PlayingCardSuit OwnSuit() const;
+    /// The own face stored by a wild transform; `fallback` when none is stored (or the
+    /// stored text is not a number).
+    int StoredRank(int fallback) const;
+    PlayingCardSuit StoredSuit(PlayingCardSuit fallback) const;
+    /// Forgets the stored own face.
+    void ForgetStoredFace();
+    /// Puts the own face into `data` (Data() hands out the map): from then on the map's
+    /// entries are the stored face, until the next wild transform.
+    void WriteStoredFace() const;
 
     /// Regular, Wild (mapped in a meld being built) or Commited (mapped, on the table).
     CardType type = CardType::Regular;
@@ -115,8 +127,20 @@ private:
     int group = 0;
     /// Persisted and copied; nothing in the game sets it.
     bool played = false;
-    /// "previousRank" and "previousSuit" (decimal texts) while Wild or Commited.
-    std::map<std::string, std::string> data;
+    /// "previousRank" and "previousSuit" (decimal texts) while Wild or Commited. Those
+    /// two entries are written when the map is asked for: a wild transform keeps the own
+    /// face in `storedFace` (the hand analysis transforms copies of jokers by the
+    /// thousand, and a map entry costs an allocation).
+    mutable std::map<std::string, std::string> data;
+    struct Face {
+        int rank = 0;
+        PlayingCardSuit suit = PlayingCardSuit::Clubs;
+    };
+    /// The own face of the last wild transform, while `faceInData` is false.
+    std::optional<Face> storedFace;
+    /// Whether the entries of `data` are the stored face (set when the map is handed out
+    /// or set; cleared by a wild transform, which stores the face in `storedFace`).
+    mutable bool faceInData = false;
 };
 
 }  // namespace CardLibrary

@@ -2,6 +2,11 @@
 // life in a meld, face identity and object identity.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "cards/playing_card.h"
 #include "cards/wild_card_mapping.h"
 #include "platform/log.h"
@@ -102,6 +107,77 @@ TEST(CardsPlayingCard, JokerLifeInAMeld) {
     EXPECT_EQ(joker.ToShortString(), "0J");
     EXPECT_EQ(joker.Type(), CardType::Regular);
     EXPECT_TRUE(joker.Data().empty());
+}
+
+// The own face of a wild card is kept apart from its data map and written into the map
+// when the map is read: whatever the order of transforms, reads, edits and sets, the map
+// and the card tell the same own face, and a revert restores it and keeps other entries.
+TEST(CardsPlayingCard, OwnFaceAndDataMapAgreeInEveryOrder) {
+    using Data = std::map<std::string, std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(PlayingCard&)> steps;
+        const char* shown;     // ToShortString before the revert
+        Data data;             // Data() before the revert
+        const char* reverted;  // ToShortString after it
+        Data dataAfter;
+    };
+    const Data noteOnly{{"note", "x"}};
+    const std::vector<Case> cases = {
+        {"transform", [](PlayingCard& c) { c.ApplyWildTransform(PlayingCardSuit::Hearts, 7); },
+         "7H(0J)", {{"previousRank", "0"}, {"previousSuit", "4"}}, "0J", {}},
+        {"transform after the map was read",
+         [](PlayingCard& c) {
+             c.ApplyWildTransform(PlayingCardSuit::Hearts, 7);
+             (void)c.Data();
+             c.RevertWildTransform();
+             c.ApplyWildTransform(PlayingCardSuit::Spades, 9);
+         },
+         "9S(0J)", {{"previousRank", "0"}, {"previousSuit", "4"}}, "0J", {}},
+        {"second transform of a wild card records the face it showed",
+         [](PlayingCard& c) {
+             c.ApplyWildTransform(PlayingCardSuit::Hearts, 7);
+             (void)c.Data();
+             c.ApplyWildTransform(PlayingCardSuit::Spades, 9);
+         },
+         "9S(7H)", {{"previousRank", "7"}, {"previousSuit", "3"}}, "7H", {}},
+        {"entries of a set map are the own face, other entries stay",
+         [](PlayingCard& c) {
+             c.SetType(CardType::Wild);
+             c.SetData({{"note", "x"}, {"previousRank", "4"}, {"previousSuit", "1"}});
+         },
+         "0J(4D)", {{"note", "x"}, {"previousRank", "4"}, {"previousSuit", "1"}}, "4D", noteOnly},
+        {"a transform after a set map keeps its other entries",
+         [](PlayingCard& c) {
+             c.SetData({{"note", "x"}});
+             c.ApplyWildTransform(PlayingCardSuit::Clubs, 2);
+         },
+         "2C(0J)", {{"note", "x"}, {"previousRank", "0"}, {"previousSuit", "4"}}, "0J", noteOnly},
+        {"an edit through the map is the own face",
+         [](PlayingCard& c) {
+             c.ApplyWildTransform(PlayingCardSuit::Hearts, 7);
+             c.Data()["previousRank"] = "9";
+         },
+         "7H(9J)", {{"previousRank", "9"}, {"previousSuit", "4"}}, "9J", {}},
+        {"an entry that is no number leaves that part of the face",
+         [](PlayingCard& c) {
+             c.SetType(CardType::Wild);
+             c.SetData({{"previousRank", "x"}, {"previousSuit", "2"}});
+         },
+         "0J(0S)", {{"previousRank", "x"}, {"previousSuit", "2"}}, "0S", {}},
+    };
+    for (const auto& c : cases) {
+        PlayingCard card(0, PlayingCardSuit::Jokers);
+        c.steps(card);
+        EXPECT_EQ(card.ToShortString(), c.shown) << c.name;
+        PlayingCard copy = card;  // a copy tells the same face, before and after a read
+        EXPECT_EQ(copy.ToShortString(), c.shown) << c.name;
+        EXPECT_EQ(card.Data(), c.data) << c.name;
+        EXPECT_EQ(copy.Data(), c.data) << c.name;
+        card.RevertWildTransform();
+        EXPECT_EQ(card.ToShortString(), c.reverted) << c.name;
+        EXPECT_EQ(card.Data(), c.dataAfter) << c.name;
+    }
 }
 
 TEST(CardsPlayingCard, CommitAndUndoTouchOnlyTheirType) {
