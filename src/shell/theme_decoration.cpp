@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/app.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Room kept between a still picture and the side edges, in the screen's units.
 constexpr float kMargin = 24;
+// The width of the game table (and of the menus) that screens are laid out at.
+constexpr float kTableWidth = 1920;
 // A rolling picture's speed (units per second) and its rest between two rolls.
 constexpr float kRollSpeed = 120;
 constexpr float kRollPause = 9;
@@ -40,9 +43,14 @@ std::optional<Vector2> ThemeDecoration::AnchorFor(const std::string& position) {
         {"bottomLeft", {-1, -1}}, {"bottom", {0, -1}}, {"bottomRight", {1, -1}}, {"left", {-1, 0}},
         {"center", {0, 0}},       {"right", {1, 0}},   {"topLeft", {-1, 1}},     {"top", {0, 1}},
         {"topRight", {1, 1}}};
-    auto found = anchors.find(position);
-    if (found == anchors.end()) return std::nullopt;
-    return found->second;
+    if (auto found = anchors.find(position); found != anchors.end()) return found->second;
+    float x = 0, y = 0;
+    int used = 0;
+    if (std::sscanf(position.c_str(), "%f,%f%n", &x, &y, &used) != 2 || used != static_cast<int>(position.size())) {
+        return std::nullopt;
+    }
+    if (!(std::abs(x) <= 1 && std::abs(y) <= 1)) return std::nullopt;
+    return Vector2{x, y};
 }
 
 Vector2 ThemeDecoration::Area() const {
@@ -96,7 +104,10 @@ void ThemeDecoration::Place() {
         Engine::GameObject* object = copy.image->Object();
         switch (motion) {
             case Motion::Still: {
-                const float x = anchor.x * (area.x / 2 - size.x / 2 - kMargin);
+                // Within the sides, the table's width: the table keeps its width on a
+                // wider screen, and the room a picture fills between its furniture with it.
+                const float width = std::abs(anchor.x) < 1 ? std::min(area.x, kTableWidth) : area.x;
+                const float x = anchor.x * (width / 2 - size.x / 2 - kMargin);
                 // A picture at the bottom stands on the edge; elsewhere it keeps the margin.
                 const float y = anchor.y * (area.y / 2 - size.y / 2 - (anchor.y < 0 ? 0 : kMargin));
                 object->SetSize(size);

@@ -23,9 +23,13 @@ public:
     /// The motion a decoration record's "type" names: "decoration" stays still, "mover"
     /// rolls, "particles" rise, "twinkle" twinkles; nullopt for any other type.
     static std::optional<Motion> MotionFor(const std::string& type);
-    /// The edge or corner a record's "position" names, as a point of the rectangle from
-    /// (-1, -1) lower left to (1, 1) upper right: "bottomLeft", "bottom", "bottomRight",
-    /// "left", "center", "right", "topLeft", "top", "topRight"; nullopt for any other.
+    /// The place a record's "position" names, as a point of the rectangle from (-1, -1)
+    /// lower left to (1, 1) upper right: an edge or corner ("bottomLeft", "bottom",
+    /// "bottomRight", "left", "center", "right", "topLeft", "top", "topRight") or the
+    /// point itself, "x,y" (such as "0.78,-1"); nullopt for any other. A still picture at
+    /// a side (x of -1 or 1) keeps to that side of the visible screen; one within (|x| < 1)
+    /// is placed by the table's width instead, so that on a wide screen it keeps its place
+    /// between the table's cards and buttons.
     static std::optional<Engine::Vector2> AnchorFor(const std::string& position);
 
     /// Shows `picture` with `motion` at `anchor` (copies are made for rising and

@@ -18,6 +18,7 @@
 #include "engine/assets.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
+#include "engine/button.h"
 #include "engine/headless_app.h"
 #include "engine/image.h"
 #include "platform/log.h"
@@ -67,7 +68,9 @@ TEST(ThemeDecorationTest, RecordsNameTheirMotionAndPlace) {
     const std::vector<std::pair<std::string, std::optional<Engine::Vector2>>> anchors = {
         {"bottomLeft", Engine::Vector2{-1, -1}}, {"bottom", Engine::Vector2{0, -1}}, {"topRight", Engine::Vector2{1, 1}},
         {"center", Engine::Vector2{0, 0}},       {"left", Engine::Vector2{-1, 0}},  {"middle", std::nullopt},
-        {"", std::nullopt}};
+        {"", std::nullopt},                      {"0.78,-1", Engine::Vector2{0.78f, -1}},
+        {"-0.5,0.25", Engine::Vector2{-0.5f, 0.25f}}, {"1.5,0", std::nullopt},  {"0.5", std::nullopt},
+        {"0.5,-1 right", std::nullopt},          {"nan,0", std::nullopt}};
     for (const auto& [position, anchor] : anchors) EXPECT_EQ(ThemeDecoration::AnchorFor(position), anchor) << position;
 }
 
@@ -340,5 +343,88 @@ TEST_F(ThemedTableTest, EveryThemeHasItsOwnSurfaceAndBacksThatStandOutOnIt) {
     }
     EXPECT_EQ(surfaces.size(), 4u);
 }
+
+/// The box an object covers on the screen (its rectangle through its world map).
+Engine::Box ScreenBox(const GameObject* object) {
+    const Engine::Box rect = object->Rect();
+    const Engine::Affine2 toWorld = object->LocalToWorld();
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (Engine::Vector2 corner : {Engine::Vector2{rect.Left(), rect.Bottom()}, Engine::Vector2{rect.Right(), rect.Top()},
+                                   Engine::Vector2{rect.Left(), rect.Top()}, Engine::Vector2{rect.Right(), rect.Bottom()}}) {
+        const Engine::Vector2 at = toWorld.Apply(corner);
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+    }
+    return Engine::Box::FromCorner(left, bottom, right - left, top - bottom);
+}
+
+bool Overlap(const Engine::Box& a, const Engine::Box& b) {
+    return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
+}
+
+struct TableScreen {
+    int players;
+    int width;
+    int height;
+};
+
+// The table of two or three seats on a screen of a shape, just dealt.
+class DecorationPlaceTest : public ThemedTableTest, public ::testing::WithParamInterface<TableScreen> {
+protected:
+    void SetUp() override {
+        screenWidth = GetParam().width;
+        screenHeight = GetParam().height;
+        ThemedTableTest::SetUp();
+    }
+};
+
+// A still decoration is seen whole on the screen and lies under none of the table's
+// furniture: the cards dealt, the piles, the buttons, the players' panels and the header.
+TEST_P(DecorationPlaceTest, StillDecorationsStandClearOfTheTablesFurniture) {
+    driver = GameScene::Build(GetParam().players);
+    Frame(150);
+    ASSERT_NE(driver->View(), nullptr);
+    GameObject* playArea = driver->View()->Object()->Parent();
+    std::vector<std::pair<std::string, Engine::Box>> furniture;
+    std::vector<CardController*> cards;
+    playArea->GetComponentsInChildren(cards, false);
+    for (CardController* card : cards) furniture.emplace_back("a card", ScreenBox(card->Object()));
+    std::vector<Engine::Button*> buttons;
+    playArea->GetComponentsInChildren(buttons, false);
+    for (Engine::Button* button : buttons) furniture.emplace_back(button->Object()->Name(), ScreenBox(button->Object()));
+    for (const char* name : {"Panel0", "Panel1", "Panel2", "PersonHeader", "DeckPlace", "DiscardPlace"}) {
+        if (GameObject* object = playArea->FindInChildren(name)) {
+            if (object->ActiveInHierarchy()) furniture.emplace_back(name, ScreenBox(object));
+        }
+    }
+    ASSERT_GT(cards.size(), 10u);
+    const Engine::Box screen = Engine::Box::FromCorner(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    int stills = 0;
+    for (const char* theme : {"Western", "Midnight"}) {
+        SettingsAccessLayer::UpdateTheme(theme);
+        Frame();
+        for (GameObject* effect : ThemeManager::Instance()->ActiveEffects()) {
+            auto* decoration = effect->GetComponent<ThemeDecoration>();
+            if (!decoration || decoration->GetMotion() != ThemeDecoration::Motion::Still) continue;
+            ++stills;
+            const Engine::Box seen = ScreenBox(decoration->Images().front()->Object());
+            EXPECT_TRUE(seen.Left() >= screen.Left() && seen.Right() <= screen.Right() && seen.Bottom() >= screen.Bottom() &&
+                        seen.Top() <= screen.Top())
+                << theme << " " << effect->Name() << " is cut by the screen's edge";
+            for (const auto& [name, box] : furniture) {
+                EXPECT_FALSE(Overlap(seen, box)) << theme << " " << effect->Name() << " lies under " << name;
+            }
+        }
+    }
+    EXPECT_EQ(stills, 2) << "the cactus and the moon";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DecorationPlaceTest,
+                         ::testing::Values(TableScreen{2, 1920, 1080}, TableScreen{3, 1920, 1080},
+                                           TableScreen{2, 1280, 540}, TableScreen{3, 480, 270}),
+                         [](const ::testing::TestParamInfo<TableScreen>& info) {
+                             return std::to_string(info.param.players) + "Seats" + std::to_string(info.param.width) +
+                                    "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
