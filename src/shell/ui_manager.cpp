@@ -26,6 +26,9 @@ UIManager* UIManager::SharedManager() { return Shared(); }
 void UIManager::Awake() { Shared() = this; }
 
 void UIManager::Start() {
+    // A scene makes its manager before its canvases: fit again now that they are all there.
+    lastSafeArea = {};
+    FitScreen();
     if (fadeOutTexture) fadeOutTexture(Engine::Screen::Width(), Engine::Screen::Height());
 }
 

@@ -59,7 +59,8 @@ public:
 
     void Awake() override;
     void OnEnable() override { FitScreen(); }
-    /// Paints the cover with the scene's first frame, not in the frame a change starts.
+    /// Fits the canvases made after the manager woke; paints the cover with the scene's
+    /// first frame, not in the frame a change starts.
     void Start() override;
     void OnDestroy() override;
     /// Refits when the screen has changed since the last fit.

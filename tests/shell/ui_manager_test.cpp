@@ -69,4 +69,17 @@ TEST_F(UIManagerSceneTest, EveryChangeOfTheScreensShapeRefitsTheCanvasesButTheBa
     EXPECT_EQ(UIManager::SharedManager(), nullptr);
 }
 
+// A scene makes its manager first and its canvases after it: on a screen that is already
+// wide they are fitted by the first frame.
+TEST_F(UIManagerSceneTest, CanvasesMadeAfterTheManagerAreFittedByTheFirstFrame) {
+    Engine::Screen::SetSize(1280, 540);
+    UIManager::Make();
+    auto* table = Engine::GameObject::Create("Table")->AddComponent<Engine::Canvas>();
+    Frame();
+    EXPECT_EQ(table->ReferenceResolution(), Engine::Vector2(2560, 1080));
+    Engine::Screen::SetSize(1920, 1080);
+    Frame();
+    EXPECT_EQ(table->ReferenceResolution(), Engine::Vector2(1920, 1080));
+}
+
 }  // namespace

@@ -1,0 +1,109 @@
+// Headless screenshots of the game table's dialogs over a dealt table, in each theme and
+// on screens of three shapes (16:9 at full size, a phone's 480 x 270, a wide 1280 x 540),
+// written to build/screenshots/review_<theme>_<size>_<dialog>.png for a person to look
+// at. Each dialog's panel is checked where it stands: whole on the screen, in the felt of
+// the theme shown (never another theme's, such as the green of the Felt theme).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/theme_shades.h"
+#include "engine/game_object.h"
+#include "services/settings_access_layer.h"
+#include "services/theme_table.h"
+#include "shell/game_dialog_set.h"
+#include "themed_table_test_support.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+
+struct Review {
+    const char* theme;
+    int width;
+    int height;
+};
+
+class ThemeReviewTest : public ThemedTableTest, public ::testing::WithParamInterface<Review> {
+protected:
+    void SetUp() override {
+        screenWidth = GetParam().width;
+        screenHeight = GetParam().height;
+        ThemedTableTest::SetUp();
+        Vantrel::SettingsAccessLayer::UpdateTheme(GetParam().theme);
+        driver = GameScene::Build(2);
+        Frame(120);
+        ASSERT_NE(driver->Board(), nullptr);
+        dialogs = std::dynamic_pointer_cast<GameDialogSet>(driver->dialogs);
+        ASSERT_NE(dialogs, nullptr);
+    }
+
+    /// Lets the dialog just opened come in, writes its screenshot and checks its panel
+    /// (the object of that name in it); then closes it as the back key would.
+    void Review(const std::string& dialog, const std::string& panelName) {
+        Frame(30);
+        const std::string size = std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
+        EXPECT_TRUE(app.SaveScreenshot(ShotPath("review_" + std::string(GetParam().theme) + "_" + size + "_" + dialog + ".png")));
+        const std::vector<std::string> open = dialogs->OpenNames();
+        ASSERT_FALSE(open.empty()) << dialog;
+        GameObject* top = driver->Object()->Parent()->FindInChildren(open.back());
+        ASSERT_NE(top, nullptr) << dialog;
+        GameObject* panel = top->FindInChildren(panelName);
+        ASSERT_NE(panel, nullptr) << dialog;
+        CheckPanel(dialog, panel);
+        dialogs->CloseTopmost();
+        Frame(40);
+        EXPECT_FALSE(dialogs->AnyOpen()) << dialog << " stayed open";
+    }
+
+    /// The panel is whole on the screen, and its felt (just inside its lower-left corner)
+    /// is the theme's, nearer to it than to any other theme's.
+    void CheckPanel(const std::string& dialog, GameObject* panel) {
+        const Engine::Affine2 toWorld = panel->LocalToWorld();
+        const Engine::Box rect = panel->Rect();
+        const Engine::Vector2 low = toWorld.Apply({rect.Left(), rect.Bottom()});
+        const Engine::Vector2 high = toWorld.Apply({rect.Right(), rect.Top()});
+        EXPECT_GE(low.x, -0.5f) << dialog;
+        EXPECT_GE(low.y, -0.5f) << dialog;
+        EXPECT_LE(high.x, screenWidth + 0.5f) << dialog;
+        EXPECT_LE(high.y, screenHeight + 0.5f) << dialog;
+        const float inset = 30 * panel->LossyScale().x;
+        const Color seen = app.PixelAt(static_cast<int>(low.x + inset), screenHeight - 1 - static_cast<int>(low.y + inset));
+        const Color felt = ThemeShades::Current().felt;
+        EXPECT_LT(Distance(seen, felt), 0.05f) << dialog << ": the panel is not in the theme's felt";
+        for (const ThemeConfiguration& other : ThemeTable::Themes()) {
+            if (other.Id() == GetParam().theme) continue;
+            EXPECT_LT(Distance(seen, felt), Distance(seen, ThemeShades::Of(other).felt)) << dialog << " vs " << other.Id();
+        }
+    }
+
+    std::shared_ptr<GameDialogSet> dialogs;
+};
+
+TEST_P(ThemeReviewTest, EachDialogOfTheTableWearsTheThemeAndFitsTheScreen) {
+    dialogs->ShowScoreCard(driver->Board(), [] {});
+    Review("score_card", "Panel");
+    dialogs->ShowGameMenu([] {}, [] {});
+    Review("game_menu", "Panel");
+    dialogs->ShowForfeitQuestion([](bool) {});
+    Review("forfeit", "Panel");
+    dialogs->ShowJokerIntro([] {});
+    Review("joker_intro", "Panel");
+    dialogs->ShowDiscardPile(*driver->Board()->DiscardPile());
+    Review("discard_pile", "Panel");
+    ASSERT_TRUE(dialogs->ShowGameIntro([] {}));
+    Review("intro", "Panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeReviewTest,
+                         ::testing::Values(Review{"Western", 1920, 1080}, Review{"Ocean", 1920, 1080},
+                                           Review{"Midnight", 480, 270}, Review{"Felt", 1280, 540}),
+                         [](const ::testing::TestParamInfo<Review>& info) {
+                             return std::string(info.param.theme) + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
