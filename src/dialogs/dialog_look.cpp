@@ -11,11 +11,13 @@ namespace DialogLook {
 void Frame(Engine::GameObject* panel, Engine::Color fill, Engine::Color frame, float radius) {
     if (!panel) return;
     auto picture = PictureCache::Panel(panel->Size(), fill, frame, frame.a > 0 ? kFrameWidth : 0, radius);
-    if (auto* image = panel->GetComponent<Engine::Image>()) {
+    auto* image = panel->GetComponent<Engine::Image>();
+    if (image) {
         image->SetPicture(picture);
     } else {
-        panel->AddComponent<Engine::Image>(picture);
+        image = panel->AddComponent<Engine::Image>(picture);
     }
+    image->SetSliced(true);
 }
 
 void Finish(Engine::GameObject* panel, Engine::Color fill) {

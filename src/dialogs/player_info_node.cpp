@@ -118,7 +118,8 @@ PlayerInfoNode* PlayerInfoNode::Make(Engine::GameObject* parent, Engine::Vector2
     fill->SetSize(size);
     fill->SetPivot({0, 0.5f});
     fill->AddComponent<Engine::Image>(
-        PictureCache::Panel(size, DialogLook::kBarFill, Engine::Color::Clear(), 0, size.y / 2));
+            PictureCache::Panel(size, DialogLook::kBarFill, Engine::Color::Clear(), 0, size.y / 2))
+        ->SetSliced(true);
     fill->SetLocalScale({EMPTY_FILL, 1, 1});
     node->fillImage = fill;
     node->overlayImage = objects[Id::Loading];

@@ -10,6 +10,9 @@
 namespace Engine {
 namespace {
 constexpr float kAxisEpsilon = 1e-4f;
+// How far short of a pixel's edge a rectangle's edge may end and still count as
+// reaching it: what the float sums of a moved object's corners lose.
+constexpr float kPixelSlack = 1.f / 256;
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
@@ -110,6 +113,7 @@ void Renderer::DrawSliced(const Picture& picture, const Affine2& world, float x,
     float fx = (l + r) > std::fabs(w) ? std::fabs(w) / (l + r) : 1.f;
     float fy = (b + t) > std::fabs(h) ? std::fabs(h) / (b + t) : 1.f;
     float dl = l * fx, dr = r * fx, db = b * fy, dt = t * fy;
+    if (DrawSlicedPixels(picture, world, x, y, w, h, {dl, db, dr, dt}, color)) return;
     float srcX[4] = {static_cast<float>(picture.x), picture.x + l, picture.x + picture.width - r,
                      static_cast<float>(picture.x + picture.width)};
     // Source rows from the top of the texture region.
@@ -127,6 +131,73 @@ void Renderer::DrawSliced(const Picture& picture, const Affine2& world, float x,
             DrawRegion(picture, srcX[col], srcY[row], sw, sh, world, dstX[col], dstY[row + 1], dw, dh, color);
         }
     }
+}
+
+bool Renderer::DrawSlicedPixels(const Picture& picture, const Affine2& world, float x, float y, float w, float h,
+                                SliceBorders borders, Color color) {
+    const Texture* texture = picture.texture.get();
+    if (!pixelTarget_ || !texture || !texture->Pixels() || std::fabs(world.b) >= kAxisEpsilon ||
+        std::fabs(world.c) >= kAxisEpsilon || world.a <= 0 || world.d <= 0 || w <= 0 || h <= 0) {
+        return false;
+    }
+    const Uint8 red = ChannelByte(color.r), green = ChannelByte(color.g), blue = ChannelByte(color.b);
+    const Uint8 alpha = ChannelByte(color.a);
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_QueryTexture(texture->Handle(), &format, nullptr, nullptr, nullptr) != 0 ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+        return false;
+    }
+    if (color.a <= 0.002f) return true;
+    // The outer edges land on the pixels whose left or top edge they reach (a hair short
+    // counts, so that a rectangle of whole pixels keeps its width wherever it stands),
+    // and the borders are whole pixels inside them: every slice meets the next one
+    // exactly, and a border at its own size is copied as it is.
+    auto pixelEdge = [](float value) { return static_cast<int>(std::floor(value + kPixelSlack)); };
+    const Vector2 lowerLeft = world.Apply({x, y});
+    const Vector2 upperRight = world.Apply({x + w, y + h});
+    int columns[4] = {pixelEdge(lowerLeft.x), 0, 0, pixelEdge(upperRight.x)};
+    int rows[4] = {pixelEdge(static_cast<float>(height_) - upperRight.y), 0, 0,
+                   pixelEdge(static_cast<float>(height_) - lowerLeft.y)};
+    columns[1] = std::min(columns[3], columns[0] + static_cast<int>(std::lround(borders.left * world.a)));
+    columns[2] = std::max(columns[1], columns[3] - static_cast<int>(std::lround(borders.right * world.a)));
+    rows[1] = std::min(rows[3], rows[0] + static_cast<int>(std::lround(borders.top * world.d)));
+    rows[2] = std::max(rows[1], rows[3] - static_cast<int>(std::lround(borders.bottom * world.d)));
+    // The picture's slices in texels, rows from the top of the texture.
+    const int left = static_cast<int>(std::lround(picture.borderLeft));
+    const int right = static_cast<int>(std::lround(picture.borderRight));
+    const int top = static_cast<int>(std::lround(picture.borderTop));
+    const int bottom = static_cast<int>(std::lround(picture.borderBottom));
+    const int sourceColumns[4] = {picture.x, picture.x + left, picture.x + picture.width - right,
+                                  picture.x + picture.width};
+    const int sourceRows[4] = {picture.y, picture.y + top, picture.y + picture.height - bottom,
+                               picture.y + picture.height};
+    const ClipRect clip = CurrentClip();
+    const SoftwareRaster::Clip rasterClip{clip.x, clip.y, clip.w, clip.h};
+    SDL_RenderFlush(renderer_);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int sourceX = sourceColumns[column], sourceY = sourceRows[row];
+            const int sourceWidth = sourceColumns[column + 1] - sourceX;
+            const int sourceHeight = sourceRows[row + 1] - sourceY;
+            const int targetX = columns[column], targetY = rows[row];
+            const int width = columns[column + 1] - targetX, height = rows[row + 1] - targetY;
+            if (sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0) continue;
+            ++drawCalls_;
+            if (width == sourceWidth && height == sourceHeight) {
+                SoftwareRaster::Blit(pixelTarget_, rasterClip, texture->Pixels(), format, sourceX, sourceY, width,
+                                     height, targetX, targetY, red, green, blue, alpha);
+            } else if ((sourceWidth == 1 || width == sourceWidth) && (sourceHeight == 1 || height == sourceHeight)) {
+                SoftwareRaster::Spread(pixelTarget_, rasterClip, texture->Pixels(), format, sourceX, sourceY,
+                                       sourceWidth, sourceHeight, width, height, targetX, targetY, red, green, blue,
+                                       alpha);
+            } else if (const SDL_Surface* stretched =
+                           stretched_.Stretched(*texture, {sourceX, sourceY, sourceWidth, sourceHeight}, width, height)) {
+                SoftwareRaster::Blit(pixelTarget_, rasterClip, stretched, format, 0, 0, width, height, targetX,
+                                     targetY, red, green, blue, alpha);
+            }
+        }
+    }
+    return true;
 }
 
 void Renderer::FillRect(const Affine2& world, float x, float y, float w, float h, Color color) {

@@ -77,6 +77,15 @@ private:
     };
     void ApplyClip();
     ClipRect CurrentClip() const;
+    /// Destination borders of a nine-slice, in local units.
+    struct SliceBorders {
+        float left, bottom, right, top;
+    };
+    /// Draws a nine-slice picture straight into the pixel target when it stands upright
+    /// (its corners copied, its one-texel edges and middle spread, other slices
+    /// stretched once and kept); false when the picture or the map does not allow it.
+    bool DrawSlicedPixels(const Picture& picture, const Affine2& world, float x, float y, float w, float h,
+                          SliceBorders borders, Color color);
     /// The source region stretched to the placed rectangle's size as SDL would stretch
     /// it before its blit there, or null where SDL would stretch otherwise.
     const SDL_Surface* StretchedLikeSdl(const Texture& texture, std::uint32_t format, const SDL_Rect& source,

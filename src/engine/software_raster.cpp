@@ -228,6 +228,146 @@ void BlitRows(const std::uint32_t* in, int inPitch, std::uint32_t* out, int outP
 
 bool InReversedOrder(const SDL_Surface* source) { return source->format->format == SDL_PIXELFORMAT_ABGR8888; }
 
+// One texel blended over many pixels: every routine above then adds a constant to a
+// product of the target's channel, lane by lane (B, G, R, A), which is worked out once.
+struct RepeatedTexel {
+    enum class Form {
+        // add + target * factor / 255 truncated (the tinted blend).
+        Truncated,
+        // add + (target * factor >> 8) (the untinted blend in the target's order).
+        ShiftedApart,
+        // (add + target * factor) >> 8 (the untinted blend in the other order).
+        ShiftedTogether,
+    };
+    Form form;
+    std::uint16_t add[4];
+    std::uint16_t factor[4];
+};
+
+// The constant parts of `texel` (in ARGB order) blended as BlitRows would.
+RepeatedTexel RepeatTexel(std::uint32_t texel, std::uint32_t textureFormat, std::uint8_t red, std::uint8_t green,
+                          std::uint8_t blue, std::uint8_t alpha) {
+    auto lane = [texel](int index) { return (texel >> (8 * index)) & 255u; };
+    RepeatedTexel repeated{};
+    if (!Untinted(red, green, blue, alpha)) {
+        const std::uint32_t sa = DivideTruncated255(lane(3) * alpha);
+        const std::uint32_t modulation[3] = {blue, green, red};
+        repeated.form = RepeatedTexel::Form::Truncated;
+        for (int i = 0; i < 3; ++i) {
+            repeated.add[i] = static_cast<std::uint16_t>(DivideTruncated255(DivideTruncated255(lane(i) * modulation[i]) * sa));
+        }
+        repeated.add[3] = static_cast<std::uint16_t>(sa);
+        for (std::uint16_t& factor : repeated.factor) factor = static_cast<std::uint16_t>(255 - sa);
+        return repeated;
+    }
+    const std::uint32_t sa = lane(3);
+    const std::uint32_t keep = 255 - sa;
+    if (textureFormat == SDL_PIXELFORMAT_ARGB8888) {
+        repeated.form = RepeatedTexel::Form::ShiftedApart;
+        for (int i = 0; i < 3; ++i) repeated.add[i] = static_cast<std::uint16_t>((lane(i) * sa) >> 8);
+        repeated.add[3] = static_cast<std::uint16_t>((sa * 255) >> 8);
+        for (std::uint16_t& factor : repeated.factor) factor = static_cast<std::uint16_t>(keep);
+        return repeated;
+    }
+    // The alpha lane's "alpha + (target * keep >> 8)" is (alpha * 256 + target * keep) >> 8.
+    repeated.form = RepeatedTexel::Form::ShiftedTogether;
+    for (int i = 0; i < 3; ++i) {
+        repeated.add[i] = static_cast<std::uint16_t>(lane(i) * sa);
+        repeated.factor[i] = static_cast<std::uint16_t>(keep + 1);
+    }
+    repeated.add[3] = static_cast<std::uint16_t>(sa * 256);
+    repeated.factor[3] = static_cast<std::uint16_t>(keep);
+    return repeated;
+}
+
+template <RepeatedTexel::Form kForm>
+inline std::uint32_t BlendRepeatedLane(std::uint32_t target, std::uint32_t add, std::uint32_t factor) {
+    if constexpr (kForm == RepeatedTexel::Form::Truncated) return add + DivideTruncated255(target * factor);
+    if constexpr (kForm == RepeatedTexel::Form::ShiftedApart) return add + ((target * factor) >> 8);
+    return (add + target * factor) >> 8;
+}
+
+#if defined(__SSE2__)
+template <RepeatedTexel::Form kForm>
+inline __m128i BlendRepeatedTwo(__m128i targets, __m128i add, __m128i factor) {
+    const __m128i product = _mm_mullo_epi16(targets, factor);
+    if constexpr (kForm == RepeatedTexel::Form::Truncated) return _mm_add_epi16(add, DivideTruncated255(product));
+    if constexpr (kForm == RepeatedTexel::Form::ShiftedApart) return _mm_add_epi16(add, _mm_srli_epi16(product, 8));
+    return _mm_srli_epi16(_mm_add_epi16(add, product), 8);
+}
+#endif
+
+template <RepeatedTexel::Form kForm>
+void BlendRepeatedRow(const RepeatedTexel& texel, std::uint32_t* out, int width) {
+    int column = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i add = _mm_set_epi16(
+        static_cast<short>(texel.add[3]), static_cast<short>(texel.add[2]), static_cast<short>(texel.add[1]),
+        static_cast<short>(texel.add[0]), static_cast<short>(texel.add[3]), static_cast<short>(texel.add[2]),
+        static_cast<short>(texel.add[1]), static_cast<short>(texel.add[0]));
+    const __m128i factor = _mm_set_epi16(
+        static_cast<short>(texel.factor[3]), static_cast<short>(texel.factor[2]), static_cast<short>(texel.factor[1]),
+        static_cast<short>(texel.factor[0]), static_cast<short>(texel.factor[3]), static_cast<short>(texel.factor[2]),
+        static_cast<short>(texel.factor[1]), static_cast<short>(texel.factor[0]));
+    for (; column + 4 <= width; column += 4) {
+        const __m128i targets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + column));
+        const __m128i low = BlendRepeatedTwo<kForm>(_mm_unpacklo_epi8(targets, zero), add, factor);
+        const __m128i high = BlendRepeatedTwo<kForm>(_mm_unpackhi_epi8(targets, zero), add, factor);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; column < width; ++column) {
+        std::uint32_t result = 0;
+        for (int lane = 0; lane < 4; ++lane) {
+            const std::uint32_t target = (out[column] >> (8 * lane)) & 255u;
+            result |= BlendRepeatedLane<kForm>(target, texel.add[lane], texel.factor[lane]) << (8 * lane);
+        }
+        out[column] = result;
+    }
+}
+
+// Blends one texel repeated over `width` pixels of a row as BlitRows blends each
+// texel. An untinted opaque texel replaces them and a transparent one leaves them, as
+// the untinted blend does.
+template <bool kReversed>
+void SpreadTexelRow(std::uint32_t texel, std::uint32_t* out, int width, std::uint32_t textureFormat,
+                    std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
+    texel = Texel<kReversed>(texel);
+    if (Untinted(red, green, blue, alpha)) {
+        if (texel >> 24 == 0) return;
+        if (texel >> 24 == 255) {
+            std::fill(out, out + width, texel);
+            return;
+        }
+    }
+    const RepeatedTexel repeated = RepeatTexel(texel, textureFormat, red, green, blue, alpha);
+    switch (repeated.form) {
+        case RepeatedTexel::Form::Truncated: BlendRepeatedRow<RepeatedTexel::Form::Truncated>(repeated, out, width); break;
+        case RepeatedTexel::Form::ShiftedApart:
+            BlendRepeatedRow<RepeatedTexel::Form::ShiftedApart>(repeated, out, width);
+            break;
+        case RepeatedTexel::Form::ShiftedTogether:
+            BlendRepeatedRow<RepeatedTexel::Form::ShiftedTogether>(repeated, out, width);
+            break;
+    }
+}
+
+// The rows of a spread: `in` is the first texel of the source region's part that
+// lands on the first pixel drawn.
+template <bool kReversed>
+void SpreadRows(const std::uint32_t* in, int inPitch, bool acrossWidth, std::uint32_t* out, int outPitch, int width,
+                int height, std::uint32_t textureFormat, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                std::uint8_t alpha) {
+    if (!acrossWidth) {
+        BlitRows<kReversed>(in, inPitch, out, outPitch, width, height, textureFormat, red, green, blue, alpha);
+        return;
+    }
+    for (int row = 0; row < height; ++row, in += inPitch, out += outPitch) {
+        SpreadTexelRow<kReversed>(*in, out, width, textureFormat, red, green, blue, alpha);
+    }
+}
+
 
 // Narrows [low, high) of pixel indices to those whose centres map to low <= value <
 // high, where value = start + step * (index + 0.5).
@@ -368,6 +508,41 @@ void SoftwareRaster::Blit(SDL_Surface* target, Clip clip, const SDL_Surface* sou
         BlitRows<true>(in, sourcePitch, out, targetPitch, width, height, textureFormat, red, green, blue, alpha);
     } else {
         BlitRows<false>(in, sourcePitch, out, targetPitch, width, height, textureFormat, red, green, blue, alpha);
+    }
+}
+
+void SoftwareRaster::Spread(SDL_Surface* target, Clip clip, const SDL_Surface* source, std::uint32_t textureFormat,
+                            int sourceX, int sourceY, int sourceWidth, int sourceHeight, int width, int height,
+                            int targetX, int targetY, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                            std::uint8_t alpha) {
+    if (!target || !source || alpha == 0 || !BlitsLikeSdl(textureFormat, red, green, blue, alpha)) return;
+    if ((sourceWidth != 1 && sourceWidth != width) || (sourceHeight != 1 && sourceHeight != height)) return;
+    if (sourceX < 0 || sourceY < 0 || sourceWidth <= 0 || sourceHeight <= 0 || sourceX + sourceWidth > source->w ||
+        sourceY + sourceHeight > source->h) {
+        return;
+    }
+    const int left = std::max({targetX, clip.x, 0});
+    const int top = std::max({targetY, clip.y, 0});
+    const int right = std::min({targetX + width, clip.x + clip.w, target->w});
+    const int bottom = std::min({targetY + height, clip.y + clip.h, target->h});
+    if (left >= right || top >= bottom) return;
+    // A repeated side reads its one texel at every pixel; the other moves with the cut.
+    const bool acrossWidth = sourceWidth == 1 && width != 1;
+    const bool downHeight = sourceHeight == 1 && height != 1;
+    const int firstColumn = sourceX + (acrossWidth ? 0 : left - targetX);
+    const int firstRow = sourceY + (downHeight ? 0 : top - targetY);
+
+    const int sourcePitch = source->pitch / 4;
+    const auto* in = static_cast<const std::uint32_t*>(source->pixels) + firstRow * sourcePitch + firstColumn;
+    const int targetPitch = target->pitch / 4;
+    std::uint32_t* out = static_cast<std::uint32_t*>(target->pixels) + top * targetPitch + left;
+    const int inPitch = downHeight ? 0 : sourcePitch;
+    if (InReversedOrder(source)) {
+        SpreadRows<true>(in, inPitch, acrossWidth, out, targetPitch, right - left, bottom - top, textureFormat, red,
+                         green, blue, alpha);
+    } else {
+        SpreadRows<false>(in, inPitch, acrossWidth, out, targetPitch, right - left, bottom - top, textureFormat, red,
+                          green, blue, alpha);
     }
 }
 

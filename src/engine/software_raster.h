@@ -52,6 +52,18 @@ public:
                      int sourceX, int sourceY, int width, int height, int targetX, int targetY, std::uint8_t red,
                      std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
 
+    /// Draws the `sourceWidth` x `sourceHeight` texels of `source` at (sourceX, sourceY)
+    /// over the `width` x `height` pixels of `target` at (targetX, targetY) as Blit
+    /// draws them, a region one texel wide repeated across the width and one texel tall
+    /// repeated down the height (each side otherwise as wide as its target): the
+    /// edges and the middle of a nine-slice picture, which SDL's stretch would fill
+    /// with those very texels. Draws nothing where a side is neither, or where Blit
+    /// would not draw.
+    static void Spread(SDL_Surface* target, Clip clip, const SDL_Surface* source, std::uint32_t textureFormat,
+                       int sourceX, int sourceY, int sourceWidth, int sourceHeight, int width, int height,
+                       int targetX, int targetY, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                       std::uint8_t alpha);
+
     /// Fills `rect` of `target` (ARGB8888) inside `clip` with the colour blended as
     /// SDL's blended fill does: the colour premultiplied by its alpha, the target kept
     /// by the rest, every product divided by 255 and truncated.

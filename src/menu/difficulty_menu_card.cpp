@@ -54,6 +54,7 @@ Engine::ObjectTemplate DifficultyMenuCard::Template() {
         }
         // The face is the card's button, drawn under the card's parts.
         card->baseImage = root->AddComponent<Engine::Image>();
+        card->baseImage->SetSliced(true);
         card->Wire(root->AddComponent<Engine::Button>());
         card->nameLabel = DialogLook::Bold(objects.Label(CardId::Name));
         card->difficultyImage = objects[CardId::Stars]->AddComponent<Engine::Image>();
@@ -68,9 +69,10 @@ Engine::ObjectTemplate DifficultyMenuCard::Template() {
         fill->SetLocalPosition({-barSize.x / 2, 0, 0});
         fill->SetSize(barSize);
         fill->SetPivot({0, 0.5f});
-        fill->AddComponent<Engine::Image>(
-                PictureCache::Panel(barSize, DialogLook::kBarFill, Engine::Color::Clear(), 0, barSize.y / 2))
-            ->SetRaycastTarget(false);
+        auto* fillImage = fill->AddComponent<Engine::Image>(
+            PictureCache::Panel(barSize, DialogLook::kBarFill, Engine::Color::Clear(), 0, barSize.y / 2));
+        fillImage->SetSliced(true);
+        fillImage->SetRaycastTarget(false);
         card->winBarTransform = fill;
         card->wonLabel = DialogLook::Bold(objects.Label(CardId::Won));
         card->lostLabel = DialogLook::Bold(objects.Label(CardId::Lost));

@@ -75,6 +75,7 @@ GameVariantMenuCard* GameVariantMenuCard::Make(Engine::GameObject* parent, Engin
     }
     // The face is the card's button; it is drawn first, under the card's parts.
     card->baseImage = root->AddComponent<Engine::Image>();
+    card->baseImage->SetSliced(true);
     card->Wire(root->AddComponent<Engine::Button>());
     Engine::GameObject* picture = objects[Id::Picture];
     card->gameTypeImage = picture->AddComponent<Engine::Image>();

@@ -62,7 +62,7 @@ void BuildFan(GameObject* parent) {
         card->SetLocalPosition({0, kCardAbovePivot, 0});
         card->SetSize(kCardSize);
         card->AddComponent<Engine::Image>(
-            PictureCache::Panel(kCardSize, Engine::Color::White(), kCardEdge, kCardEdgeWidth));
+            PictureCache::WholePanel(kCardSize, Engine::Color::White(), kCardEdge, kCardEdgeWidth));
         const Engine::Color ink = CardArt::SuitColor(ace.suit, false);
         WidgetFactory::MakeLabel("Rank", card, "A", kCornerSize, kRank, ink)->SetFont(kBoldFont);
         WidgetFactory::MakeLabel("Suit", card, ace.symbol, kCornerSize, kCornerSuit, ink);

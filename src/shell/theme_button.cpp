@@ -59,6 +59,7 @@ void ThemeButton::UpdateCurrentTheme() {
     const Engine::Color accent = shades.accent;
     if (auto* image = object->GetComponent<Engine::Image>()) {
         image->SetPicture(PictureCache::RoundedRectangle(object->Size(), accent));
+        image->SetSliced(true);
     }
     if (Engine::GameObject* caption = object->FindChild("Caption")) {
         if (auto* label = caption->GetComponent<Engine::TextLabel>()) label->SetColor(WidgetFactory::InkFor(accent));

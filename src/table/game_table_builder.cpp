@@ -69,7 +69,8 @@ GameObject* AddButton(GameTableLayout::TablePart partId, GameObject* parent, std
     const Box box = part.box;
     const std::string caption = part.text;
     GameObject* object = Place(part.name, parent, box);
-    object->AddComponent<Engine::Image>(PictureCache::Panel(box.Size(), kButtonColor, {1, 0.9f, 0.6f, 1}, 3, 16));
+    object->AddComponent<Engine::Image>(PictureCache::Panel(box.Size(), kButtonColor, {1, 0.9f, 0.6f, 1}, 3, 16))
+        ->SetSliced(true);
     object->AddComponent<Engine::Button>()->OnClick().Add(std::move(onClick));
     AddLabel("Caption", object, caption, GameTableLayout::kButtonFontSize, {0, 0, box.width, box.height},
              kButtonTextColor, true);
@@ -79,7 +80,7 @@ GameObject* AddButton(GameTableLayout::TablePart partId, GameObject* parent, std
 GameObject* AddPanel(const std::string& name, GameObject* parent, Box box, Engine::Color fill,
                      Engine::Color outline = Engine::Color::Clear(), float outlineWidth = 0) {
     GameObject* object = Place(name, parent, box);
-    object->AddComponent<Engine::Image>(PictureCache::Panel(box.Size(), fill, outline, outlineWidth));
+    object->AddComponent<Engine::Image>(PictureCache::Panel(box.Size(), fill, outline, outlineWidth))->SetSliced(true);
     return object;
 }
 

@@ -15,16 +15,27 @@ constexpr int kSymbolPixels = 32;
 constexpr const char* kSymbolFont = "Fonts/DejaVuSans";
 
 // The resource path under which a panel drawn by code is kept: every value it is
-// painted from.
-std::string PanelPath(int width, int height, Engine::Color fill, Engine::Color outline, float outlineWidth,
-                      float radius) {
+// painted from. A side painted as slices (its picture smaller than the box) is marked,
+// so that it never meets the picture of a box that small.
+std::string PanelPath(int width, bool slicedAcross, int height, bool slicedDown, Engine::Color fill,
+                      Engine::Color outline, float outlineWidth, float radius) {
     using Engine::ChannelByte;
-    char path[160];
-    std::snprintf(path, sizeof path, "Widgets/Panel/%dx%d/%02x%02x%02x%02x/%02x%02x%02x%02x/%.2f/%.1f", width, height,
-                  ChannelByte(fill.r), ChannelByte(fill.g), ChannelByte(fill.b), ChannelByte(fill.a),
-                  ChannelByte(outline.r), ChannelByte(outline.g), ChannelByte(outline.b), ChannelByte(outline.a),
-                  outlineWidth, radius);
+    char path[176];
+    std::snprintf(path, sizeof path, "Widgets/Panel/%d%sx%d%s/%02x%02x%02x%02x/%02x%02x%02x%02x/%.2f/%.1f", width,
+                  slicedAcross ? "s" : "", height, slicedDown ? "s" : "", ChannelByte(fill.r), ChannelByte(fill.g),
+                  ChannelByte(fill.b), ChannelByte(fill.a), ChannelByte(outline.r), ChannelByte(outline.g),
+                  ChannelByte(outline.b), ChannelByte(outline.a), outlineWidth, radius);
     return path;
+}
+
+// A rounded panel of `width` x `height` pixels, its radius already fitted to its box.
+Engine::PicturePtr PaintPanel(int width, int height, Engine::Color fill, Engine::Color outline, float outlineWidth,
+                              float radius, const std::string& path) {
+    Engine::PixelCanvas canvas(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    canvas.FillRoundedRect(0, 0, w, h, radius, fill);
+    if (outlineWidth > 0) canvas.StrokeRoundedRect(0, 0, w, h, radius, outlineWidth, outline);
+    return canvas.ToPicture(path);
 }
 
 }  // namespace
@@ -46,15 +57,38 @@ Engine::PicturePtr PictureCache::Panel(Engine::Vector2 size, Engine::Color fill,
     const int height = static_cast<int>(std::lround(size.y));
     if (width <= 0 || height <= 0) return nullptr;
     if (outlineWidth <= 0) outline = Engine::Color::Clear();
-    const std::string path = PanelPath(width, height, fill, outline, outlineWidth, radius);
+    const float r = std::min({radius, width / 2.f, height / 2.f});
+    // A slice holds the rounded corner and the outline and one texel of the straight
+    // edge beyond them, so that every texel next to the one-texel middle (which a
+    // filtering renderer samples too) has its colour.
+    const int border = static_cast<int>(std::ceil(std::max(r, outlineWidth))) + 1;
+    const int slicedSide = 2 * border + 1;
+    const bool slicedAcross = width >= slicedSide;
+    const bool slicedDown = height >= slicedSide;
+    const int pictureWidth = slicedAcross ? slicedSide : width;
+    const int pictureHeight = slicedDown ? slicedSide : height;
+    const std::string path =
+        PanelPath(pictureWidth, slicedAcross, pictureHeight, slicedDown, fill, outline, outlineWidth, r);
     return Cached(path, [&] {
-        Engine::PixelCanvas canvas(width, height);
-        const float w = static_cast<float>(width), h = static_cast<float>(height);
-        const float r = std::min({radius, w / 2, h / 2});
-        canvas.FillRoundedRect(0, 0, w, h, r, fill);
-        if (outlineWidth > 0) canvas.StrokeRoundedRect(0, 0, w, h, r, outlineWidth, outline);
-        return canvas.ToPicture(path);
+        Engine::PicturePtr picture = PaintPanel(pictureWidth, pictureHeight, fill, outline, outlineWidth, r, path);
+        if (!picture) return picture;
+        const float across = slicedAcross ? static_cast<float>(border) : 0.f;
+        const float down = slicedDown ? static_cast<float>(border) : 0.f;
+        picture->borderLeft = picture->borderRight = across;
+        picture->borderTop = picture->borderBottom = down;
+        return picture;
     });
+}
+
+Engine::PicturePtr PictureCache::WholePanel(Engine::Vector2 size, Engine::Color fill, Engine::Color outline,
+                                            float outlineWidth, float radius) {
+    const int width = static_cast<int>(std::lround(size.x));
+    const int height = static_cast<int>(std::lround(size.y));
+    if (width <= 0 || height <= 0) return nullptr;
+    if (outlineWidth <= 0) outline = Engine::Color::Clear();
+    const float r = std::min({radius, width / 2.f, height / 2.f});
+    const std::string path = PanelPath(width, false, height, false, fill, outline, outlineWidth, r);
+    return Cached(path, [&] { return PaintPanel(width, height, fill, outline, outlineWidth, r, path); });
 }
 
 Engine::PicturePtr PictureCache::Spark() {

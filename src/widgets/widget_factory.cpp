@@ -23,7 +23,7 @@ constexpr float kCaptionShare = 0.4f;
 GameObject* WidgetFactory::MakePanel(const std::string& name, GameObject* parent, Engine::Box box,
                                      Engine::Color color) {
     GameObject* panel = MakeObject(name, parent, box);
-    panel->AddComponent<Engine::Image>(PictureCache::RoundedRectangle(box.Size(), color));
+    panel->AddComponent<Engine::Image>(PictureCache::RoundedRectangle(box.Size(), color))->SetSliced(true);
     return panel;
 }
 

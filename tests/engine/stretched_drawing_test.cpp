@@ -1,10 +1,13 @@
-// The software frame's own drawing of stretched pictures and filled rectangles against
-// SDL's: two software renderers on two surfaces take the same calls, one drawing into
-// its surface itself (as a headless app does) and one leaving everything to SDL, and
-// every byte must agree. Also the cache of stretched pictures: found by texture, region
-// and size, never confusing a new texture with an old one, and kept within its budget.
+// The software frame's own drawing of stretched pictures, nine-slice pictures and
+// filled rectangles against SDL's: two software renderers on two surfaces take the
+// same calls, one drawing into its surface itself (as a headless app does) and one
+// leaving everything to SDL, and every byte must agree. Nine-slices at fractional
+// places land on whole pixels with slices that meet. Also the cache of stretched
+// pictures: found by texture, region and size, never confusing a new texture with an
+// old one, and kept within its budget.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -60,15 +63,16 @@ struct SoftwareFrame {
     std::unique_ptr<Renderer> renderer;
 };
 
-// Counts the pixels in which the two frames differ.
-int Differences(SoftwareFrame& a, SoftwareFrame& b) {
+// Counts the pixels in which the two frames differ (inside `region` of pixels, y down,
+// or everywhere).
+int Differences(SoftwareFrame& a, SoftwareFrame& b, SDL_Rect region = {0, 0, kWidth, kHeight}) {
     SDL_RenderFlush(a.sdl);
     SDL_RenderFlush(b.sdl);
     int different = 0;
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = region.y; y < region.y + region.h; ++y) {
         const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.surface->pixels) + y * a.surface->pitch);
         const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.surface->pixels) + y * b.surface->pitch);
-        for (int x = 0; x < kWidth; ++x) different += rowA[x] != rowB[x];
+        for (int x = region.x; x < region.x + region.w; ++x) different += rowA[x] != rowB[x];
     }
     return different;
 }
@@ -114,6 +118,90 @@ TEST_F(StretchedDrawingTest, StretchedPicturesAndFilledRectanglesDrawExactlyLike
     // at least for each size of each picture.
     EXPECT_GE(own.renderer->Stretched().Count(), 2u * 4u);
     EXPECT_EQ(sdl.renderer->Stretched().Count(), 0u);
+}
+
+// A gradient nine-slice: borders of `border` texels across and `border - 5` down
+// around a middle of `middle` texels each way.
+PicturePtr SlicedGradient(SDL_Renderer* renderer, Uint32 format, int border, int middle, bool keepPixels) {
+    const int across = border, down = border - 5;
+    PicturePtr picture =
+        GradientPicture(renderer, format, 2 * across + middle, 2 * down + middle, keepPixels, border + middle);
+    picture->borderLeft = picture->borderRight = static_cast<float>(across);
+    picture->borderTop = picture->borderBottom = static_cast<float>(down);
+    return picture;
+}
+
+TEST_F(StretchedDrawingTest, SlicedPicturesDrawExactlyLikeSdlAndSpreadTheirOneTexelEdges) {
+    SoftwareFrame own(true), sdl(false);
+    const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
+    const Color tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 0.4f}};
+    // Its own size, larger both ways, only wider, only taller, smaller than its borders.
+    const Vector2 sizes[] = {{41, 31}, {130, 70}, {140, 31}, {41, 75}, {30, 20}};
+    for (SoftwareFrame* frame : {&own, &sdl}) {
+        Renderer& renderer = *frame->renderer;
+        renderer.Clear({0.05f, 0.2f, 0.12f, 1});
+        renderer.FillRect(Affine2{}, 0, 0, 640, 360, {0.9f, 0.3f, 0.5f, 0.45f});
+        for (std::size_t f = 0; f < 2; ++f) {
+            // A middle of one texel (spread) and one of twelve (stretched).
+            PicturePtr thin = SlicedGradient(frame->sdl, formats[f], 20, 1, frame == &own);
+            PicturePtr wide = SlicedGradient(frame->sdl, formats[f], 14, 12, frame == &own);
+            for (std::size_t s = 0; s < 5; ++s) {
+                for (std::size_t t = 0; t < 4; ++t) {
+                    const float x = 4.f + 126.f * static_cast<float>(s) + 7.f * static_cast<float>(t);
+                    const float y = 2.f + 180.f * static_cast<float>(f) + 20.f * static_cast<float>(t);
+                    renderer.DrawSliced(*(t % 2 ? wide : thin), Affine2{}, x, y, sizes[s].x, sizes[s].y, tints[t]);
+                }
+            }
+            // Partly off the screen (SDL stretches the whole slice, then blits a part;
+            // cut by a clip instead it stretches a part of the texel to the part kept).
+            renderer.DrawSliced(*thin, Affine2{}, -25, 100, 130, 70, tints[f]);
+            renderer.DrawSliced(*thin, Affine2{}, 560, 300, 130, 70, tints[3 - f]);
+        }
+    }
+    EXPECT_EQ(Differences(own, sdl), 0);
+}
+
+TEST_F(StretchedDrawingTest, SlicedPicturesAtFractionalPlacesLandOnWholePixelsWithTheirSlicesMeeting) {
+    struct Case {
+        Vector2 place;
+        Vector2 size;
+        Vector2 pixels;  // where it lands: the lower left corner in whole pixels
+    };
+    const Case cases[] = {
+        {{100.4f, 50.7f}, {130, 70}, {100, 51}},
+        {{100.5f, 50.5f}, {130, 70}, {100, 51}},
+        // Float sums a hair short of a whole pixel count as reaching it.
+        {{99.99999f, 50.000004f}, {130, 70}, {100, 50}},
+        {{20.25f, 200.75f}, {41.f + 1e-5f, 75}, {20, 201}},
+    };
+    for (const Case& test : cases) {
+        SoftwareFrame moved(true), placed(true);
+        PicturePtr picture = SlicedGradient(moved.sdl, SDL_PIXELFORMAT_ABGR8888, 20, 1, true);
+        PicturePtr same = SlicedGradient(placed.sdl, SDL_PIXELFORMAT_ABGR8888, 20, 1, true);
+        for (SoftwareFrame* frame : {&moved, &placed}) frame->renderer->Clear({0.05f, 0.2f, 0.12f, 1});
+        // Moved by the map, as a dialog sliding in is, and drawn at the whole pixels.
+        moved.renderer->DrawSliced(*picture, Affine2{1, 0, 0, 1, test.place.x - 5, test.place.y - 5}, 5, 5,
+                                   test.size.x, test.size.y, {1, 1, 1, 0.8f});
+        placed.renderer->DrawSliced(*same, Affine2{}, test.pixels.x, test.pixels.y, std::round(test.size.x),
+                                    std::round(test.size.y), {1, 1, 1, 0.8f});
+        EXPECT_EQ(Differences(moved, placed), 0) << test.place.x << ", " << test.place.y;
+        // Every slice was copied or spread: nothing was stretched.
+        EXPECT_EQ(moved.renderer->Stretched().Count(), 0u);
+    }
+
+    // Cut by a clip, it shows inside the clip what it shows uncut, and nothing outside.
+    SoftwareFrame cut(true), whole(true), bare(true);
+    PicturePtr picture = SlicedGradient(cut.sdl, SDL_PIXELFORMAT_ARGB8888, 20, 1, true);
+    PicturePtr same = SlicedGradient(whole.sdl, SDL_PIXELFORMAT_ARGB8888, 20, 1, true);
+    for (SoftwareFrame* frame : {&cut, &whole, &bare}) frame->renderer->Clear({0.05f, 0.2f, 0.12f, 1});
+    cut.renderer->PushClip(300.5f, 140, 50, 30);
+    cut.renderer->DrawSliced(*picture, Affine2{}, 290.5f, 130, 130, 70, {0.3f, 0.6f, 0.9f, 0.4f});
+    cut.renderer->PopClip();
+    whole.renderer->DrawSliced(*same, Affine2{}, 290.5f, 130, 130, 70, {0.3f, 0.6f, 0.9f, 0.4f});
+    const SDL_Rect kept{300, kHeight - 170, 50, 30};
+    EXPECT_EQ(Differences(cut, whole, kept), 0);
+    EXPECT_EQ(Differences(cut, bare), Differences(cut, bare, kept));
+    EXPECT_GT(Differences(cut, bare, kept), 0);
 }
 
 TEST_F(StretchedDrawingTest, TheCacheKnowsTexturesRegionsAndSizesApartAndKeepsToItsBudget) {

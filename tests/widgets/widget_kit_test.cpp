@@ -103,17 +103,82 @@ TEST_F(WidgetKitTest, AButtonPlaysTheTapBeforeTheScreensHandlerAndAQuietOneDoesN
 }
 
 TEST_F(WidgetKitTest, ThePictureCachePaintsEachRectangleOnceAndTellsColoursApart) {
+    // A panel is a nine-slice: one small picture serves every box it slices.
     auto first = PictureCache::RoundedRectangle({120, 40}, kGold);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->width, 120);
-    EXPECT_EQ(first->height, 40);
+    EXPECT_LT(first->width, 40);
+    EXPECT_LT(first->height, 40);
+    EXPECT_GT(first->borderLeft, PictureCache::CORNER_RADIUS);
+    EXPECT_GT(first->borderTop, PictureCache::CORNER_RADIUS);
+    EXPECT_EQ(first->width, 2 * static_cast<int>(first->borderLeft) + 1);
     EXPECT_EQ(PictureCache::RoundedRectangle({120, 40}, kGold), first);
+    EXPECT_EQ(PictureCache::RoundedRectangle({121, 40}, kGold), first);
+    EXPECT_EQ(PictureCache::RoundedRectangle({1720, 940}, kGold), first);
     EXPECT_NE(PictureCache::RoundedRectangle({120, 40}, kNavy), first);
-    EXPECT_NE(PictureCache::RoundedRectangle({121, 40}, kGold), first);
+    // Too short to slice down: painted at its whole height, sliced across only.
+    auto low = PictureCache::RoundedRectangle({120, 30}, kGold);
+    ASSERT_NE(low, nullptr);
+    EXPECT_NE(low, first);
+    EXPECT_EQ(low->height, 30);
+    EXPECT_EQ(low->borderTop, 0);
+    EXPECT_EQ(low->borderBottom, 0);
+    EXPECT_GT(low->borderLeft, 0);
     EXPECT_EQ(PictureCache::RoundedRectangle({0, 40}, kGold), nullptr);
     EXPECT_EQ(PictureCache::Spark(), PictureCache::Spark());
     ASSERT_NE(PictureCache::Symbol("\u2665"), nullptr);
     EXPECT_NE(PictureCache::Symbol("\u2665"), PictureCache::Symbol("\u2660"));
+}
+
+// The pixels of a box of the screen (lower left at `corner`), row by row.
+std::vector<Engine::Color> BoxPixels(Engine::App& app, Engine::Vector2 corner, Engine::Vector2 size) {
+    std::vector<Engine::Color> pixels;
+    for (int y = 0; y < static_cast<int>(size.y); ++y) {
+        for (int x = 0; x < static_cast<int>(size.x); ++x) {
+            pixels.push_back(app.PixelAt(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y));
+        }
+    }
+    return pixels;
+}
+
+TEST_F(WidgetKitTest, ASlicedPanelShowsAtEverySizeWhatThePanelPaintedWholeShows) {
+    struct Case {
+        Engine::Vector2 size;
+        Engine::Color fill;
+        Engine::Color outline;
+        float outlineWidth;
+        float radius;
+    };
+    const Engine::Color felt{0.07f, 0.24f, 0.16f, 0.97f};
+    const Engine::Color frame{0.86f, 0.7f, 0.32f, 1};
+    const Case cases[] = {
+        {{1720, 940}, felt, frame, 4, 22},                   // a dialog
+        {{47, 47}, felt, frame, 4, 22},                      // just large enough for slices
+        {{46, 300}, kNavy, frame, 6, 20},                    // too narrow: sliced down only
+        {{240, 24}, kGold, Engine::Color::Clear(), 0, 12},   // a bar with round ends
+        {{333, 121}, {1, 1, 1, 0.25f}, kGold, 2, PictureCache::CORNER_RADIUS},
+    };
+    const Engine::Vector2 corner{60, 70};
+    for (const Case& test : cases) {
+        Engine::GameObject* panel = Engine::GameObject::Create("Panel");
+        panel->SetLocalPosition({corner.x + test.size.x / 2, corner.y + test.size.y / 2, 0});
+        panel->SetSize(test.size);
+        auto* image = panel->AddComponent<Engine::Image>(
+            PictureCache::Panel(test.size, test.fill, test.outline, test.outlineWidth, test.radius));
+        image->SetSliced(true);
+        ASSERT_NE(image->GetPicture(), nullptr);
+        EXPECT_LE(image->GetPicture()->width * image->GetPicture()->height, 60 * 300);
+        Frame();
+        const std::vector<Engine::Color> sliced = BoxPixels(app, corner, test.size);
+        image->SetSliced(false);
+        image->SetPicture(PictureCache::WholePanel(test.size, test.fill, test.outline, test.outlineWidth, test.radius));
+        Frame();
+        const std::vector<Engine::Color> whole = BoxPixels(app, corner, test.size);
+        std::size_t different = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) different += !(sliced[i] == whole[i]);
+        EXPECT_EQ(different, 0u) << test.size.x << " x " << test.size.y;
+        Engine::GameObject::Destroy(panel);
+        Frame();
+    }
 }
 
 TEST(WidgetFactoryTest, InkReadsOnItsFill) {
