@@ -36,6 +36,7 @@ void Repaint(Engine::GameObject* part, PartKind kind, Engine::Color madeIn, Engi
     if (kind == PartKind::Panel) {
         if (auto* image = part->GetComponent<Engine::Image>()) {
             image->SetPicture(PictureCache::RoundedRectangle(part->Size(), color));
+            image->SetSliced(true);
         }
     } else if (kind == PartKind::Label || kind == PartKind::WrappedLabel) {
         if (auto* label = part->GetComponent<Engine::TextLabel>()) label->SetColor(color);

@@ -52,6 +52,7 @@ void ThemeButton::UpdateCurrentTheme() {
         case Role::Track:
             if (auto* image = object->GetComponent<Engine::Image>()) {
                 image->SetPicture(PictureCache::RoundedRectangle(object->Size(), shades.track));
+                image->SetSliced(true);
             }
             return;
         case Role::Button: break;
