@@ -176,8 +176,14 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
     }
 
     // Times each step of the running computation (two clock readings a step) and
-    // remembers the slowest with its place.
-    std::string computationName;
+    // remembers the slowest with its place, named only when it is the slowest so far.
+    bool computationIsDraw = false;
+    PlayerId computationSeat = PlayerId::None;
+    Difficulty computationDifficulty = Difficulty::Easy;
+    auto computationName = [&] {
+        return std::string(computationIsDraw ? "Draw" : "Meld") + " computation of " + Enums::Name(computationSeat) +
+               " (" + Enums::Name(computationDifficulty) + ")";
+    };
     int stepIndex = 0;
     double stepStart = 0;
     bool stepOpen = false;
@@ -191,7 +197,7 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
         const double elapsed = settings.stepClock() - stepStart;
         if (elapsed > outcome.slowestStepMilliseconds) {
             outcome.slowestStepMilliseconds = elapsed;
-            outcome.slowestStep = "hand " + std::to_string(board->CurrentRound()) + ", " + computationName +
+            outcome.slowestStep = "hand " + std::to_string(board->CurrentRound()) + ", " + computationName() +
                                   ", step " + std::to_string(stepIndex);
         }
         ++stepIndex;
@@ -201,9 +207,9 @@ ComputerGameOutcome ComputerGameRunner::PlayOn(const std::shared_ptr<RummyBoard>
     hooks.beforeComputation = [&](const std::shared_ptr<RummyBoard>& computed, bool draw) {
         if (settings.beforeComputation) settings.beforeComputation(computed, draw);
         stepIndex = 0;
-        computationName = std::string(draw ? "Draw" : "Meld") + " computation of " +
-                          Enums::Name(board->CurrentPlayer()) + " (" +
-                          Enums::Name(SeatDifficulty(*board, board->CurrentPlayer())) + ")";
+        computationIsDraw = draw;
+        computationSeat = board->CurrentPlayer();
+        computationDifficulty = SeatDifficulty(*board, computationSeat);
         if (settings.stepClock) beginStep();
     };
     if (settings.stepClock) {
