@@ -116,8 +116,9 @@ std::size_t Scheduler::RunningCount() const {
 void Scheduler::ResumeWhere(bool endOfFramePhase) {
     // Sequences started while this pass runs wait for the next pass: only those present
     // now are visited, in start order.
-    std::vector<SequenceId> order;
-    order.reserve(tasks_.size());
+    // The list of ids is kept from pass to pass (a nested pass makes its own).
+    std::vector<SequenceId> order = std::move(passOrder_);
+    order.clear();
     for (const auto& task : tasks_) order.push_back(task.id);
 
     for (SequenceId id : order) {
@@ -150,6 +151,7 @@ void Scheduler::ResumeWhere(bool endOfFramePhase) {
         it = std::find_if(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.id == id; });
         if (it != tasks_.end()) Arm(*it);
     }
+    passOrder_ = std::move(order);
     RemoveFinished();
 }
 
@@ -169,10 +171,21 @@ void Scheduler::Resume(std::coroutine_handle<> handle, const std::weak_ptr<const
 
 void Scheduler::RemoveFinished() {
     if (resuming_ > 0) return;
+    auto isFinished = [](const Task& t) { return t.stopRequested || t.root.done(); };
+    auto first = std::find_if(tasks_.begin(), tasks_.end(), isFinished);
+    if (first == tasks_.end()) return;
+    // The running ones keep their order; the finished ones are destroyed, in theirs,
+    // once they are out of the list.
     std::vector<Task> finished;
-    auto keep = std::stable_partition(tasks_.begin(), tasks_.end(),
-                                      [](const Task& t) { return !t.stopRequested && !t.root.done(); });
-    std::move(keep, tasks_.end(), std::back_inserter(finished));
+    auto keep = first;
+    for (auto it = first; it != tasks_.end(); ++it) {
+        if (isFinished(*it)) {
+            finished.push_back(std::move(*it));
+        } else {
+            *keep = std::move(*it);
+            ++keep;
+        }
+    }
     tasks_.erase(keep, tasks_.end());
     for (auto& task : finished) task.root.destroy();
 }

@@ -192,6 +192,8 @@ private:
     void Resume(std::coroutine_handle<> handle, const std::weak_ptr<const void>& owner);
 
     std::vector<Task> tasks_;
+    /// The ids of one ResumeWhere pass, kept for the next.
+    std::vector<SequenceId> passOrder_;
     SequenceId nextId_ = 1;
     double now_ = 0;
     std::uint64_t frame_ = 0;
