@@ -43,13 +43,20 @@ std::string Uuid::ToString() const {
 }
 
 Uuid::Text Uuid::ToText() const {
-    static const char* digits = "0123456789abcdef";
+    // Every card made (54 at every deal) writes its identifier's text: two digits per
+    // byte from one table, the dashes at their fixed places.
+    static constexpr auto pairs = [] {
+        constexpr const char* digits = "0123456789abcdef";
+        std::array<std::array<char, 2>, 256> table{};
+        for (std::size_t b = 0; b < table.size(); ++b) table[b] = {digits[b >> 4], digits[b & 15]};
+        return table;
+    }();
     Text text;
-    std::size_t at = 0;
+    char* at = text.data();
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
-        text[at++] = digits[bytes[i] >> 4];
-        text[at++] = digits[bytes[i] & 15];
+        if (i == 4 || i == 6 || i == 8 || i == 10) *at++ = '-';
+        std::memcpy(at, pairs[bytes[i]].data(), 2);
+        at += 2;
     }
     return text;
 }
