@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "ai/contract_search.h"
@@ -220,19 +221,42 @@ bool ComputerPlayer::DrawPositionRepeats(const RummyBoard& forBoard) {
         drawPositions.clear();
         drawPositionsRound = forBoard.CurrentRound();
     }
+    auto word = [](int value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); };
+    auto hand = forBoard.HandForPlayer(forBoard.CurrentPlayer());
+    const auto& pile = forBoard.DiscardPile();
     DrawPosition position;
-    position.seat = static_cast<int>(forBoard.CurrentPlayer());
-    position.deckCount = forBoard.Deck() ? forBoard.Deck()->Count() : 0;
-    position.meldCount = static_cast<int>(forBoard.Melds().size());
-    if (auto hand = forBoard.HandForPlayer(forBoard.CurrentPlayer())) {
-        for (const auto& card : *hand) position.cards.push_back(card->UniqueId());
+    position.reserve(3 + 2 * ((hand ? hand->Cards().size() : 0) + 1 + (pile ? pile->Cards().size() : 0)));
+    position.push_back(word(static_cast<int>(forBoard.CurrentPlayer())));
+    position.push_back(word(forBoard.Deck() ? forBoard.Deck()->Count() : 0));
+    position.push_back(word(static_cast<int>(forBoard.Melds().size())));
+    using Words = std::array<std::uint64_t, 2>;
+    auto wordsOf = [](const Platform::Uuid& id) {
+        Words words;
+        std::memcpy(words.data(), id.bytes.data(), sizeof words);
+        return words;
+    };
+    auto add = [&position](const Words& words) { position.insert(position.end(), words.begin(), words.end()); };
+    if (hand) {
+        // Sorted as pairs of words: any fixed order makes equal hands equal.
+        std::vector<Words> held;
+        held.reserve(hand->Cards().size());
+        for (const auto& card : *hand) held.push_back(wordsOf(card->UniqueId()));
+        std::sort(held.begin(), held.end());
+        for (const auto& words : held) add(words);
     }
-    std::sort(position.cards.begin(), position.cards.end());
-    position.cards.emplace_back();
-    if (forBoard.DiscardPile()) {
-        for (const auto& card : *forBoard.DiscardPile()) position.cards.push_back(card->UniqueId());
+    add(Words{});
+    if (pile) {
+        for (const auto& card : *pile) add(wordsOf(card->UniqueId()));
     }
     return ++drawPositions[std::move(position)] > DRAW_POSITION_REPEATS;
+}
+
+std::size_t ComputerPlayer::DrawPositionHash::operator()(const DrawPosition& position) const noexcept {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t word : position) {
+        hash ^= word + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 // ----- Draw scoring -------------------------------------------------------------------

@@ -9,9 +9,9 @@
 // rather than pass the same cards round and round with another player.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -157,19 +157,17 @@ private:
     /// Subscribers of the Move event with their tokens.
     std::vector<std::pair<std::uint64_t, MakeMoveEventHandler>> moveHandlers;
     std::uint64_t lastMoveHandlerToken = 0;
-    /// A draw position of the hand being played, as DrawPositionRepeats compares them:
-    /// the seat, the deck's and the table's sizes, then the identities of the hand's
-    /// cards (sorted), a null identity, and those of the discard pile from the bottom.
-    struct DrawPosition {
-        int seat = 0;
-        int deckCount = 0;
-        int meldCount = 0;
-        std::vector<Platform::Uuid> cards;
-        auto operator<=>(const DrawPosition&) const = default;
+    /// A draw position of the hand being played, as DrawPositionRepeats compares them,
+    /// in 64-bit words: the seat, the deck's and the table's sizes, then the identities
+    /// of the hand's cards (in one fixed order, so that the hand's own order plays no
+    /// part), a null identity, and those of the discard pile from the bottom.
+    using DrawPosition = std::vector<std::uint64_t>;
+    struct DrawPositionHash {
+        std::size_t operator()(const DrawPosition& position) const noexcept;
     };
     /// How often each draw position of the hand of `drawPositionsRound` has come round.
     /// What every player at the table could remember; cleared when a new hand starts.
-    std::map<DrawPosition, int> drawPositions;
+    std::unordered_map<DrawPosition, int, DrawPositionHash> drawPositions;
     int drawPositionsRound = 0;
     /// Fixed difficulties by seat index (simulations); unset entries follow the board.
     std::vector<std::optional<Vantrel::Difficulty>> seatDifficulties;
