@@ -450,15 +450,15 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
     for (const auto& card : cards) {
         if (IsJoker(card)) jokers.push_back(card);
     }
-    // Trial copies: the acceptance test sorts a meld, and the table stays as it is.
-    std::vector<MeldPtr> targets;
-    targets.reserve(tableMelds.size());
+    // Trial copies: the acceptance test sorts a meld, and the table stays as it is. A
+    // trial is made when a card first may join its table meld (the quick test reads
+    // nothing that the order of the cards changes), so a meld no card may join costs no copy.
+    std::vector<const RummyMeld*> tables;
+    tables.reserve(tableMelds.size());
     for (const auto& meld : tableMelds) {
-        if (!meld) continue;
-        auto target = std::make_shared<RummyMeld>();
-        MakeTrial(*target, *meld);
-        targets.push_back(std::move(target));
+        if (meld) tables.push_back(meld.get());
     }
+    std::vector<MeldPtr> targets(tables.size());
 
     // The trials and bundles of one candidate after another, in the same lists.
     RummyMeld combined;
@@ -466,8 +466,14 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
     Bundle layoff;
     Bundle jokerLayoff;
     for (const auto& card : cards) {
-        for (const auto& target : targets) {
-            if (!MayJoin(*target, card) || !target->CanAddCard(card)) continue;
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            if (!MayJoin(*tables[t], card)) continue;
+            auto& target = targets[t];
+            if (!target) {
+                target = std::make_shared<RummyMeld>();
+                MakeTrial(*target, *tables[t]);
+            }
+            if (!target->CanAddCard(card)) continue;
             MakeTrial(combined, *target);
             combined.AppendCard(TrialCard(card));
             layoff.assign(1, card);
