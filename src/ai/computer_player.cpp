@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 #include "ai/contract_search.h"
@@ -84,14 +83,19 @@ private:
             if (s >= 0 && s < 4) ++ofSuit[static_cast<std::size_t>(s)][static_cast<std::size_t>(rank)];
             ++ofRank[static_cast<std::size_t>(rank)];
         };
-        // The hand's identities side by side: every card left is looked up among them.
-        std::vector<Platform::Uuid> heldIds;
+        // The hand's identities side by side as pairs of words: every card left is
+        // looked up among them, most told apart by their first word.
+        std::vector<std::array<std::uint64_t, 2>> heldIds;
         heldIds.reserve(held.Cards().size());
         for (const auto& card : held) {
-            if (card) heldIds.push_back(card->UniqueId());
+            if (card) heldIds.push_back(card->UniqueId().Words());
         }
         auto isHeld = [&heldIds](const PlayingCard& card) {
-            return std::find(heldIds.begin(), heldIds.end(), card.UniqueId()) != heldIds.end();
+            const auto words = card.UniqueId().Words();
+            for (const auto& id : heldIds) {
+                if (id[0] == words[0] && id[1] == words[1]) return true;
+            }
+            return false;
         };
         for (const auto& card : *known->CardsLeft()) {
             if (card && !isHeld(*card)) add(*card);
@@ -230,23 +234,18 @@ bool ComputerPlayer::DrawPositionRepeats(const RummyBoard& forBoard) {
     position.push_back(word(forBoard.Deck() ? forBoard.Deck()->Count() : 0));
     position.push_back(word(static_cast<int>(forBoard.Melds().size())));
     using Words = std::array<std::uint64_t, 2>;
-    auto wordsOf = [](const Platform::Uuid& id) {
-        Words words;
-        std::memcpy(words.data(), id.bytes.data(), sizeof words);
-        return words;
-    };
     auto add = [&position](const Words& words) { position.insert(position.end(), words.begin(), words.end()); };
     if (hand) {
         // Sorted as pairs of words: any fixed order makes equal hands equal.
         std::vector<Words> held;
         held.reserve(hand->Cards().size());
-        for (const auto& card : *hand) held.push_back(wordsOf(card->UniqueId()));
+        for (const auto& card : *hand) held.push_back(card->UniqueId().Words());
         std::sort(held.begin(), held.end());
         for (const auto& words : held) add(words);
     }
     add(Words{});
     if (pile) {
-        for (const auto& card : *pile) add(wordsOf(card->UniqueId()));
+        for (const auto& card : *pile) add(card->UniqueId().Words());
     }
     return ++drawPositions[std::move(position)] > DRAW_POSITION_REPEATS;
 }
@@ -313,9 +312,10 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     auto hand = board->HandForPlayer(board->CurrentPlayer());
     if (!hand) return 0;
 
-    // Only candidates that hold the card count. Without a layoff that could hold it, the
+    // Only candidates that hold the card count. Without a layoff that holds it, the
     // layoffs play no part: no layoff is scored and none holds all the cards of a meld
-    // that holds the card.
+    // that holds the card. A layoff can only hold it when a table meld holds a card of
+    // its suit or rank.
     const bool layoffsMayHold = RummyHand::MayJoinLayoffs(*card, board->Melds());
     if (!layoffsMayHold && !hand->MayJoinMelds(*card)) return 0;
     // The hand's own card objects and a copy of the card: the candidates are only scored.
@@ -323,11 +323,16 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     trialHand.SetCards(hand->Cards());
     trialHand.AppendCard(card->Copy());
     MeldMoveList layoffs;
+    if (layoffsMayHold) layoffs = trialHand.ComputePossibleLayoffs(*board);
+    const bool layoffHolds = std::any_of(layoffs.begin(), layoffs.end(), [&card](const MeldMovePtr& layoff) {
+        return layoff->Meld()->ContainsCard(card);
+    });
     MeldList melds;
-    if (layoffsMayHold) {
-        layoffs = trialHand.ComputePossibleLayoffs(*board);
+    if (layoffHolds) {
+        // A layoff's score reads every meld of the hand.
         melds = trialHand.ComputeMeldsOfOwnCards();
     } else {
+        if (!hand->MayJoinMelds(*card)) return 0;
         // Then only the melds that hold the card are scored, and the hand analysis finds
         // each of them, in the same order, among the cards of its suit, those of its rank
         // and the jokers alone: a run holds cards of one suit, a set those of one rank.
@@ -552,13 +557,19 @@ ComputerPlayer::MeldMovePtr ComputerPlayer::ComputeMeldMove(const BoardPtr& forB
             if (difficulty == Vantrel::Difficulty::Easy) score = CheckEasyMeldMiss(forBoard, layoff, score);
             consider(layoff, score);
         }
+        // One move wraps candidate after candidate while they are scored; a candidate
+        // kept among the best keeps it, and the next one gets a new move.
+        MeldMovePtr move;
         for (const auto& meld : melds) {
-            auto move = std::make_shared<MeldMove>(forBoard->CurrentPlayer(), meld);
+            if (move) move->SetMeld(meld);
+            else move = std::make_shared<MeldMove>(forBoard->CurrentPlayer(), meld);
             int score = ScoreMeldMove(move, layoffs, melds, forBoard);
             if (score <= 0) continue;
             if (difficulty == Vantrel::Difficulty::Medium) score = CheckMediumMeldMiss(forBoard, move, score);
             else if (difficulty == Vantrel::Difficulty::Easy) score = CheckEasyMeldMiss(forBoard, move, score);
+            if (!best.empty() && score < bestScore) continue;
             consider(move, score);
+            move = nullptr;
         }
     }
 

@@ -28,13 +28,18 @@ struct Uuid {
     Text ToText() const;
     bool IsNil() const;
 
+    /// The identifier as two 64-bit words (equal words, equal identifiers).
+    std::array<std::uint64_t, 2> Words() const {
+        std::array<std::uint64_t, 2> words;
+        std::memcpy(words.data(), bytes.data(), sizeof words);
+        return words;
+    }
+
     /// Two 64-bit comparisons: cards are told apart by identifier in every inner loop of
     /// the hand analysis, where a call of the library's memcmp would cost more.
     friend bool operator==(const Uuid& a, const Uuid& b) {
-        std::uint64_t wordsA[2];
-        std::uint64_t wordsB[2];
-        std::memcpy(wordsA, a.bytes.data(), sizeof wordsA);
-        std::memcpy(wordsB, b.bytes.data(), sizeof wordsB);
+        const auto wordsA = a.Words();
+        const auto wordsB = b.Words();
         return wordsA[0] == wordsB[0] && wordsA[1] == wordsB[1];
     }
     friend auto operator<=>(const Uuid&, const Uuid&) = default;
