@@ -21,8 +21,8 @@ constexpr float kTrackLightness = 0.075f;
 constexpr float kMutedLightness = 0.8f;
 constexpr float kSurfaceSaturation = 0.55f;
 constexpr float kMutedSaturation = 0.16f;
-// The felt lets a little of the table through, as the panels always did.
-constexpr float kFeltOpacity = 0.97f;
+// The felt is opaque: a dialog over the table shows no ghost of the cards below it.
+constexpr float kFeltOpacity = 1;
 // Below this luminance the accent is lifted towards white until it reaches it.
 constexpr float kAccentLuminance = 0.3f;
 

@@ -54,8 +54,10 @@ void ThemeMenuCard::LoadTheme(const ThemeConfiguration& theme) {
     costTransform->SetLocalPosition({0, -200, 0});
     costLabel = WidgetFactory::MakeLabel("Cost", costTransform, std::to_string(theme.Cost()) + " coins", 30,
                                          {0, 0, size.x - 20, 40}, ink);
+    // The mark stands in the top row, right of the icon: a theme worn before it was
+    // bought shows its price below as well.
     selectedTransform = WidgetFactory::MakeLabel("Selected", face, "\u2714 Selected", 30,
-                                                 {0, -200, size.x - 20, 40}, ink)
+                                                 {45, 215, size.x - 110, 40}, ink)
                             ->Object();
     UpdateCurrentTheme();
 }

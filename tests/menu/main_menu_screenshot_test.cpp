@@ -15,6 +15,7 @@
 #include "menu/main_menu_layout.h"
 #include "menu/menu_pictures.h"
 #include "main_menu_test_support.h"
+#include "services/settings_access_layer.h"
 #include "widgets/palette.h"
 
 namespace {
@@ -105,5 +106,59 @@ TEST_F(MainMenuScreenshotTest, TheStripWithAGameToResumeResultsAndTheDifficultie
     EXPECT_TRUE(Near(At(Inside(Part(MainMenuLayout::Id::StatisticsButton))), Palette::kOtherButton));
     EXPECT_TRUE(Near(At(Inside(Part(MainMenuLayout::Id::ThemesButton))), Palette::kOtherButton));
 }
+
+struct MenuReview {
+    const char* theme;
+    int width;
+    int height;
+};
+
+// The menu on screens of three shapes, with a theme chosen over it (as the themes screen
+// does): the header, its level bar's track and the difficulty picker take that theme's
+// shades at once. Screenshots main_menu_<theme>_<size>.png.
+class MainMenuThemeTest : public MainMenuScreenshotTest, public ::testing::WithParamInterface<MenuReview> {
+protected:
+    void SetUp() override {
+        screenWidth = GetParam().width;
+        screenHeight = GetParam().height;
+        MainMenuScreenshotTest::SetUp();
+    }
+    /// The colour a little inside the middle of an object's lower edge.
+    Engine::Color AtLowerEdge(const Engine::GameObject* object) {
+        const Engine::Vector2 low = object->LocalToWorld().Apply({0, object->Rect().Bottom() + 10});
+        return app.PixelAt(static_cast<int>(low.x), static_cast<int>(low.y));
+    }
+    static bool Close(Engine::Color seen, Engine::Color expected) {
+        auto near = [](float a, float b) { return std::abs(a - b) < 0.04f; };
+        return near(seen.r, expected.r) && near(seen.g, expected.g) && near(seen.b, expected.b);
+    }
+};
+
+TEST_P(MainMenuThemeTest, TheHeaderAndThePickerFollowAThemeChosenOverTheMenu) {
+    StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
+    OpenMenu();
+    ASSERT_NE(script->Difficulties(), nullptr);
+    Vantrel::SettingsAccessLayer::UpdateTheme(GetParam().theme);
+    const std::string size = std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
+    Shoot("main_menu_" + std::string(GetParam().theme) + "_" + size + ".png");
+    const ThemeShades shades = ThemeShades::Current();
+    Engine::GameObject* header = Part(MainMenuLayout::Id::Header)->FindChild("Player header");
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(Close(AtLowerEdge(header), shades.felt)) << "the header's felt";
+    Engine::GameObject* bar = header->FindChild("Bar");
+    ASSERT_NE(bar, nullptr);
+    const Engine::Vector2 barEnd = bar->LocalToWorld().Apply({bar->Rect().Right() - 12, 0});
+    EXPECT_TRUE(Close(app.PixelAt(static_cast<int>(barEnd.x), static_cast<int>(barEnd.y)), shades.track))
+        << "the level bar's track";
+    EXPECT_TRUE(Close(AtLowerEdge(script->Difficulties()->Object()), shades.felt)) << "the difficulty picker's felt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, MainMenuThemeTest,
+                         ::testing::Values(MenuReview{"Ocean", 1920, 1080}, MenuReview{"Midnight", 480, 270},
+                                           MenuReview{"Felt", 1280, 540}),
+                         [](const ::testing::TestParamInfo<MenuReview>& info) {
+                             return std::string(info.param.theme) + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -1,12 +1,15 @@
-// Headless screenshots of the game table's dialogs over a dealt table, in each theme and
-// on screens of three shapes (16:9 at full size, a phone's 480 x 270, a wide 1280 x 540),
-// written to build/screenshots/review_<theme>_<size>_<dialog>.png for a person to look
-// at. Each dialog's panel is checked where it stands: whole on the screen, in the felt of
-// the theme shown (never another theme's, such as the green of the Felt theme).
+// Headless screenshots of the game table's dialogs and the screens of its menu over a
+// dealt table, in each theme and on screens of three shapes (16:9 at full size, a phone's
+// 480 x 270, a wide 1280 x 540), written to build/screenshots/review_<theme>_<size>_
+// <dialog>.png for a person to look at. Each panel is checked where it stands: whole on
+// the screen, in the felt of the theme shown (never another theme's, such as the green
+// of the Felt theme).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/theme_shades.h"
@@ -14,6 +17,9 @@
 #include "services/settings_access_layer.h"
 #include "services/theme_table.h"
 #include "shell/game_dialog_set.h"
+#include "shell/instructions_dialog.h"
+#include "shell/statistics_dialog.h"
+#include "shell/themes_dialog.h"
 #include "themed_table_test_support.h"
 
 namespace {
@@ -62,16 +68,16 @@ protected:
     /// The panel is whole on the screen, and its felt (just inside its lower-left corner)
     /// is the theme's, nearer to it than to any other theme's.
     void CheckPanel(const std::string& dialog, GameObject* panel) {
-        const Engine::Affine2 toWorld = panel->LocalToWorld();
+        const Engine::Affine2 toScreen = panel->LocalToWorld();
         const Engine::Box rect = panel->Rect();
-        const Engine::Vector2 low = toWorld.Apply({rect.Left(), rect.Bottom()});
-        const Engine::Vector2 high = toWorld.Apply({rect.Right(), rect.Top()});
-        EXPECT_GE(low.x, -0.5f) << dialog;
-        EXPECT_GE(low.y, -0.5f) << dialog;
-        EXPECT_LE(high.x, screenWidth + 0.5f) << dialog;
-        EXPECT_LE(high.y, screenHeight + 0.5f) << dialog;
-        const float inset = 30 * panel->LossyScale().x;
-        const Color seen = app.PixelAt(static_cast<int>(low.x + inset), screenHeight - 1 - static_cast<int>(low.y + inset));
+        const Engine::Vector2 one = toScreen.Apply({rect.Left(), rect.Bottom()});
+        const Engine::Vector2 other = toScreen.Apply({rect.Right(), rect.Top()});
+        EXPECT_GE(std::min(one.x, other.x), -0.5f) << dialog;
+        EXPECT_GE(std::min(one.y, other.y), -0.5f) << dialog;
+        EXPECT_LE(std::max(one.x, other.x), screenWidth + 0.5f) << dialog;
+        EXPECT_LE(std::max(one.y, other.y), screenHeight + 0.5f) << dialog;
+        const Engine::Vector2 inside = toScreen.Apply({rect.Left() + 30, rect.Bottom() + 30});
+        const Color seen = app.PixelAt(static_cast<int>(inside.x), static_cast<int>(inside.y));
         const Color felt = ThemeShades::Current().felt;
         EXPECT_LT(Distance(seen, felt), 0.05f) << dialog << ": the panel is not in the theme's felt";
         for (const ThemeConfiguration& other : ThemeTable::Themes()) {
@@ -96,6 +102,31 @@ TEST_P(ThemeReviewTest, EachDialogOfTheTableWearsTheThemeAndFitsTheScreen) {
     Review("discard_pile", "Panel");
     ASSERT_TRUE(dialogs->ShowGameIntro([] {}));
     Review("intro", "Panel");
+    dialogs->ShowGameOver(driver->Board(), [] {});
+    Review("game_over", "Panel");
+}
+
+// The screens the game's menu opens over the table: statistics, instructions, themes.
+TEST_P(ThemeReviewTest, TheMenusScreensWearTheThemeAndFitTheScreen) {
+    GameObject* layer = driver->Object()->Parent()->FindChild("Dialogs");
+    ASSERT_NE(layer, nullptr);
+    const std::pair<const char*, Engine::ObjectTemplate> screens[] = {
+        {"statistics", StatisticsDialog::Template()},
+        {"instructions", InstructionsDialog::Template()},
+        {"themes", ThemesDialog::Template()},
+    };
+    for (const auto& [name, screenTemplate] : screens) {
+        GameObject* root = screenTemplate.Instantiate(layer);
+        ASSERT_NE(root, nullptr) << name;
+        Frame(30);
+        const std::string size = std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
+        EXPECT_TRUE(app.SaveScreenshot(ShotPath("review_" + std::string(GetParam().theme) + "_" + size + "_" + name + ".png")));
+        GameObject* panel = root->FindInChildren("Panel");
+        ASSERT_NE(panel, nullptr) << name;
+        CheckPanel(name, panel);
+        GameObject::Destroy(root);
+        Frame();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeReviewTest,

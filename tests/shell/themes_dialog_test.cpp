@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -82,6 +84,21 @@ TEST_F(ThemesDialogTest, EachCardShowsItsPriceOwnershipAndSelection) {
     EXPECT_EQ(dialog->balanceLabel->Text(), "Coins: 0");
     EXPECT_NE(Card("Ocean")->cardImage->GetPicture(), nullptr);
     EXPECT_NE(Card("Ocean")->iconImage->GetPicture(), nullptr);
+}
+
+// A theme worn before it was bought (a store of an older build, say) shows its price and
+// the selection mark, the one clear of the other.
+TEST_F(ThemesDialogTest, ALockedThemeWornShowsItsPriceAndItsMarkApart) {
+    SettingsAccessLayer::UpdateTheme("Ocean");
+    Open();
+    EXPECT_EQ(Showing("Ocean"), (Shown{true, true, false, false}));
+    ThemeMenuCard* card = Card("Ocean");
+    const Engine::Vector3 price = card->costLabel->Object()->Position();
+    const Engine::Vector3 mark = card->selectedTransform->Position();
+    const Engine::Vector2 priceSize = card->costLabel->Object()->Size(), markSize = card->selectedTransform->Size();
+    const bool apart = std::abs(price.y - mark.y) >= (priceSize.y + markSize.y) / 2 ||
+                       std::abs(price.x - mark.x) >= (priceSize.x + markSize.x) / 2;
+    EXPECT_TRUE(apart) << "the price at " << price.y << " and the mark at " << mark.y;
 }
 
 TEST_F(ThemesDialogTest, BuyingWithCoinsChoosesTheThemeAndTooFewCoinsChangeNothing) {
