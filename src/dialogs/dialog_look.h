@@ -33,8 +33,8 @@ inline constexpr Engine::Color kBarTrack{0.04f, 0.12f, 0.08f, 1};
 inline constexpr Engine::Color kBarFill{0.35f, 0.8f, 0.4f, 1};
 inline constexpr Engine::Color kWonCup{0.98f, 0.78f, 0.22f, 1};
 inline constexpr Engine::Color kLostCup{0.62f, 0.66f, 0.7f, 1};
-inline constexpr Engine::Color kNotice{0.55f, 0.12f, 0.14f, 0.97f};
-inline constexpr Engine::Color kContract{0.1f, 0.2f, 0.4f, 0.97f};
+inline constexpr Engine::Color kNotice{0.55f, 0.12f, 0.14f, 1};
+inline constexpr Engine::Color kContract{0.1f, 0.2f, 0.4f, 1};
 inline constexpr Engine::Color kChip{0.75f, 0.15f, 0.2f, 1};
 /// The frame lit around the current player's panel.
 inline constexpr Engine::Color kCurrentFrame{1.0f, 0.86f, 0.35f, 1};

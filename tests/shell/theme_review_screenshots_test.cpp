@@ -7,13 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cards/playing_card.h"
+#include "dialogs/contract_intro_dialog.h"
+#include "dialogs/contract_round_notification.h"
+#include "dialogs/layoff_meld_selection.h"
+#include "dialogs/level_up_alert.h"
+#include "dialogs/rank_meld_selection.h"
+#include "dialogs/suit_meld_selection.h"
 #include "dialogs/theme_shades.h"
 #include "engine/game_object.h"
+#include "rules/meld_test_support.h"
+#include "rules/rummy_board.h"
+#include "rules/rummy_configuration.h"
 #include "services/settings_access_layer.h"
 #include "services/theme_table.h"
 #include "shell/game_dialog_set.h"
@@ -124,6 +135,58 @@ TEST_P(ThemeReviewTest, TheMenusScreensWearTheThemeAndFitTheScreen) {
         GameObject* panel = root->FindInChildren("Panel");
         ASSERT_NE(panel, nullptr) << name;
         CheckPanel(name, panel);
+        GameObject::Destroy(root);
+        Frame();
+    }
+}
+
+// The choices of the table (a joker's place in a run, a joker's suit, a layoff's meld) and
+// the notices (level up, the Contract introduction and round), loaded as the table loads
+// them. The Contract round keeps its own blue panel; its rows wear the theme.
+TEST_P(ThemeReviewTest, TheChoicesAndNoticesWearTheThemeAndFitTheScreen) {
+    GameObject* layer = driver->Object()->Parent()->FindChild("Dialogs");
+    ASSERT_NE(layer, nullptr);
+    Vantrel::RummyBoard contract(std::make_shared<Vantrel::RummyConfiguration>(Vantrel::GameMode::Contract));
+    struct Screen {
+        const char* name;
+        Engine::ObjectTemplate screenTemplate;
+        std::function<void(GameObject*)> load;
+        bool felt;
+    };
+    const Screen screens[] = {
+        {"rank_choice", RankMeldSelection::Template(),
+         [](GameObject* root) { root->GetComponent<RankMeldSelection>()->LoadMeld(MeldTestSupport::MeldOf("5H,0J,2J")); },
+         true},
+        {"suit_choice", SuitMeldSelection::Template(),
+         [](GameObject* root) {
+             root->GetComponent<SuitMeldSelection>()->LoadSuitSelection(CardLibrary::PlayingCard::FromString("1J"), 9,
+                                                                        CardLibrary::PlayingCardSuit::Diamonds,
+                                                                        CardLibrary::PlayingCardSuit::Spades);
+         },
+         true},
+        {"layoff_choice", LayoffMeldSelection::Template(),
+         [](GameObject* root) {
+             root->GetComponent<LayoffMeldSelection>()->LoadMelds(
+                 {MeldTestSupport::MeldOf("7C,7D,7S"), MeldTestSupport::MeldOf("4H,5H,6H")});
+         },
+         true},
+        {"level_up", LevelUpAlert::Template(), [](GameObject*) {}, true},
+        {"contract_intro", ContractIntroDialog::Template(), [](GameObject*) {}, true},
+        {"contract_round", ContractRoundNotification::Template(),
+         [&contract](GameObject* root) { root->GetComponent<ContractRoundNotification>()->LoadContractInfo(contract); },
+         false},
+    };
+    for (const Screen& screen : screens) {
+        GameObject* root = screen.screenTemplate.Instantiate(layer);
+        ASSERT_NE(root, nullptr) << screen.name;
+        screen.load(root);
+        Frame(30);
+        const std::string size = std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
+        EXPECT_TRUE(app.SaveScreenshot(ShotPath("review_" + std::string(GetParam().theme) + "_" + size + "_" +
+                                                screen.name + ".png")));
+        GameObject* panel = root->FindInChildren("Panel");
+        ASSERT_NE(panel, nullptr) << screen.name;
+        if (screen.felt) CheckPanel(screen.name, panel);
         GameObject::Destroy(root);
         Frame();
     }
