@@ -33,7 +33,6 @@
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/sequence.h"
-#include "rules/board_test_support.h"
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
 #include "services/game_access_layer.h"
@@ -44,13 +43,14 @@
 #include "shell/platform_glue.h"
 #include "table/game_scene_script.h"
 #include "table/hint_autoplayer.h"
+#include "twelve_meld_board.h"
 
 namespace {
 
 using Vantrel::GameMode;
-using Vantrel::GameStage;
 using Vantrel::PlayerId;
 using SteadyClock = std::chrono::steady_clock;
+using TableBench::TwelveMeldBoard;
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kIterations = 5;
@@ -111,33 +111,6 @@ private:
     SteadyClock::time_point start;
     double frameMilliseconds = 0;
 };
-
-// A board of twelve melds on the table, three or four cards left in each hand, the
-// person to draw (or, for `goingOut`, the second seat to meld with a hand it can empty).
-std::shared_ptr<Vantrel::RummyBoard> TwelveMeldBoard(int seats, bool goingOut) {
-    BoardTest::Script script;
-    script.mode = seats == 3 ? GameMode::ThreePlayers : GameMode::Standard;
-    script.hands = {"JC,QC,AD,KS", goingOut ? "JH,QH,KH,AS" : "KC,AC,QD,JS"};
-    if (seats == 3) script.hands.push_back("KH,AH,JD");
-    script.deck = seats == 3 ? "QS,KD,QH,JH,AS" : "QS,KD,AH,JD,KH,QH,JH,AS";
-    if (goingOut) script.deck = seats == 3 ? "QS,KD,KC,AC,QD" : "QS,KD,AH,JD,KC,AC,QD,JS";
-    script.discard = "0J";
-    script.stage = goingOut ? GameStage::Meld : GameStage::Draw;
-    script.current = goingOut ? PlayerId::Two : PlayerId::One;
-    auto board = BoardTest::MakeBoard(script);
-    const char* suits[] = {"C", "D", "H", "S"};
-    int meld = 0;
-    for (const char* suit : suits) {
-        for (int low : {2, 5, 8}) {
-            std::string cards;
-            for (int rank = low; rank < low + 3; ++rank) {
-                cards += (cards.empty() ? "" : ",") + std::to_string(rank) + suit;
-            }
-            BoardTest::AddTableMeld(*board, static_cast<PlayerId>(meld++ % seats), cards);
-        }
-    }
-    return board;
-}
 
 // The game as the program runs it headless: an in-memory store, the services, the game
 // scenes registered so that each load of one is watched (and, when asked, played on the
