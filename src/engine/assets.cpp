@@ -6,7 +6,9 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
+#include <system_error>
 
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -22,6 +24,8 @@ struct AssetState {
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
     Assets::ClipSynthesizer synthesizer;
     int synthesizerRate = 0;
+    // Samples being made on worker threads, by resource path, until their clip is loaded.
+    std::map<std::string, std::future<std::vector<std::int16_t>>> preparing;
 };
 AssetState& State() {
     static AssetState state;
@@ -69,7 +73,13 @@ std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples, int
 std::shared_ptr<AudioClip> SynthesizedClip(const std::string& resourcePath) {
     auto& state = State();
     if (!state.synthesizer) return nullptr;
-    std::vector<std::int16_t> samples = state.synthesizer(resourcePath);
+    std::vector<std::int16_t> samples;
+    if (auto prepared = state.preparing.find(resourcePath); prepared != state.preparing.end()) {
+        samples = prepared->second.get();
+        state.preparing.erase(prepared);
+    } else {
+        samples = state.synthesizer(resourcePath);
+    }
     if (samples.empty()) return nullptr;
     if (!state.audio) return std::make_shared<AudioClip>(nullptr, resourcePath);
     std::vector<std::uint8_t> wave = WaveFile(samples, state.synthesizerRate);
@@ -252,7 +262,27 @@ std::shared_ptr<AudioClip> Assets::LoadClip(const std::string& resourcePath) {
     return clip;
 }
 
+void Assets::PrepareClip(const std::string& resourcePath) {
+    auto& state = State();
+    if (!state.synthesizer || state.clips.count(resourcePath) || state.preparing.count(resourcePath) ||
+        !Platform::Resources::Locate(resourcePath).empty()) {
+        return;
+    }
+    try {
+        // The task holds its own copy of the synthesiser: it may outlive a change of it.
+        state.preparing[resourcePath] =
+            std::async(std::launch::async, [synthesizer = state.synthesizer, resourcePath] {
+                return synthesizer(resourcePath);
+            });
+    } catch (const std::system_error&) {
+        // No thread to be had: the clip is made when it is loaded.
+        state.preparing.erase(resourcePath);
+    }
+}
+
 void Assets::SetClipSynthesizer(ClipSynthesizer synthesizer, int sampleRate) {
+    // Samples under way came from the synthesiser that is replaced (each waits for its task).
+    State().preparing.clear();
     State().synthesizer = std::move(synthesizer);
     State().synthesizerRate = sampleRate;
 }
@@ -261,6 +291,7 @@ void Assets::Clear() {
     auto& state = State();
     state.pictures.clear();
     state.clips.clear();
+    state.preparing.clear();
     for (auto& [key, font] : state.fonts) TTF_CloseFont(font);
     state.fonts.clear();
 }

@@ -56,7 +56,14 @@ public:
     /// file is asked of the clip synthesiser before it counts as missing.
     static std::shared_ptr<AudioClip> LoadClip(const std::string& resourcePath);
 
-    /// Makes mono 16-bit samples for a resource path (empty: no such clip).
+    /// Starts making the clip of a resource path that has no file on a worker thread (the
+    /// synthesiser is pure computation), so that a later LoadClip of it only hands the
+    /// samples to the mixer. Nothing happens for a clip loaded already, one with a file, or
+    /// without a synthesiser; a clip that cannot be started ahead is made when loaded.
+    static void PrepareClip(const std::string& resourcePath);
+
+    /// Makes mono 16-bit samples for a resource path (empty: no such clip). It may be
+    /// called on worker threads (PrepareClip), so it must not touch shared state.
     using ClipSynthesizer = std::function<std::vector<std::int16_t>(const std::string& resourcePath)>;
     /// Installs the synthesiser of clips that have no file (the app installs the
     /// game's sound effects); an empty function removes it. Cached clips stay.

@@ -72,6 +72,12 @@ const std::array<Sounds, SoundManager::SOUND_COUNT>& SoundManager::LoadOrder() {
     return order;
 }
 
+void SoundManager::Prepare() {
+    const auto& playback = Playback();
+    if (Shared() || !playback) return;
+    for (Sounds sound : LoadOrder()) playback->Prepare(ResourcePath(sound));
+}
+
 void SoundManager::Initialize() {
     if (Shared()) return;
     auto state = std::make_unique<SoundState>();

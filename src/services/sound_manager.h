@@ -37,6 +37,10 @@ public:
     /// Every sound in loading order: the order of the enumeration, CoinShower last.
     static const std::array<Sounds, SOUND_COUNT>& LoadOrder();
 
+    /// Starts readying every sound ahead, on worker threads where the playback can (the
+    /// loading scene does it at its start, so that Initialize, in the main menu's first
+    /// frame, finds them made). Nothing once the instance exists or without a playback.
+    static void Prepare();
     /// Creates the shared instance and loads the sounds, once.
     static void Initialize();
     /// Creates the instance if needed; plays the sound from its start when sounds are on.

@@ -20,4 +20,7 @@ public:
     /// A new player with the clip loaded from `resourcePath` ("Sounds/ButtonTap"), or
     /// null (logged by the implementation) when the clip cannot be had.
     virtual std::unique_ptr<SoundPlayer> CreatePlayer(const std::string& resourcePath) = 0;
+    /// Starts readying the clip of `resourcePath` ahead, off the main thread where the
+    /// implementation can, so that a later CreatePlayer of it is quick. By default nothing.
+    virtual void Prepare(const std::string& /*resourcePath*/) {}
 };

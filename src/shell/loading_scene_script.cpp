@@ -5,11 +5,15 @@
 #include "services/currency_manager.h"
 #include "services/game_access_layer.h"
 #include "services/player_manager.h"
+#include "services/sound_manager.h"
 #include "services/statistics_access_layer.h"
 #include "services/storage_manager.h"
 
 Platform::Sequence LoadingSceneScript::StartUp() {
     Engine::App::Current()->SetTargetFrameRate(TARGET_FRAME_RATE);
+    // The sounds are made on worker threads while the loading scene shows: the main menu's
+    // first frame then only takes them.
+    SoundManager::Prepare();
     // The loading scene is drawn once before anything is read.
     co_await Platform::NextFrame();
     StorageManager::Start();

@@ -52,3 +52,5 @@ std::unique_ptr<SoundPlayer> MixerSoundPlayback::CreatePlayer(const std::string&
     return std::make_unique<MixerSoundPlayer>(object, source);
 }
 
+
+void MixerSoundPlayback::Prepare(const std::string& resourcePath) { Assets::PrepareClip(resourcePath); }

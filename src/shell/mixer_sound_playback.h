@@ -7,5 +7,7 @@
 class MixerSoundPlayback : public SoundPlayback {
 public:
     std::unique_ptr<SoundPlayer> CreatePlayer(const std::string& resourcePath) override;
+    /// Synthesised clips are made on worker threads (Assets::PrepareClip).
+    void Prepare(const std::string& resourcePath) override;
 };
 

@@ -19,6 +19,7 @@ using Vantrel::SettingsAccessLayer;
 // and every play and stop per clip.
 struct DeviceLog {
     std::vector<std::string> loaded;
+    std::vector<std::string> prepared;
     std::map<std::string, int> plays;
     std::map<std::string, int> stops;
 };
@@ -43,6 +44,7 @@ public:
         log->loaded.push_back(path);
         return std::make_unique<RecordingPlayer>(log, path);
     }
+    void Prepare(const std::string& path) override { log->prepared.push_back(path); }
 
 private:
     std::shared_ptr<DeviceLog> log;
@@ -65,17 +67,31 @@ protected:
     std::shared_ptr<DeviceLog> device = std::make_shared<DeviceLog>();
 };
 
+// Every sound's resource, in the order of the service's table with the coin shower last.
+const std::vector<std::string> kLoadOrder = {
+    "Sounds/ButtonTap",      "Sounds/CardFlip",   "Sounds/CardSlide",       "Sounds/DealingCards",
+    "Sounds/Lost",           "Sounds/PieceMove",  "Sounds/SndGin",          "Sounds/SndKnock",
+    "Sounds/SndPlayerPass",  "Sounds/Won",        "Sounds/magic_flourish_05", "Sounds/DominoAlert",
+    "Sounds/SlotPresent",    "Sounds/SlotSpinningTriggerOnSpinTap",          "Sounds/CoinShower",
+};
+
 TEST_F(SoundManagerTest, LoadsEveryClipOnceInTableOrderWithTheCoinShowerLast) {
     SoundManager::Initialize();
     SoundManager::Initialize();
     SoundManager::PlaySound(Sounds::ButtonTap);
-    const std::vector<std::string> expected = {
-        "Sounds/ButtonTap",      "Sounds/CardFlip",   "Sounds/CardSlide",       "Sounds/DealingCards",
-        "Sounds/Lost",           "Sounds/PieceMove",  "Sounds/SndGin",          "Sounds/SndKnock",
-        "Sounds/SndPlayerPass",  "Sounds/Won",        "Sounds/magic_flourish_05", "Sounds/DominoAlert",
-        "Sounds/SlotPresent",    "Sounds/SlotSpinningTriggerOnSpinTap",          "Sounds/CoinShower",
-    };
-    EXPECT_EQ(device->loaded, expected);
+    EXPECT_EQ(device->loaded, kLoadOrder);
+}
+
+TEST_F(SoundManagerTest, PreparingReadiesEveryClipAheadWithoutLoadingAndOnlyBeforeTheServiceExists) {
+    SoundManager::Prepare();
+    EXPECT_EQ(device->prepared, kLoadOrder);
+    EXPECT_TRUE(device->loaded.empty()) << "the players are made when the service starts";
+    EXPECT_FALSE(SoundManager::IsInitialized());
+
+    SoundManager::Initialize();
+    EXPECT_EQ(device->loaded, kLoadOrder);
+    SoundManager::Prepare();
+    EXPECT_EQ(device->prepared.size(), kLoadOrder.size()) << "the clips are loaded already";
 }
 
 TEST_F(SoundManagerTest, FirstPlayCreatesTheServiceAndPlaysOnlyThatSound) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +130,73 @@ TEST_F(SoundServiceOnTheEngine, SoundPathsLoadSynthesisedClipsAndOtherMissingPat
     Platform::LogCapture log;
     EXPECT_EQ(Engine::Assets::LoadClip("Sounds/NoSuchClip"), nullptr);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "\"Sounds/NoSuchClip\" not found"));
+}
+
+// A synthesiser of silent clips whose length tells which synthesiser made them (`tenths`
+// of a second), counting its calls (from any thread).
+Engine::Assets::ClipSynthesizer CountingSynthesizer(int tenths, std::shared_ptr<std::atomic<int>> calls) {
+    return [tenths, calls](const std::string& path) {
+        ++*calls;
+        if (path.rfind("Sounds/", 0) != 0) return std::vector<std::int16_t>{};
+        return std::vector<std::int16_t>(SoundSynthesizer::SAMPLE_RATE * tenths / 10, 0);
+    };
+}
+
+TEST_F(SoundServiceOnTheEngine, AClipPreparedAheadIsMadeOnceAndIsTheClipMadeOnLoad) {
+    // The game's own sounds: prepared on worker threads, the same bytes as made on load.
+    for (Sounds sound : {Sounds::Won, Sounds::CoinShower, Sounds::ButtonTap}) {
+        const std::string path = SoundManager::ResourcePath(sound);
+        SCOPED_TRACE(path);
+        auto made = Engine::Assets::LoadClip(path);
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made->Handle(), nullptr);
+        const std::vector<Uint8> bytes(made->Handle()->abuf, made->Handle()->abuf + made->Handle()->alen);
+        made.reset();
+        Engine::Assets::Clear();
+        Engine::Assets::PrepareClip(path);
+        auto prepared = Engine::Assets::LoadClip(path);
+        ASSERT_NE(prepared, nullptr);
+        ASSERT_NE(prepared->Handle(), nullptr);
+        EXPECT_EQ(std::vector<Uint8>(prepared->Handle()->abuf, prepared->Handle()->abuf + prepared->Handle()->alen),
+                  bytes);
+    }
+
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    Engine::Assets::SetClipSynthesizer(CountingSynthesizer(2, calls), SoundSynthesizer::SAMPLE_RATE);
+    Engine::Assets::PrepareClip("Sounds/A");
+    Engine::Assets::PrepareClip("Sounds/A");
+    auto clip = Engine::Assets::LoadClip("Sounds/A");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.2, 0.01);
+    Engine::Assets::PrepareClip("Sounds/A");
+    EXPECT_EQ(Engine::Assets::LoadClip("Sounds/A"), clip);
+    EXPECT_EQ(calls->load(), 1) << "prepared once, and neither made again on load nor prepared again once loaded";
+
+    // A path the synthesiser knows nothing of is still missing when prepared.
+    Platform::LogCapture log;
+    Engine::Assets::PrepareClip("Other/B");
+    EXPECT_EQ(Engine::Assets::LoadClip("Other/B"), nullptr);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "\"Other/B\" not found"));
+}
+
+TEST_F(SoundServiceOnTheEngine, ClipsPreparedByAReplacedSynthesizerAreDroppedAndAClearWaitsForThem) {
+    auto firstCalls = std::make_shared<std::atomic<int>>(0);
+    auto secondCalls = std::make_shared<std::atomic<int>>(0);
+    Engine::Assets::SetClipSynthesizer(CountingSynthesizer(1, firstCalls), SoundSynthesizer::SAMPLE_RATE);
+    Engine::Assets::PrepareClip("Sounds/A");
+    Engine::Assets::SetClipSynthesizer(CountingSynthesizer(3, secondCalls), SoundSynthesizer::SAMPLE_RATE);
+    auto clip = Engine::Assets::LoadClip("Sounds/A");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.3, 0.01) << "made by the synthesiser installed now";
+    EXPECT_EQ(secondCalls->load(), 1);
+
+    // Clips under way when the resources are dropped are not left to finish unseen.
+    Engine::Assets::PrepareClip("Sounds/B");
+    Engine::Assets::PrepareClip("Sounds/C");
+    Engine::Assets::Clear();
+    EXPECT_EQ(secondCalls->load(), 3);
+    EXPECT_NEAR(Engine::Assets::LoadClip("Sounds/B")->Length(), 0.3, 0.01);
+    EXPECT_EQ(secondCalls->load(), 4) << "a clear drops what was prepared";
 }
 
 TEST_F(SoundServiceOnTheEngine, PlayersLiveOnOnePersistentObjectAndFollowTheSettingAtOnce) {
