@@ -9,6 +9,15 @@ void SceneManager::RegisterScene(const std::string& name, Builder build) { scene
 
 bool SceneManager::HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
 
+void SceneManager::SetPreparation(const std::string& name, Preparation prepare) {
+    preparations_[name] = std::move(prepare);
+}
+
+std::vector<SceneManager::PreparationStep> SceneManager::PreparationSteps(const std::string& name) const {
+    auto it = preparations_.find(name);
+    return it != preparations_.end() && it->second ? it->second() : std::vector<PreparationStep>{};
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
         Platform::Log::Error("Scene \"" + name + "\" is not registered");

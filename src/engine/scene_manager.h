@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/event.h"
 
@@ -23,9 +24,21 @@ struct SceneLoad {
 class SceneManager {
 public:
     using Builder = std::function<void()>;
+    /// One piece of work that readies a scene before it is built (a picture painted
+    /// ahead, a decoding started on a worker thread): a few milliseconds at most.
+    using PreparationStep = std::function<void()>;
+    /// Makes the steps of a scene's preparation afresh (so that they follow the settings
+    /// of the moment the change starts).
+    using Preparation = std::function<std::vector<PreparationStep>()>;
 
     void RegisterScene(const std::string& name, Builder build);
     bool HasScene(const std::string& name) const;
+    /// Gives a scene work to be done ahead of its build; an animated change runs it over
+    /// the frames of its cover coming in. The build must not rely on it: a scene loaded
+    /// at once is built without it.
+    void SetPreparation(const std::string& name, Preparation prepare);
+    /// The steps of a scene's preparation (none without one).
+    std::vector<PreparationStep> PreparationSteps(const std::string& name) const;
     /// Loads the scene at the end of the current frame (at once outside a frame). An
     /// unknown name is logged and changes nothing.
     void LoadScene(const std::string& name);
@@ -44,6 +57,7 @@ private:
     void Switch(const std::string& name);
 
     std::map<std::string, Builder> scenes_;
+    std::map<std::string, Preparation> preparations_;
     std::string active_;
     std::string pending_;
     std::shared_ptr<SceneLoad> pendingAsync_;

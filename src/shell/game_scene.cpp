@@ -14,11 +14,13 @@
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
 #include "services/game_access_layer.h"
+#include "services/settings_access_layer.h"
 #include "shell/game_dialog_set.h"
 #include "shell/game_scene_controls.h"
 #include "shell/theme_button.h"
 #include "shell/theme_manager.h"
 #include "shell/ui_manager.h"
+#include "table/card_art.h"
 #include "table/card_factory.h"
 #include "table/game_scene_script.h"
 #include "table/game_table_builder.h"
@@ -54,6 +56,15 @@ void WearTheme(GameObject* panel, ThemeButton::Role role = ThemeButton::Role::Pa
 void GameScene::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(kTwoPlayerScene, [] { Build(2); });
     scenes.RegisterScene(kThreePlayerScene, [] { Build(3); });
+    for (const char* scene : {kTwoPlayerScene, kThreePlayerScene}) scenes.SetPreparation(scene, Preparation);
+}
+
+std::vector<Engine::SceneManager::PreparationStep> GameScene::Preparation() {
+    std::vector<Engine::SceneManager::PreparationStep> steps = {[] { ThemeManager::PrepareBackground(); }};
+    for (auto& step : CardArt::PaintingSteps(Vantrel::SettingsAccessLayer::GetFourColourDeck())) {
+        steps.push_back(std::move(step));
+    }
+    return steps;
 }
 
 const char* GameScene::SceneForMode(int playerCount) { return playerCount >= 3 ? kThreePlayerScene : kTwoPlayerScene; }

@@ -4,6 +4,8 @@
 // menu, hint and joker powerup buttons, the joker confirmation, the dialogs, and the
 // driver that runs the game on them.
 #include "engine/math_types.h"
+#include <vector>
+
 #include "engine/scene_manager.h"
 
 class GameSceneScript;
@@ -17,8 +19,12 @@ public:
     /// of the hand's leftmost card even with a powerup joker in it.
     static constexpr Engine::Vector2 kHeaderCentre{-797, -256};
 
-    /// Makes both scenes known to the scene manager.
+    /// Makes both scenes known to the scene manager, with their preparation.
     static void Register(Engine::SceneManager& scenes);
+    /// What a table's first frames would otherwise make, made ahead while the cover comes
+    /// in: the theme's background fitted to the screen (started on a worker thread first)
+    /// and the card art of the deck of the setting, one picture per step.
+    static std::vector<Engine::SceneManager::PreparationStep> Preparation();
     /// The scene of a mode's number of players.
     static const char* SceneForMode(int playerCount);
     /// Builds the scene of `playerCount` seats; returns its driver.

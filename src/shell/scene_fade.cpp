@@ -1,6 +1,7 @@
 #include "shell/scene_fade.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app.h"
 #include "engine/canvas.h"
@@ -48,11 +49,28 @@ void SceneFade::OnDestroy() {
     if (Current() == this) Current() = nullptr;
 }
 
+void SceneFade::RunPreparationShare() {
+    const std::size_t left = preparation.size() - prepared;
+    if (left == 0) return;
+    const float frameSeconds = Engine::Time::DeltaTime();
+    std::size_t share = left;
+    if (alpha < 1 && fadeSeconds > 0 && frameSeconds > 0) {
+        const auto framesLeft = static_cast<std::size_t>(std::ceil((1 - alpha) * fadeSeconds / frameSeconds));
+        share = (left + framesLeft - 1) / std::max<std::size_t>(framesLeft, 1);
+    }
+    for (std::size_t step = 0; step < share; ++step) preparation[prepared++]();
+}
+
 Platform::Sequence SceneFade::Run() {
     fadeDir = 1;
+    preparation = Engine::App::Current()->Scenes().PreparationSteps(scene);
     // Sequences resume before the frame's update: when the cover is whole here, the
     // last frame drawn showed nothing but the cover.
-    while (alpha < 1) co_await Platform::NextFrame();
+    while (alpha < 1) {
+        RunPreparationShare();
+        co_await Platform::NextFrame();
+    }
+    RunPreparationShare();
     auto load = Engine::App::Current()->Scenes().LoadSceneAsync(scene);
     while (!load->isDone) co_await Platform::NextFrame();
     // The new scene's first frames build and start it, the longest of all: they pass

@@ -1,12 +1,16 @@
 #pragma once
 // SceneFade: an animated scene change. It lives on an object that survives the change,
 // a canvas in front of every other with a ScreenCover: the cover comes in over the old
-// scene in `fadeSeconds`, the new scene is loaded once the cover is whole (so the switch
-// is never seen) and starts under it for kSettleFrames frames, and the cover goes away
-// over the new scene in `fadeSeconds` again;
+// scene in `fadeSeconds` while the new scene's preparation (SceneManager::SetPreparation)
+// runs, spread evenly over those frames; the new scene is loaded once the cover is whole
+// (so the switch is never seen) and starts under it for kSettleFrames frames, and the
+// cover goes away over the new scene in `fadeSeconds` again;
 // then the object destroys itself. While it is there the cover takes every tap, so that
 // nothing of either scene is touched in between.
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "platform/sequence.h"
@@ -36,8 +40,13 @@ public:
 
 private:
     Platform::Sequence Run();
+    /// Runs this frame's share of the preparation: the steps left, spread over the frames
+    /// the cover still takes to be whole at this frame's pace (all of them when it is).
+    void RunPreparationShare();
 
     std::string scene;
+    std::vector<std::function<void()>> preparation;
+    std::size_t prepared = 0;
     ScreenCover* cover = nullptr;
     float fadeSeconds = 0.3f;
     float alpha = 0;

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <optional>
+#include <system_error>
 
 #include "engine/app.h"
 #include "engine/assets.h"
@@ -45,9 +48,83 @@ SDL_Rect CoverCrop(int width, int height, int screenWidth, int screenHeight) {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using OwnedSurface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+/// `source` cut to the shape of a `width` x `height` screen and stretched to its pixels,
+/// in the screen's pixel format; null when SDL fails (SDL_GetError says why). It touches
+/// no renderer, so it may run on any thread.
+OwnedSurface FitToScreen(SDL_Surface* source, int width, int height) {
+    OwnedSurface converted(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
+    OwnedSurface fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!converted || !fitted) return nullptr;
+    const SDL_Rect crop = CoverCrop(converted->w, converted->h, width, height);
+    if (SDL_SoftStretchLinear(converted.get(), &crop, fitted.get(), nullptr) != 0) return nullptr;
+    return fitted;
+}
+
+// A background decoded and fitted on a worker thread, until a manager takes it.
+struct PreparedBackground {
+    struct Surfaces {
+        OwnedSurface source;  // as decoded; null when it could not be read
+        OwnedSurface fitted;  // null when it could not be fitted
+    };
+    std::string path;
+    int width = 0;
+    int height = 0;
+    std::future<Surfaces> surfaces;
+};
+
+std::optional<PreparedBackground>& PreparedSlot() {
+    static std::optional<PreparedBackground> prepared;
+    return prepared;
+}
+
 }  // namespace
 
 ThemeManager* ThemeManager::Instance() { return InstanceSlot(); }
+
+void ThemeManager::PrepareBackground() {
+    const ThemeConfiguration record = ThemeTable::ConfigurationOrFallback(Vantrel::SettingsAccessLayer::GetTheme());
+    const auto path = record.GetImagePath(BACKGROUND_IMAGE);
+    // A missing file is left to the manager, which logs it.
+    const std::string file = path ? Platform::Resources::Locate(*path) : "";
+    const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    if (file.empty() || width <= 0 || height <= 0) return;
+    auto& slot = PreparedSlot();
+    if (slot && slot->path == *path && slot->width == width && slot->height == height) return;
+    try {
+        slot = PreparedBackground{*path, width, height, std::async(std::launch::async, [file, width, height] {
+                                      PreparedBackground::Surfaces made;
+                                      made.source.reset(IMG_Load(file.c_str()));
+                                      if (made.source) made.fitted = FitToScreen(made.source.get(), width, height);
+                                      return made;
+                                  })};
+    } catch (const std::system_error&) {
+        // No thread to be had: the manager makes the background itself.
+        slot.reset();
+    }
+}
+
+bool ThemeManager::TakePreparedBackground(const ThemeConfiguration& record) {
+    auto& slot = PreparedSlot();
+    if (!slot) return false;
+    // Whatever was prepared is used now or never (a theme chosen since makes it stale).
+    PreparedBackground prepared = std::move(*slot);
+    slot.reset();
+    const auto path = record.GetImagePath(BACKGROUND_IMAGE);
+    if (!path || *path != prepared.path) return false;
+    PreparedBackground::Surfaces made = prepared.surfaces.get();
+    if (!made.source) return false;
+    backgroundSource.reset(made.source.release());
+    backgroundName = prepared.path;
+    preparedFit.reset(made.fitted.release());
+    preparedWidth = prepared.width;
+    preparedHeight = prepared.height;
+    return true;
+}
 
 ThemeManager* ThemeManager::Place(GameObject* canvas, ThemePosition position) {
     GameObject* object = GameObject::Create("ThemeManager", canvas);
@@ -89,7 +166,8 @@ void ThemeManager::SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_
 
 void ThemeManager::UpdateCurrentTheme() {
     theme = ThemeTable::ConfigurationOrFallback(Vantrel::SettingsAccessLayer::GetTheme());
-    backgroundSource = BackgroundFor(theme, backgroundName);
+    preparedFit.reset();
+    if (!TakePreparedBackground(theme)) backgroundSource = BackgroundFor(theme, backgroundName);
     fittedWidth = fittedHeight = 0;
     backgroundImage->SetPicture(nullptr);
     PlaceDecorations();
@@ -155,12 +233,13 @@ void ThemeManager::CoverScreen() {
     if (!backgroundSource || width <= 0 || height <= 0 || (width == fittedWidth && height == fittedHeight)) return;
     fittedWidth = width;
     fittedHeight = height;
-    // Cut to the screen's shape and stretched once, here, rather than at every frame.
-    SurfacePtr source(SDL_ConvertSurfaceFormat(backgroundSource.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    SurfacePtr fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!source || !fitted) return;
-    const SDL_Rect crop = CoverCrop(source->w, source->h, width, height);
-    if (SDL_SoftStretchLinear(source.get(), &crop, fitted.get(), nullptr) != 0) {
+    // Cut to the screen's shape and stretched once, here (or ahead, on a worker thread),
+    // rather than at every frame.
+    OwnedSurface fitted;
+    if (preparedFit && preparedWidth == width && preparedHeight == height) fitted.reset(preparedFit.release());
+    preparedFit.reset();
+    if (!fitted) fitted = FitToScreen(backgroundSource.get(), width, height);
+    if (!fitted) {
         Platform::Log::Error("The background \"" + backgroundName + "\" could not be fitted: " + SDL_GetError());
         return;
     }

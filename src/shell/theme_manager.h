@@ -57,6 +57,11 @@ public:
 
     /// Shows the theme of the setting: background, decorations; then ThemeUpdated.
     void UpdateCurrentTheme();
+    /// Starts decoding the background picture of the theme of the setting and fitting it
+    /// to the screen on a worker thread (neither touches the renderer), so that the next
+    /// manager to show that picture on a screen of this size takes it ready instead of
+    /// making it in its first frame. Nothing for a theme without a background file.
+    static void PrepareBackground();
 
     void Awake() override;
     /// While enabled the background covers the whole screen: the app need not clear it.
@@ -75,6 +80,9 @@ private:
     /// The pixels of the theme's background picture, or of a plain surface painted in its
     /// colour when it has none (logged); `name` says which.
     SurfacePtr BackgroundFor(const ThemeConfiguration& record, std::string& name) const;
+    /// Takes the prepared background when it is the picture of `record` (false when there
+    /// is none, or it could not be made).
+    bool TakePreparedBackground(const ThemeConfiguration& record);
     void PlaceDecorations();
     /// Sizes the manager and its decorations' area to the visible screen and, when the
     /// screen's pixels changed, fits the background to them anew.
@@ -85,6 +93,11 @@ private:
     // name, and the screen size in pixels the shown picture was fitted to.
     SurfacePtr backgroundSource;
     std::string backgroundName;
+    // The background fitted ahead (PrepareBackground) to a screen of this size, until
+    // the first fit takes it.
+    SurfacePtr preparedFit;
+    int preparedWidth = 0;
+    int preparedHeight = 0;
     int fittedWidth = 0;
     int fittedHeight = 0;
     std::vector<Engine::GameObject*> activeEffects;

@@ -1,10 +1,12 @@
 #include "table/card_art.h"
 
+#include <memory>
 #include <string>
 
 #include "table/card_face_painter.h"
 #include "table/joker_painter.h"
 #include "engine/pixel_canvas.h"
+#include "widgets/picture_cache.h"
 
 using CardLibrary::PlayingCardSuit;
 using Engine::Color;
@@ -64,58 +66,76 @@ PicturePtr CardArt::Face(PlayingCardSuit suit, int rank) {
     bool joker = suit == PlayingCardSuit::Jokers && rank >= 0 && rank < JOKER_RANKS;
     bool regular = IsFourSuits(suit) && rank >= 1 && rank <= 13;
     if (!joker && !regular) return nullptr;
-    auto key = std::make_pair(static_cast<int>(suit), rank);
-    if (auto it = faces.find(key); it != faces.end()) return it->second;
-    Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
-    if (joker) {
-        JokerPainter::Paint(canvas, rank);
-    } else {
-        CardFacePainter::PaintSuitFace(canvas, suit, rank, SuitColor(suit, fourColourDeck));
-    }
-    PicturePtr picture = canvas.ToPicture("CardFace/" + std::to_string(static_cast<int>(suit)) + "/" + std::to_string(rank));
-    if (picture) faces[key] = picture;
-    return picture;
+    // The picture is named as the face; it is kept under the deck's colours too.
+    const std::string name = "CardFace/" + std::to_string(static_cast<int>(suit)) + "/" + std::to_string(rank);
+    return PictureCache::Cached(DeckPath("Face") + name, [&] {
+        Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+        if (joker) {
+            JokerPainter::Paint(canvas, rank);
+        } else {
+            CardFacePainter::PaintSuitFace(canvas, suit, rank, SuitColor(suit, fourColourDeck));
+        }
+        return canvas.ToPicture(name);
+    });
 }
 
 PicturePtr CardArt::Front() {
-    if (front) return front;
-    Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
-    canvas.FillRoundedRect(0, 0, W, H, CORNER_RADIUS, Color{0.55f, 0.55f, 0.58f});
-    canvas.FillRoundedRect(1.2f, 1.2f, W - 2.4f, H - 2.4f, CORNER_RADIUS - 1, Color::White());
-    front = canvas.ToPicture("CardFront");
-    return front;
+    return PictureCache::Cached("CardArt/Front", [] {
+        Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+        canvas.FillRoundedRect(0, 0, W, H, CORNER_RADIUS, Color{0.55f, 0.55f, 0.58f});
+        canvas.FillRoundedRect(1.2f, 1.2f, W - 2.4f, H - 2.4f, CORNER_RADIUS - 1, Color::White());
+        return canvas.ToPicture("CardFront");
+    });
 }
 
 PicturePtr CardArt::SuitShadow(PlayingCardSuit suit) {
     if (!IsFourSuits(suit)) return nullptr;
-    int key = static_cast<int>(suit);
-    if (auto it = suitShadows.find(key); it != suitShadows.end()) return it->second;
-    // A dark shadow with a hint of the suit's colour.
-    Color ink = SuitColor(suit, fourColourDeck);
-    Color tint{ink.r * 0.35f, ink.g * 0.35f, ink.b * 0.35f, 0.55f};
-    PicturePtr picture = Shadow(tint, "CardShadow/" + std::to_string(key));
-    if (picture) suitShadows[key] = picture;
-    return picture;
+    return PictureCache::Cached(DeckPath("Shadow") + std::to_string(static_cast<int>(suit)), [&] {
+        // A dark shadow with a hint of the suit's colour.
+        Color ink = SuitColor(suit, fourColourDeck);
+        Color tint{ink.r * 0.35f, ink.g * 0.35f, ink.b * 0.35f, 0.55f};
+        return Shadow(tint, "CardShadow/" + std::to_string(static_cast<int>(suit)));
+    });
 }
 
 PicturePtr CardArt::JokerShadow(int jokerRank) {
     if (jokerRank < 0 || jokerRank >= JOKER_RANKS) return nullptr;
-    if (auto it = jokerShadows.find(jokerRank); it != jokerShadows.end()) return it->second;
-    Color tint = jokerRank == 2 ? Color{0.3f, 0.1f, 0.4f, 0.6f} : Color{0.12f, 0.1f, 0.05f, 0.55f};
-    PicturePtr picture = Shadow(tint, "JokerShadow/" + std::to_string(jokerRank));
-    if (picture) jokerShadows[jokerRank] = picture;
-    return picture;
+    return PictureCache::Cached("CardArt/JokerShadow/" + std::to_string(jokerRank), [&] {
+        Color tint = jokerRank == 2 ? Color{0.3f, 0.1f, 0.4f, 0.6f} : Color{0.12f, 0.1f, 0.05f, 0.55f};
+        return Shadow(tint, "JokerShadow/" + std::to_string(jokerRank));
+    });
 }
 
 PicturePtr CardArt::GroupMarker(int group) {
     if (group < 1 || group > GROUP_COUNT) return nullptr;
-    if (auto it = groupMarkers.find(group); it != groupMarkers.end()) return it->second;
-    // A coloured band just inside the card's edge, and a tab on the upper edge.
-    Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
-    Color color = GROUP_COLORS[group - 1];
-    canvas.StrokeRoundedRect(1.5f, 1.5f, W - 3, H - 3, CORNER_RADIUS - 1, 4.5f, color);
-    canvas.FillRoundedRect(W / 2 - 18, 1.5f, 36, 7, 3, color);
-    PicturePtr picture = canvas.ToPicture("CardGroup/" + std::to_string(group));
-    if (picture) groupMarkers[group] = picture;
-    return picture;
+    return PictureCache::Cached("CardArt/Group/" + std::to_string(group), [&] {
+        // A coloured band just inside the card's edge, and a tab on the upper edge.
+        Engine::PixelCanvas canvas(CARD_WIDTH, CARD_HEIGHT);
+        Color color = GROUP_COLORS[group - 1];
+        canvas.StrokeRoundedRect(1.5f, 1.5f, W - 3, H - 3, CORNER_RADIUS - 1, 4.5f, color);
+        canvas.FillRoundedRect(W / 2 - 18, 1.5f, 36, 7, 3, color);
+        return canvas.ToPicture("CardGroup/" + std::to_string(group));
+    });
+}
+
+std::vector<std::function<void()>> CardArt::PaintingSteps(bool fourColourDeck) {
+    // One art for all the steps, so that the shadows share one blurred outline.
+    auto art = std::make_shared<CardArt>(fourColourDeck);
+    std::vector<std::function<void()>> steps;
+    steps.push_back([art] { art->Front(); });
+    for (int group = 1; group <= GROUP_COUNT; ++group) steps.push_back([art, group] { art->GroupMarker(group); });
+    for (PlayingCardSuit suit :
+         {PlayingCardSuit::Hearts, PlayingCardSuit::Diamonds, PlayingCardSuit::Spades, PlayingCardSuit::Clubs}) {
+        steps.push_back([art, suit] { art->SuitShadow(suit); });
+        for (int rank = 1; rank <= 13; ++rank) steps.push_back([art, suit, rank] { art->Face(suit, rank); });
+    }
+    for (int rank = 0; rank < JOKER_RANKS; ++rank) {
+        steps.push_back([art, rank] { art->JokerShadow(rank); });
+        steps.push_back([art, rank] { art->Face(PlayingCardSuit::Jokers, rank); });
+    }
+    return steps;
+}
+
+std::string CardArt::DeckPath(const char* kind) const {
+    return std::string("CardArt/") + (fourColourDeck ? "FourColours/" : "TwoColours/") + kind + "/";
 }

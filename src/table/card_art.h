@@ -1,14 +1,16 @@
 #pragma once
-// CardArt: the card pictures that the game draws itself at run time, each made on
-// first use and kept: faces (corner index, pips, court portraits, jokers), the white
-// front, the shadows under a face (one per suit, one per joker), the group markers that
-// tell whose meld a card belongs to. Card backs come from the theme (ThemeCardBack).
-// Pictures are made for the current renderer: an art object lives no longer than the
-// app it was made in (the card factory owns one).
-#include <map>
+// CardArt: the card pictures that the game draws itself at run time: faces (corner
+// index, pips, court portraits, jokers), the white front, the shadows under a face (one
+// per suit, one per joker), the group markers that tell whose meld a card belongs to.
+// Card backs come from the theme (ThemeCardBack). Each picture is painted on first use
+// and kept with the app's resources (PictureCache), so that every table of a run shares
+// it and a scene change can paint them ahead (PaintingSteps). Pictures are made for the
+// current renderer: an art object lives no longer than the app it was made in (the card
+// factory owns one).
+#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "cards/card_enums.h"
 #include "engine/math_types.h"
@@ -56,15 +58,17 @@ public:
     /// The marker frame of group 1..GROUP_COUNT; null for other groups.
     Engine::PicturePtr GroupMarker(int group);
 
+    /// The painting of every picture of a deck's art, one picture per step (each a
+    /// millisecond or so), for a scene change to run ahead of a table.
+    static std::vector<std::function<void()>> PaintingSteps(bool fourColourDeck);
+
 private:
     /// A shadow picture in `tint`, from the blurred outline drawn once.
     Engine::PicturePtr Shadow(Engine::Color tint, const std::string& name);
 
+    /// Where the pictures of `kind` whose colours follow the deck are kept.
+    std::string DeckPath(const char* kind) const;
+
     bool fourColourDeck;
     std::unique_ptr<Engine::PixelCanvas> shadowMask;
-    std::map<std::pair<int, int>, Engine::PicturePtr> faces;
-    Engine::PicturePtr front;
-    std::map<int, Engine::PicturePtr> suitShadows;
-    std::map<int, Engine::PicturePtr> jokerShadows;
-    std::map<int, Engine::PicturePtr> groupMarkers;
 };

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,68 @@ TEST_F(SceneTransitionTest, AnAnimatedChangeSwitchesOnlyUnderTheWholeCoverThenUn
     EXPECT_NEAR(static_cast<double>(partly), fadeSeconds / kStep - 1, 1);
     Frame();
     EXPECT_TRUE(Near(Centre(), kNewColour));
+}
+
+TEST_F(SceneTransitionTest, TheNewScenesPreparationIsSpreadOverTheCoverComingInAndDoneBeforeItIsBuilt) {
+    struct Case {
+        const char* what;
+        int steps;
+    };
+    // None (the pace of a change without preparation), fewer steps than frames of the cover
+    // coming in, about as many, and several a frame.
+    const Case cases[] = {{"none", 0}, {"fewer", 4}, {"as many", 15}, {"several a frame", 47}};
+    std::uint64_t framesToSwitch = 0;
+    const float fadeSeconds = 0.3f;
+    const auto coverFrames = static_cast<int>(std::ceil(fadeSeconds / kStep - 1e-4));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenOld();
+        // Each step notes the frame it ran in and what the scene was then.
+        std::vector<std::uint64_t> frames;
+        std::vector<std::string> scenes;
+        app.Scenes().SetPreparation("New", [&, c] {
+            std::vector<Engine::SceneManager::PreparationStep> steps;
+            for (int i = 0; i < c.steps; ++i) {
+                steps.push_back([&] {
+                    frames.push_back(app.FrameCount());
+                    scenes.push_back(Scene());
+                });
+            }
+            return steps;
+        });
+        const std::uint64_t start = app.FrameCount();
+        UIManager::TransitionToScene("New", true, true);
+        ASSERT_NE(SceneFade::Running(), nullptr);
+        std::uint64_t switched = 0;
+        for (int frame = 0; frame < 100 && SceneFade::Running(); ++frame) {
+            Frame();
+            if (!switched && Scene() == "New") switched = app.FrameCount();
+        }
+        ASSERT_GT(switched, start);
+        // The switch waits for no step: it comes when it comes without a preparation.
+        if (c.steps == 0) framesToSwitch = switched - start;
+        EXPECT_EQ(switched - start, framesToSwitch);
+        ASSERT_EQ(static_cast<int>(frames.size()), c.steps) << "every step ran once";
+        EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Old"), c.steps) << "all of them before the build";
+        if (c.steps > 0) {
+            EXPECT_LT(frames.back(), switched);
+        }
+        std::map<std::uint64_t, int> perFrame;
+        for (std::uint64_t frame : frames) ++perFrame[frame];
+        const int share = (c.steps + coverFrames - 1) / coverFrames;
+        for (const auto& [frame, count] : perFrame) EXPECT_LE(count, share) << "frame " << frame;
+        app.Scenes().SetPreparation("New", nullptr);
+    }
+    // A scene loaded at once is built without its preparation.
+    OpenOld();
+    int ran = 0;
+    app.Scenes().SetPreparation("New", [&ran] {
+        return std::vector<Engine::SceneManager::PreparationStep>{[&ran] { ++ran; }};
+    });
+    UIManager::TransitionToScene("New", false, false);
+    Frame(5);
+    EXPECT_EQ(Scene(), "New");
+    EXPECT_EQ(ran, 0);
 }
 
 TEST_F(SceneTransitionTest, TheCoverTakesTheTapsAndASecondChangeIsDropped) {

@@ -168,6 +168,48 @@ TEST_F(ThemeManagerTest, ShowsTheChosenThemeOverTheScreenAndFollowsAChangeAtOnce
     SettingsAccessLayer::UpdateTheme("Ocean");  // no observer left behind
 }
 
+TEST_F(ThemeManagerTest, ABackgroundPreparedAheadIsTheOneFittedOnTheSpotAndAStaleOneIsDropped) {
+    // The middle row of the screen, clear of the decorations at the edges.
+    auto middleRow = [this] {
+        std::vector<Color> row;
+        for (int x = 100; x < 1820; x += 37) row.push_back(app.PixelAt(x, 540));
+        return row;
+    };
+    auto same = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](Color p, Color q) {
+                   return Engine::ChannelByte(p.r) == Engine::ChannelByte(q.r) &&
+                          Engine::ChannelByte(p.g) == Engine::ChannelByte(q.g) &&
+                          Engine::ChannelByte(p.b) == Engine::ChannelByte(q.b);
+               });
+    };
+    ThemeManager* onTheSpot = Place();
+    const std::vector<Color> fitted = middleRow();
+    GameObject::Destroy(onTheSpot->Object());
+    Frame();
+
+    ThemeManager::PrepareBackground();
+    ThemeManager* prepared = Place();
+    EXPECT_EQ(BackgroundName(prepared), "Themes/Western/Background.png");
+    EXPECT_EQ(prepared->backgroundImage->GetPicture()->width, 1920);
+    EXPECT_TRUE(same(middleRow(), fitted)) << "the same pixels as fitted on the spot";
+    GameObject::Destroy(prepared->Object());
+    Frame();
+
+    // Prepared for a theme that was changed since: the manager shows the setting's.
+    ThemeManager::PrepareBackground();
+    SettingsAccessLayer::UpdateTheme("Midnight");
+    ThemeManager* later = Place();
+    EXPECT_EQ(BackgroundName(later), "Themes/Midnight/Background.png");
+    EXPECT_FALSE(same(middleRow(), fitted));
+    // What was prepared was used once: the next manager fits its own.
+    GameObject::Destroy(later->Object());
+    Frame();
+    SettingsAccessLayer::UpdateTheme("Western");
+    ThemeManager* again = Place();
+    EXPECT_EQ(BackgroundName(again), "Themes/Western/Background.png");
+    EXPECT_TRUE(same(middleRow(), fitted));
+}
+
 TEST_F(ThemeManagerTest, DecorationsMoveByTheirKindAndNeverLeaveTheScreen) {
     SettingsAccessLayer::UpdateTheme("Ocean");
     ThemeManager* manager = Place();

@@ -2,10 +2,13 @@
 // served as "Theme/CardBack", and card pictures really drawn (red and black inks, the
 // four-colour deck, court portraits, theme colours on the back).
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "engine/assets.h"
 #include "engine/image.h"
+#include "engine/pixel_canvas.h"
+#include "engine/picture.h"
 #include "engine/renderer.h"
 #include "services/settings_access_layer.h"
 #include "services/theme_table.h"
@@ -75,6 +78,38 @@ TEST_F(CardFactoryTest, EveryCardOfTheDeckGetsItsFaceAndSuitShadow) {
     EXPECT_NE(factory->jokerShadows[0], factory->jokerShadows[2]);
     EXPECT_EQ(factory->cardShadows.size(), 4u);
     EXPECT_EQ(factory->cardGroupFronts.size(), static_cast<std::size_t>(CardArt::GROUP_COUNT));
+}
+
+TEST_F(CardFactoryTest, CardPicturesArePaintedOncePerRunAndTheirStepsPaintThemAheadForEitherDeck) {
+    using Suit = CardLibrary::PlayingCardSuit;
+    // Every table of a run shares the pictures: a second art hands out the first one's.
+    CardArt first(false), second(false);
+    EXPECT_EQ(first.Face(Suit::Hearts, 7), second.Face(Suit::Hearts, 7));
+    EXPECT_EQ(first.SuitShadow(Suit::Clubs), second.SuitShadow(Suit::Clubs));
+    EXPECT_EQ(first.GroupMarker(2), second.GroupMarker(2));
+
+    // A scene change runs the four-colour deck's steps ahead of a table: then its art
+    // paints nothing more (every picture it hands out is older than one made after the
+    // steps), and its diamonds and clubs are its own, not the two-colour deck's.
+    for (const auto& step : CardArt::PaintingSteps(true)) step();
+    const std::uint64_t afterSteps = Engine::PixelCanvas(1, 1).ToPicture("Marker")->texture->Id();
+    CardArt four(true);
+    std::vector<Engine::PicturePtr> pictures = {four.Front()};
+    for (int group = 1; group <= CardArt::GROUP_COUNT; ++group) pictures.push_back(four.GroupMarker(group));
+    for (Suit suit : {Suit::Hearts, Suit::Diamonds, Suit::Spades, Suit::Clubs}) {
+        pictures.push_back(four.SuitShadow(suit));
+        for (int rank = 1; rank <= 13; ++rank) pictures.push_back(four.Face(suit, rank));
+    }
+    for (int rank = 0; rank < CardArt::JOKER_RANKS; ++rank) {
+        pictures.push_back(four.JokerShadow(rank));
+        pictures.push_back(four.Face(Suit::Jokers, rank));
+    }
+    for (const auto& picture : pictures) {
+        ASSERT_NE(picture, nullptr);
+        EXPECT_LT(picture->texture->Id(), afterSteps) << picture->name;
+    }
+    EXPECT_NE(four.Face(Suit::Diamonds, 5), first.Face(Suit::Diamonds, 5));
+    EXPECT_NE(four.SuitShadow(Suit::Clubs), first.SuitShadow(Suit::Clubs));
 }
 
 TEST_F(CardFactoryTest, CardsOutsideTheDeckHaveNoFaceAndNothingWithoutAFactory) {
