@@ -366,7 +366,10 @@ protected:
 
 // A still decoration is seen whole on the screen and lies under none of the table's
 // furniture: the cards dealt, the piles, the buttons, the players' panels and the header.
+// Screenshots decorations_<theme>_<seats>seats_<size>.png.
 TEST_P(DecorationPlaceTest, StillDecorationsStandClearOfTheTablesFurniture) {
+    const bool three = GetParam().players == 3;
+    Vantrel::GameAccessLayer::UpdateCurrentGameMode(three ? Vantrel::GameMode::ThreePlayers : Vantrel::GameMode::Standard);
     driver = GameScene::Build(GetParam().players);
     Frame(150);
     ASSERT_NE(driver->View(), nullptr);
@@ -383,12 +386,17 @@ TEST_P(DecorationPlaceTest, StillDecorationsStandClearOfTheTablesFurniture) {
             if (object->ActiveInHierarchy()) furniture.emplace_back(name, ScreenBox(object));
         }
     }
-    ASSERT_GT(cards.size(), 10u);
+    // Every seat's hand (10 or 7 cards), the card turned up and the deck's top cards.
+    ASSERT_GT(cards.size(), 25u);
     const Engine::Box screen = Engine::Box::FromCorner(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     int stills = 0;
     for (const char* theme : {"Western", "Midnight"}) {
         SettingsAccessLayer::UpdateTheme(theme);
         Frame();
+        const TableScreen& table = GetParam();
+        ASSERT_TRUE(app.SaveScreenshot(ShotPath("decorations_" + std::string(theme) + "_" + std::to_string(table.players) +
+                                                "seats_" + std::to_string(table.width) + "x" +
+                                                std::to_string(table.height) + ".png")));
         for (GameObject* effect : ThemeManager::Instance()->ActiveEffects()) {
             auto* decoration = effect->GetComponent<ThemeDecoration>();
             if (!decoration || decoration->GetMotion() != ThemeDecoration::Motion::Still) continue;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "dialogs/theme_shades.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -14,6 +15,7 @@
 #include "services/currency_manager.h"
 #include "services/settings_access_layer.h"
 #include "services/storage_manager.h"
+#include "services/theme_table.h"
 #include "shell/theme_menu_card.h"
 #include "shell/themes_layout.h"
 #include "widgets/screen_test.h"
@@ -118,6 +120,14 @@ TEST_F(ThemesDialogTest, BuyingWithCoinsChoosesTheThemeAndTooFewCoinsChangeNothi
     EXPECT_EQ(dialog->balanceLabel->Text(), "Coins: 500");
     EXPECT_EQ(Showing("Felt"), (Shown{false, true, false, true}));
     EXPECT_EQ(Showing("Western"), (Shown{false, false, true, true}));
+    // The screen's own panel takes the felt of the theme chosen on it.
+    const Engine::Box panel = kTable.PlacedBox(Id::Panel);
+    const Engine::Vector2 inside = ScreenPoint({panel.Left() + 30, panel.Bottom() + 30});
+    const Engine::Color seen = app.PixelAt(static_cast<int>(inside.x), static_cast<int>(inside.y));
+    const Engine::Color felt = ThemeShades::Of(*ThemeTable::GetConfigurationForTheme("Felt")).felt;
+    EXPECT_NEAR(seen.r, felt.r, 0.03f);
+    EXPECT_NEAR(seen.g, felt.g, 0.03f);
+    EXPECT_NEAR(seen.b, felt.b, 0.03f);
 
     // Back to Western and to Felt again: an owned theme is never paid twice.
     TapPart(kTable, Slot("Western"));
