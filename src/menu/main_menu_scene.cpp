@@ -10,6 +10,7 @@
 #include "menu/main_menu_layout.h"
 #include "menu/main_menu_script.h"
 #include "menu/menu_background.h"
+#include "menu/menu_pictures.h"
 #include "shell/statistics_dialog.h"
 #include "shell/theme_button.h"
 #include "shell/themes_dialog.h"
@@ -20,6 +21,22 @@ using Engine::GameObject;
 
 void MainMenuScene::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(kSceneName, [] { Build(); });
+    scenes.SetPreparation(kSceneName, Preparation);
+}
+
+std::vector<Engine::SceneManager::PreparationStep> MainMenuScene::Preparation() {
+    using Vantrel::Difficulty;
+    using Vantrel::GameMode;
+    std::vector<Engine::SceneManager::PreparationStep> steps = {[] { MenuBackground::ThemePicture(); }};
+    for (GameMode mode : {GameMode::Standard, GameMode::ThreePlayers, GameMode::Contract}) {
+        steps.push_back([mode] { MenuPictures::ModeFan(mode); });
+    }
+    steps.push_back([] {
+        for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard, Difficulty::Expert}) {
+            MenuPictures::DifficultyStars(difficulty);
+        }
+    });
+    return steps;
 }
 
 MainMenuScript* MainMenuScene::Build() {

@@ -3,6 +3,8 @@
 // the game's name, the statistics and themes buttons, the place of the strip of mode
 // cards (or the first-time screen), the difficulty picker, and the controller
 // (MainMenuScript) that runs them, laid out by MainMenuLayout.
+#include <vector>
+
 #include "engine/scene_manager.h"
 
 class MainMenuScript;
@@ -11,8 +13,11 @@ class MainMenuScene {
 public:
     static constexpr const char* kSceneName = "MainMenu";
 
-    /// Makes the scene known to the scene manager.
+    /// Makes the scene known to the scene manager, with its preparation.
     static void Register(Engine::SceneManager& scenes);
+    /// The pictures the menu's first frames would otherwise paint, one or a few per step:
+    /// the theme's background, the fans of the game modes, the difficulty stars.
+    static std::vector<Engine::SceneManager::PreparationStep> Preparation();
     /// Builds the scene; returns its controller.
     static MainMenuScript* Build();
 };

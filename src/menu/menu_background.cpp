@@ -25,11 +25,15 @@ void MenuBackground::OnEnable() {
 
 void MenuBackground::OnDisable() { themeUpdates.Cancel(); }
 
-void MenuBackground::UpdateCurrentTheme() {
+Engine::PicturePtr MenuBackground::ThemePicture() {
     const ThemeConfiguration* theme =
         ThemeTable::GetConfigurationForTheme(Vantrel::SettingsAccessLayer::GetTheme());
     const std::optional<std::string> path = theme ? theme->GetImagePath("background") : std::nullopt;
-    Engine::PicturePtr picture = path ? Engine::Assets::LoadPicture(*path) : nullptr;
+    return path ? Engine::Assets::LoadPicture(*path) : nullptr;
+}
+
+void MenuBackground::UpdateCurrentTheme() {
+    Engine::PicturePtr picture = ThemePicture();
     image->SetPicture(picture);
     image->SetEnabled(picture != nullptr);
 }

@@ -4,6 +4,7 @@
 // reference), and the theme's new background as soon as another theme is chosen. Without
 // a picture it draws nothing and the app's felt colour shows.
 #include "engine/component.h"
+#include "engine/picture.h"
 #include "platform/subscription.h"
 
 namespace Engine {
@@ -12,6 +13,9 @@ class Image;
 
 class MenuBackground : public Engine::Component {
 public:
+    /// The current theme's background picture (loaded once and kept with the app's
+    /// resources), or null when the theme has none.
+    static Engine::PicturePtr ThemePicture();
     /// Shows the current theme's background picture (or nothing without one).
     void UpdateCurrentTheme();
 

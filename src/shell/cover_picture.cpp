@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <system_error>
 #include <vector>
 
 #include "engine/assets.h"
@@ -23,6 +25,8 @@ constexpr int kLevels = 1024;
 // A 4 x 4 ordered dither, in sixteenths of a colour step, so that the dark gradient
 // shows no bands.
 constexpr int kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+// The bands of rows painted at once.
+constexpr int kBands = 4;
 
 // The light along one axis of `length` pixels: 1 in the middle, kEdgeLight at the ends,
 // smooth (a raised cosine).
@@ -62,16 +66,33 @@ Engine::PicturePtr ForScreen(int width, int height) {
                           Sixteenths(kRim.b, kCentre.b, light)};
     }
     auto byte = [](int sixteenths) { return static_cast<Uint32>(std::min(255, sixteenths >> 4)); };
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        const float rowLight = down[y] * kLevels;
-        for (int x = 0; x < width; ++x) {
-            const auto& colour = colours[static_cast<int>(rowLight * across[x])];
-            const int dither = kDither[y & 3][x & 3];
-            row[x] = 0xff000000u | byte(colour[0] + dither) << 16 | byte(colour[1] + dither) << 8 |
-                     byte(colour[2] + dither);
+    auto paintRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            const float rowLight = down[y] * kLevels;
+            for (int x = 0; x < width; ++x) {
+                const auto& colour = colours[static_cast<int>(rowLight * across[x])];
+                const int dither = kDither[y & 3][x & 3];
+                row[x] = 0xff000000u | byte(colour[0] + dither) << 16 | byte(colour[1] + dither) << 8 |
+                         byte(colour[2] + dither);
+            }
+        }
+    };
+    // A screen of pixels is some ten milliseconds of painting, in the app's first frame:
+    // bands of rows are painted on worker threads at once (the surface is plain memory),
+    // the last one here. A band without a thread is painted here too.
+    std::vector<std::future<void>> bands;
+    const int bandRows = (height + kBands - 1) / kBands;
+    int first = 0;
+    for (; first + bandRows < height; first += bandRows) {
+        try {
+            bands.push_back(std::async(std::launch::async, paintRows, first, first + bandRows));
+        } catch (const std::system_error&) {
+            paintRows(first, first + bandRows);
         }
     }
+    paintRows(first, height);
+    for (auto& band : bands) band.get();
     Engine::PicturePtr picture = Engine::Assets::PictureFromSurface(surface, kPath);
     SDL_FreeSurface(surface);
     // The picture of the previous size goes with its last holder.

@@ -1,6 +1,8 @@
 #include "shell/loading_scene_script.h"
 
 #include "engine/app.h"
+#include "engine/scene_preparation.h"
+#include "platform/clock.h"
 #include "rules/rummy_enums.h"
 #include "services/currency_manager.h"
 #include "services/game_access_layer.h"
@@ -38,12 +40,24 @@ void LoadingSceneScript::PlayerReady() {
 }
 
 Platform::Sequence LoadingSceneScript::FirstRunSetUp() {
+    StartSequence(PrepareMainMenu());
     co_await Platform::WaitForSeconds(FIRST_RUN_PAUSE);
     StorageManager::SetLocalValue(FIRST_RUN_DONE_KEY, "false");
     Vantrel::GameAccessLayer::SetIsFirstSession(true);
     const bool newPlayer = Vantrel::StatisticsAccessLayer::GetExperience() <= 0;
     Vantrel::GameAccessLayer::UpdateCurrentGame(newPlayer ? Vantrel::GameType::Tutorial : Vantrel::GameType::Single);
     LoadMainMenu();
+}
+
+Platform::Sequence LoadingSceneScript::PrepareMainMenu() {
+    Engine::ScenePreparation preparation(Engine::App::Current()->Scenes().PreparationSteps(MAIN_MENU_SCENE));
+    const double pauseEnd = Platform::Clock::TimeSinceStart() + FIRST_RUN_PAUSE;
+    while (!preparation.Done()) {
+        const std::size_t framesLeft = Engine::ScenePreparation::FramesFor(pauseEnd - Platform::Clock::TimeSinceStart());
+        if (framesLeft == 0) co_return;
+        preparation.RunShare(framesLeft);
+        co_await Platform::NextFrame();
+    }
 }
 
 void LoadingSceneScript::LoadMainMenu() { Engine::App::Current()->Scenes().LoadScene(MAIN_MENU_SCENE); }

@@ -1,8 +1,8 @@
 #pragma once
 // LoadingSceneScript: the start of the app, in the first scene. It sets the frame rate,
 // starts making the sounds (on worker threads), gives a first run its coin and chip balances, waits for the player data, performs the
-// first-run set-up once (the first session, a tutorial for a player without experience)
-// and moves to the main menu.
+// first-run set-up once (the first session, a tutorial for a player without experience;
+// the main menu's pictures are painted during its pause) and moves to the main menu.
 #include "engine/component.h"
 #include "platform/sequence.h"
 
@@ -24,5 +24,9 @@ private:
     /// Called by the player service when it is ready.
     void PlayerReady();
     Platform::Sequence FirstRunSetUp();
+    /// Runs the main menu's preparation spread over the frames of the first run's pause,
+    /// which would otherwise pass idle; what the pause has no frames for is left to the
+    /// menu itself.
+    Platform::Sequence PrepareMainMenu();
     void LoadMainMenu();
 };

@@ -1,7 +1,6 @@
 #include "shell/scene_fade.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/app.h"
 #include "engine/canvas.h"
@@ -50,20 +49,13 @@ void SceneFade::OnDestroy() {
 }
 
 void SceneFade::RunPreparationShare() {
-    const std::size_t left = preparation.size() - prepared;
-    if (left == 0) return;
-    const float frameSeconds = Engine::Time::DeltaTime();
-    std::size_t share = left;
-    if (alpha < 1 && fadeSeconds > 0 && frameSeconds > 0) {
-        const auto framesLeft = static_cast<std::size_t>(std::ceil((1 - alpha) * fadeSeconds / frameSeconds));
-        share = (left + framesLeft - 1) / std::max<std::size_t>(framesLeft, 1);
-    }
-    for (std::size_t step = 0; step < share; ++step) preparation[prepared++]();
+    preparation.RunShare(alpha < 1 && fadeSeconds > 0 ? Engine::ScenePreparation::FramesFor((1 - alpha) * fadeSeconds)
+                                                      : 0);
 }
 
 Platform::Sequence SceneFade::Run() {
     fadeDir = 1;
-    preparation = Engine::App::Current()->Scenes().PreparationSteps(scene);
+    preparation = Engine::ScenePreparation(Engine::App::Current()->Scenes().PreparationSteps(scene));
     // Sequences resume before the frame's update: when the cover is whole here, the
     // last frame drawn showed nothing but the cover.
     while (alpha < 1) {

@@ -7,12 +7,10 @@
 // cover goes away over the new scene in `fadeSeconds` again;
 // then the object destroys itself. While it is there the cover takes every tap, so that
 // nothing of either scene is touched in between.
-#include <cstddef>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/component.h"
+#include "engine/scene_preparation.h"
 #include "platform/sequence.h"
 #include "shell/screen_cover.h"
 
@@ -45,8 +43,7 @@ private:
     void RunPreparationShare();
 
     std::string scene;
-    std::vector<std::function<void()>> preparation;
-    std::size_t prepared = 0;
+    Engine::ScenePreparation preparation;
     ScreenCover* cover = nullptr;
     float fadeSeconds = 0.3f;
     float alpha = 0;

@@ -121,17 +121,30 @@ PicturePtr CardArt::GroupMarker(int group) {
 std::vector<std::function<void()>> CardArt::PaintingSteps(bool fourColourDeck) {
     // One art for all the steps, so that the shadows share one blurred outline.
     auto art = std::make_shared<CardArt>(fourColourDeck);
-    std::vector<std::function<void()>> steps;
-    steps.push_back([art] { art->Front(); });
-    for (int group = 1; group <= GROUP_COUNT; ++group) steps.push_back([art, group] { art->GroupMarker(group); });
+    // The aces' large pip, the court portraits and the jokers cost some ten times a face
+    // of pips: they are spread evenly among the rest, so that any run of steps costs about
+    // the same.
+    std::vector<std::function<void()>> light, heavy;
+    light.push_back([art] { art->Front(); });
+    for (int group = 1; group <= GROUP_COUNT; ++group) light.push_back([art, group] { art->GroupMarker(group); });
     for (PlayingCardSuit suit :
          {PlayingCardSuit::Hearts, PlayingCardSuit::Diamonds, PlayingCardSuit::Spades, PlayingCardSuit::Clubs}) {
-        steps.push_back([art, suit] { art->SuitShadow(suit); });
-        for (int rank = 1; rank <= 13; ++rank) steps.push_back([art, suit, rank] { art->Face(suit, rank); });
+        light.push_back([art, suit] { art->SuitShadow(suit); });
+        for (int rank = 1; rank <= 13; ++rank) {
+            (rank == 1 || rank > 10 ? heavy : light).push_back([art, suit, rank] { art->Face(suit, rank); });
+        }
     }
     for (int rank = 0; rank < JOKER_RANKS; ++rank) {
-        steps.push_back([art, rank] { art->JokerShadow(rank); });
-        steps.push_back([art, rank] { art->Face(PlayingCardSuit::Jokers, rank); });
+        light.push_back([art, rank] { art->JokerShadow(rank); });
+        heavy.push_back([art, rank] { art->Face(PlayingCardSuit::Jokers, rank); });
+    }
+    std::vector<std::function<void()>> steps;
+    const std::size_t total = light.size() + heavy.size();
+    std::size_t nextLight = 0, nextHeavy = 0;
+    for (std::size_t step = 0; step < total; ++step) {
+        // A heavy step whenever the heavy ones fall behind their even share.
+        const bool heavyDue = nextHeavy < heavy.size() && nextHeavy * total <= step * heavy.size();
+        steps.push_back(std::move(heavyDue || nextLight == light.size() ? heavy[nextHeavy++] : light[nextLight++]));
     }
     return steps;
 }

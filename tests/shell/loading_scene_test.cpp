@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/headless_app.h"
@@ -147,6 +151,47 @@ TEST_F(LoadingSceneTest, LaterStartsTouchNothingAndOpenTheMainMenuAtOnce) {
     // Experience 0 would make a first run a tutorial; a later start keeps the choice.
     EXPECT_EQ(GameAccessLayer::GetCurrentGame(), GameType::Single);
     EXPECT_NE(app.Tree().Find("Menu"), nullptr);
+}
+
+TEST_F(LoadingSceneTest, TheMainMenusPreparationFillsTheFirstRunsPauseAndALaterStartWaitsForNone) {
+    // Each step of the menu's preparation notes the frame it ran in and the scene then.
+    std::vector<std::uint64_t> frames;
+    std::vector<std::string> scenes;
+    constexpr int kSteps = 10;
+    app.Scenes().SetPreparation(kMainMenu, [&] {
+        std::vector<Engine::SceneManager::PreparationStep> steps;
+        for (int i = 0; i < kSteps; ++i) {
+            steps.push_back([&] {
+                frames.push_back(app.FrameCount());
+                scenes.push_back(Scene());
+            });
+        }
+        return steps;
+    });
+    // A first run: the menu opens when it opens without a preparation (the pause's end),
+    // every step having run in the pause, no frame carrying more than its share.
+    Start();
+    std::uint64_t opened = 0;
+    for (int frame = 0; frame < 40 && !opened; ++frame) {
+        Frame();
+        if (Scene() == kMainMenu) opened = app.FrameCount();
+    }
+    EXPECT_EQ(opened, 17u) << "the store is read in frame 2, the pause is 15 frames";
+    ASSERT_EQ(static_cast<int>(frames.size()), kSteps);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), LoadingScene::kSceneName), kSteps);
+    std::map<std::uint64_t, int> perFrame;
+    for (std::uint64_t frame : frames) ++perFrame[frame];
+    EXPECT_GE(perFrame.size(), 5u) << "spread over the pause";
+    for (const auto& [frame, count] : perFrame) EXPECT_LE(count, 1) << "frame " << frame;
+
+    // A later start opens the menu at once, without a frame for the preparation.
+    frames.clear();
+    FreshInstall();
+    AfterEarlierRun(1234, 56, 0);
+    Start();
+    Frame(2);
+    EXPECT_EQ(Scene(), kMainMenu);
+    EXPECT_TRUE(frames.empty());
 }
 
 TEST_F(LoadingSceneTest, WithoutAPlayerServiceTheStartStillReachesTheMainMenu) {
