@@ -8,9 +8,26 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Rows eight pixels at a time where the processor has AVX2, chosen as the program runs.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RUMMY_WIDE_ROWS 1
+#include <immintrin.h>
+#define RUMMY_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace Engine {
 namespace {
+
+#if defined(RUMMY_WIDE_ROWS)
+bool& WideRowsAllowed() {
+    static bool allowed = true;
+    return allowed;
+}
+bool WideRows() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available && WideRowsAllowed();
+}
+#endif
 
 // x / 255, rounded, for x in [0, 255 * 255].
 inline std::uint32_t Divide255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
@@ -182,12 +199,112 @@ int BlitRowFourAtATime(const std::uint32_t* in, std::uint32_t* out, int width, s
 }
 #endif
 
+#if defined(RUMMY_WIDE_ROWS)
+// The same blends on eight pixels at a time: AVX2 unpacks and packs within each half
+// of a register, so the pixels keep their order, and every lane does what the
+// four-at-a-time code does.
+RUMMY_AVX2 inline __m256i DivideTruncated255(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+RUMMY_AVX2 inline __m256i BlendTwo(__m256i texels, __m256i targets, __m256i modulation, __m256i alphaLanes) {
+    const __m256i modulated = DivideTruncated255(_mm256_mullo_epi16(texels, modulation));
+    constexpr int kAlphaLane = _MM_SHUFFLE(3, 3, 3, 3);
+    const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(modulated, kAlphaLane), kAlphaLane);
+    const __m256i premultiplied = DivideTruncated255(_mm256_mullo_epi16(modulated, sa));
+    const __m256i source =
+        _mm256_or_si256(_mm256_andnot_si256(alphaLanes, premultiplied), _mm256_and_si256(alphaLanes, sa));
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), sa);
+    return _mm256_add_epi16(source, DivideTruncated255(_mm256_mullo_epi16(targets, keep)));
+}
+
+template <UntintedBlend kBlend>
+RUMMY_AVX2 inline __m256i BlendTwoUntinted(__m256i texels, __m256i targets) {
+    constexpr int kAlphaLane = _MM_SHUFFLE(3, 3, 3, 3);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texels, kAlphaLane), kAlphaLane);
+    if constexpr (kBlend == UntintedBlend::SameOrder) {
+        const __m256i alphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+        const __m256i source = _mm256_srli_epi16(_mm256_mullo_epi16(texels, _mm256_or_si256(alpha, alphaLanes)), 8);
+        const __m256i kept =
+            _mm256_srli_epi16(_mm256_mullo_epi16(targets, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)), 8);
+        return _mm256_add_epi16(source, kept);
+    }
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i sourceFactor = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, alpha),
+                                                 _mm256_and_si256(alphaLanes, _mm256_set1_epi16(256)));
+    const __m256i keepFactor = _mm256_add_epi16(_mm256_sub_epi16(_mm256_set1_epi16(256), alpha), alphaLanes);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(texels, sourceFactor), _mm256_mullo_epi16(targets, keepFactor)), 8);
+}
+
+template <bool kReversed>
+RUMMY_AVX2 inline __m256i LoadEightTexels(const std::uint32_t* in) {
+    const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    if constexpr (!kReversed) return texels;
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    return _mm256_or_si256(_mm256_and_si256(texels, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                           _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(texels, 16), low),
+                                           _mm256_slli_epi32(_mm256_and_si256(texels, low), 16)));
+}
+
+template <UntintedBlend kBlend, bool kReversed>
+RUMMY_AVX2 int BlitUntintedRowEightAtATime(const std::uint32_t* in, std::uint32_t* out, int width) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaqueAlpha = _mm256_set1_epi32(255);
+    int column = 0;
+    for (; column + 8 <= width; column += 8) {
+        const __m256i texels = LoadEightTexels<kReversed>(in + column);
+        const __m256i alpha = _mm256_srli_epi32(texels, 24);
+        const __m256i opaque = _mm256_cmpeq_epi32(alpha, opaqueAlpha);
+        const __m256i transparent = _mm256_cmpeq_epi32(alpha, zero);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + column), texels);
+            continue;
+        }
+        if (_mm256_movemask_epi8(transparent) == -1) continue;
+        const __m256i targets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + column));
+        const __m256i blended = _mm256_packus_epi16(
+            BlendTwoUntinted<kBlend>(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(targets, zero)),
+            BlendTwoUntinted<kBlend>(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(targets, zero)));
+        const __m256i withOpaque =
+            _mm256_or_si256(_mm256_and_si256(opaque, texels), _mm256_andnot_si256(opaque, blended));
+        const __m256i result =
+            _mm256_or_si256(_mm256_and_si256(transparent, targets), _mm256_andnot_si256(transparent, withOpaque));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + column), result);
+    }
+    return column;
+}
+
+template <bool kReversed>
+RUMMY_AVX2 int BlitRowEightAtATime(const std::uint32_t* in, std::uint32_t* out, int width, std::uint8_t red,
+                                   std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i modulation = _mm256_set_epi16(alpha, red, green, blue, alpha, red, green, blue, alpha, red, green,
+                                                blue, alpha, red, green, blue);
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    int column = 0;
+    for (; column + 8 <= width; column += 8) {
+        const __m256i texels = LoadEightTexels<kReversed>(in + column);
+        const __m256i targets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + column));
+        const __m256i low = BlendTwo(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(targets, zero),
+                                     modulation, alphaLanes);
+        const __m256i high = BlendTwo(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(targets, zero),
+                                      modulation, alphaLanes);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + column), _mm256_packus_epi16(low, high));
+    }
+    return column;
+}
+#endif
+
 // Blends one row of untinted texels over the target's.
 template <UntintedBlend kBlend, bool kReversed>
 void BlitUntintedRow(const std::uint32_t* in, std::uint32_t* out, int width) {
     int column = 0;
+#if defined(RUMMY_WIDE_ROWS)
+    if (WideRows()) column = BlitUntintedRowEightAtATime<kBlend, kReversed>(in, out, width);
+#endif
 #if defined(__SSE2__)
-    column = BlitUntintedRowFourAtATime<kBlend, kReversed>(in, out, width);
+    column += BlitUntintedRowFourAtATime<kBlend, kReversed>(in + column, out + column, width - column);
 #endif
     for (; column < width; ++column) out[column] = BlendUntinted<kBlend>(Texel<kReversed>(in[column]), out[column]);
 }
@@ -197,8 +314,11 @@ template <bool kReversed>
 void BlitRow(const std::uint32_t* in, std::uint32_t* out, int width, std::uint8_t red, std::uint8_t green,
              std::uint8_t blue, std::uint8_t alpha) {
     int column = 0;
+#if defined(RUMMY_WIDE_ROWS)
+    if (WideRows()) column = BlitRowEightAtATime<kReversed>(in, out, width, red, green, blue, alpha);
+#endif
 #if defined(__SSE2__)
-    column = BlitRowFourAtATime<kReversed>(in, out, width, red, green, blue, alpha);
+    column += BlitRowFourAtATime<kReversed>(in + column, out + column, width - column, red, green, blue, alpha);
 #endif
     for (; column < width; ++column) {
         out[column] = BlendTruncated(Texel<kReversed>(in[column]), out[column], red, green, blue, alpha);
@@ -297,9 +417,44 @@ inline __m128i BlendRepeatedTwo(__m128i targets, __m128i add, __m128i factor) {
 }
 #endif
 
+#if defined(RUMMY_WIDE_ROWS)
+template <RepeatedTexel::Form kForm>
+RUMMY_AVX2 int BlendRepeatedRowEightAtATime(const RepeatedTexel& texel, std::uint32_t* out, int width) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Lane i of a register holds channel i % 4 (B, G, R, A) of a pixel.
+    alignas(32) std::uint16_t addLanes[16], factorLanes[16];
+    for (int i = 0; i < 16; ++i) {
+        addLanes[i] = texel.add[i % 4];
+        factorLanes[i] = texel.factor[i % 4];
+    }
+    const __m256i add = _mm256_load_si256(reinterpret_cast<const __m256i*>(addLanes));
+    const __m256i factor = _mm256_load_si256(reinterpret_cast<const __m256i*>(factorLanes));
+    int column = 0;
+    for (; column + 8 <= width; column += 8) {
+        const __m256i targets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + column));
+        __m256i halves[2] = {_mm256_unpacklo_epi8(targets, zero), _mm256_unpackhi_epi8(targets, zero)};
+        for (__m256i& half : halves) {
+            const __m256i product = _mm256_mullo_epi16(half, factor);
+            if constexpr (kForm == RepeatedTexel::Form::Truncated) {
+                half = _mm256_add_epi16(add, DivideTruncated255(product));
+            } else if constexpr (kForm == RepeatedTexel::Form::ShiftedApart) {
+                half = _mm256_add_epi16(add, _mm256_srli_epi16(product, 8));
+            } else {
+                half = _mm256_srli_epi16(_mm256_add_epi16(add, product), 8);
+            }
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + column), _mm256_packus_epi16(halves[0], halves[1]));
+    }
+    return column;
+}
+#endif
+
 template <RepeatedTexel::Form kForm>
 void BlendRepeatedRow(const RepeatedTexel& texel, std::uint32_t* out, int width) {
     int column = 0;
+#if defined(RUMMY_WIDE_ROWS)
+    if (WideRows()) column = BlendRepeatedRowEightAtATime<kForm>(texel, out, width);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i add = _mm_set_epi16(
@@ -546,6 +701,14 @@ void SoftwareRaster::Spread(SDL_Surface* target, Clip clip, const SDL_Surface* s
     }
 }
 
+void SoftwareRaster::AllowWideRows(bool allowed) {
+#if defined(RUMMY_WIDE_ROWS)
+    WideRowsAllowed() = allowed;
+#else
+    (void)allowed;
+#endif
+}
+
 void SoftwareRaster::FillRect(SDL_Surface* target, Clip clip, Clip rect, std::uint8_t red, std::uint8_t green,
                               std::uint8_t blue, std::uint8_t alpha) {
     if (!target) return;
@@ -560,40 +723,20 @@ void SoftwareRaster::FillRect(SDL_Surface* target, Clip clip, Clip rect, std::ui
                                             DivideTruncated255(std::uint32_t{red} * alpha), alpha};
     const std::uint32_t opaque = (premultiplied[3] << 24) | (premultiplied[2] << 16) | (premultiplied[1] << 8) |
                                  premultiplied[0];
+    // The blend of a texel repeated: the premultiplied colour plus the target kept.
+    RepeatedTexel fill{RepeatedTexel::Form::Truncated, {}, {}};
+    for (int lane = 0; lane < 4; ++lane) {
+        fill.add[lane] = static_cast<std::uint16_t>(premultiplied[lane]);
+        fill.factor[lane] = static_cast<std::uint16_t>(keep);
+    }
     auto* pixels = static_cast<std::uint32_t*>(target->pixels);
     const int pitch = target->pitch / 4;
     for (int row = top; row < bottom; ++row) {
         std::uint32_t* out = pixels + row * pitch;
-        int column = left;
         if (keep == 0) {
             std::fill(out + left, out + right, opaque);
-            continue;
-        }
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i keepLanes = _mm_set1_epi16(static_cast<short>(keep));
-        const __m128i colour = _mm_set_epi16(
-            static_cast<short>(premultiplied[3]), static_cast<short>(premultiplied[2]),
-            static_cast<short>(premultiplied[1]), static_cast<short>(premultiplied[0]),
-            static_cast<short>(premultiplied[3]), static_cast<short>(premultiplied[2]),
-            static_cast<short>(premultiplied[1]), static_cast<short>(premultiplied[0]));
-        for (; column + 4 <= right; column += 4) {
-            const __m128i targets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + column));
-            const __m128i low = _mm_add_epi16(
-                DivideTruncated255(_mm_mullo_epi16(_mm_unpacklo_epi8(targets, zero), keepLanes)), colour);
-            const __m128i high = _mm_add_epi16(
-                DivideTruncated255(_mm_mullo_epi16(_mm_unpackhi_epi8(targets, zero), keepLanes)), colour);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column), _mm_packus_epi16(low, high));
-        }
-#endif
-        for (; column < right; ++column) {
-            const std::uint32_t d = out[column];
-            std::uint32_t result = 0;
-            for (int channel = 0; channel < 4; ++channel) {
-                const std::uint32_t value = DivideTruncated255(((d >> (8 * channel)) & 255) * keep) + premultiplied[channel];
-                result |= value << (8 * channel);
-            }
-            out[column] = result;
+        } else {
+            BlendRepeatedRow<RepeatedTexel::Form::Truncated>(fill, out + left, right - left);
         }
     }
 }

@@ -9,7 +9,8 @@
 // blitters that blend one pixel at a time; Blit draws both with the integer arithmetic
 // of the routine SDL picks, four pixels at a time, so the pixels are SDL's own. A
 // translucent rectangle over the whole screen (a dialog's dimming) costs SDL's blended
-// fill several milliseconds a frame; FillRect blends it the same way four pixels at a time.
+// fill several milliseconds a frame; FillRect blends it the same way four pixels at a time
+// (eight where the processor has AVX2, as every blend here).
 #include <cstdint>
 
 #include "engine/math_types.h"
@@ -63,6 +64,10 @@ public:
                        int sourceX, int sourceY, int sourceWidth, int sourceHeight, int width, int height,
                        int targetX, int targetY, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                        std::uint8_t alpha);
+
+    /// Whether rows are blended eight pixels at a time where the processor has AVX2 (as
+    /// they are unless told otherwise), else four at a time: the same pixels either way.
+    static void AllowWideRows(bool allowed);
 
     /// Fills `rect` of `target` (ARGB8888) inside `clip` with the colour blended as
     /// SDL's blended fill does: the colour premultiplied by its alpha, the target kept

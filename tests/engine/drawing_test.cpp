@@ -18,6 +18,7 @@
 #include "engine/mesh_graphic.h"
 #include "engine/rect_mask.h"
 #include "engine/renderer.h"
+#include "engine/software_raster.h"
 #include "engine/text_label.h"
 #include "headless_app.h"
 #include "platform/log.h"
@@ -229,17 +230,22 @@ TEST_F(DrawingTest, UprightCopiesTintedFadedOrPlainDrawExactlyLikeSdl) {
             }
         }
     }
-    Frame();
-    int different = 0, drawn = 0;
-    for (int y = 100; y < 1000; ++y) {
-        for (int x = 30; x < 900; ++x) {
-            Color a = app.PixelAt(x, y), b = app.PixelAt(x + 960, y);
-            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++different;
-            if (a.r != 0.9f * 0.5f || a.a != 1) ++drawn;
+    // Rows of eight pixels at a time (where the processor can) and of four.
+    for (bool wide : {true, false}) {
+        SoftwareRaster::AllowWideRows(wide);
+        Frame();
+        SoftwareRaster::AllowWideRows(true);
+        int different = 0, drawn = 0;
+        for (int y = 100; y < 1000; ++y) {
+            for (int x = 30; x < 900; ++x) {
+                Color a = app.PixelAt(x, y), b = app.PixelAt(x + 960, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++different;
+                if (a.r != 0.9f * 0.5f || a.a != 1) ++drawn;
+            }
         }
+        EXPECT_EQ(different, 0) << (wide ? "eight" : "four") << " pixels at a time";
+        EXPECT_GT(drawn, 2 * 5 * 95 * 40);  // the copies were drawn
     }
-    EXPECT_EQ(different, 0);
-    EXPECT_GT(drawn, 2 * 5 * 95 * 40);  // the copies were drawn
 }
 
 TEST_F(DrawingTest, OpaqueMeshesDrawAsTheyWouldBlended) {

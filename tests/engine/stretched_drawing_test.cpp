@@ -14,6 +14,7 @@
 
 #include "engine/picture.h"
 #include "engine/renderer.h"
+#include "engine/software_raster.h"
 #include "engine/stretched_picture_cache.h"
 #include "headless_app.h"
 
@@ -79,45 +80,56 @@ int Differences(SoftwareFrame& a, SoftwareFrame& b, SDL_Rect region = {0, 0, kWi
 
 class StretchedDrawingTest : public HeadlessAppTest {};
 
+// Rows blended eight pixels at a time (where the processor can) or four, for one scope.
+class RowWidth {
+public:
+    explicit RowWidth(bool wide) { SoftwareRaster::AllowWideRows(wide); }
+    ~RowWidth() { SoftwareRaster::AllowWideRows(true); }
+};
+
 TEST_F(StretchedDrawingTest, StretchedPicturesAndFilledRectanglesDrawExactlyLikeSdl) {
-    SoftwareFrame own(true), sdl(false);
-    const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
-    const Color tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 0.4f}};
-    // Half size, a third larger, squeezed one way and stretched the other, tiny.
-    const Vector2 sizes[] = {{48, 32}, {128, 85}, {30, 90}, {7, 5}};
-    for (SoftwareFrame* frame : {&own, &sdl}) {
-        Renderer& renderer = *frame->renderer;
-        renderer.Clear({0.05f, 0.2f, 0.12f, 1});
-        // Translucent and opaque fills, at fractional places, one cut by a clip.
-        renderer.FillRect(Affine2{}, 10.6f, 12.3f, 600.2f, 330.9f, {0.9f, 0.3f, 0.5f, 0.45f});
-        renderer.FillRect(Affine2{}, 500, 20, 90.5f, 40, {0.2f, 0.8f, 0.1f, 1});
-        renderer.FillRect(Affine2{}, 300, 100, 0.4f, 0.2f, {1, 1, 0, 0.7f});  // at least a pixel
-        renderer.PushClip(520, 200, 60, 50);
-        renderer.FillRect(Affine2{}, 500, 180, 200, 200, {0.1f, 0.1f, 0.9f, 0.3f});
-        renderer.PopClip();
-        for (std::size_t f = 0; f < 2; ++f) {
-            PicturePtr picture = GradientPicture(frame->sdl, formats[f], 96, 64, frame == &own);
-            for (std::size_t s = 0; s < 4; ++s) {
-                for (std::size_t t = 0; t < 4; ++t) {
-                    const float x = 8.3f + 150.f * static_cast<float>(s) + 9.f * static_cast<float>(t);
-                    const float y = 10.7f + 170.f * static_cast<float>(f) + 25.f * static_cast<float>(t);
-                    renderer.DrawPicture(*picture, Affine2{}, x, y, sizes[s].x, sizes[s].y, tints[t]);
-                }
-            }
-            // Partly off the screen on each side: SDL stretches the whole and blits a part.
-            renderer.DrawPicture(*picture, Affine2{}, -20.5f, 150, 48, 32, tints[f]);
-            renderer.DrawPicture(*picture, Affine2{}, 610, 300, 48, 80, tints[3 - f]);
-            // Cut by a clip while on the screen: SDL stretches only the part kept.
-            renderer.PushClip(200, 140, 50, 30);
-            renderer.DrawPicture(*picture, Affine2{}, 190, 130, 128, 85, tints[f]);
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
+        RowWidth rows(wide);
+        SoftwareFrame own(true), sdl(false);
+        const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
+        const Color tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 0.4f}};
+        // Half size, a third larger, squeezed one way and stretched the other, tiny.
+        const Vector2 sizes[] = {{48, 32}, {128, 85}, {30, 90}, {7, 5}};
+        for (SoftwareFrame* frame : {&own, &sdl}) {
+            Renderer& renderer = *frame->renderer;
+            renderer.Clear({0.05f, 0.2f, 0.12f, 1});
+            // Translucent and opaque fills, at fractional places, one cut by a clip.
+            renderer.FillRect(Affine2{}, 10.6f, 12.3f, 600.2f, 330.9f, {0.9f, 0.3f, 0.5f, 0.45f});
+            renderer.FillRect(Affine2{}, 500, 20, 90.5f, 40, {0.2f, 0.8f, 0.1f, 1});
+            renderer.FillRect(Affine2{}, 300, 100, 0.4f, 0.2f, {1, 1, 0, 0.7f});  // at least a pixel
+            renderer.PushClip(520, 200, 60, 50);
+            renderer.FillRect(Affine2{}, 500, 180, 200, 200, {0.1f, 0.1f, 0.9f, 0.3f});
             renderer.PopClip();
+            for (std::size_t f = 0; f < 2; ++f) {
+                PicturePtr picture = GradientPicture(frame->sdl, formats[f], 96, 64, frame == &own);
+                for (std::size_t s = 0; s < 4; ++s) {
+                    for (std::size_t t = 0; t < 4; ++t) {
+                        const float x = 8.3f + 150.f * static_cast<float>(s) + 9.f * static_cast<float>(t);
+                        const float y = 10.7f + 170.f * static_cast<float>(f) + 25.f * static_cast<float>(t);
+                        renderer.DrawPicture(*picture, Affine2{}, x, y, sizes[s].x, sizes[s].y, tints[t]);
+                    }
+                }
+                // Partly off the screen on each side: SDL stretches the whole and blits a part.
+                renderer.DrawPicture(*picture, Affine2{}, -20.5f, 150, 48, 32, tints[f]);
+                renderer.DrawPicture(*picture, Affine2{}, 610, 300, 48, 80, tints[3 - f]);
+                // Cut by a clip while on the screen: SDL stretches only the part kept.
+                renderer.PushClip(200, 140, 50, 30);
+                renderer.DrawPicture(*picture, Affine2{}, 190, 130, 128, 85, tints[f]);
+                renderer.PopClip();
+            }
         }
+        EXPECT_EQ(Differences(own, sdl), 0);
+        // The pictures drawn at other sizes than their own came from the cache, one entry
+        // at least for each size of each picture.
+        EXPECT_GE(own.renderer->Stretched().Count(), 2u * 4u);
+        EXPECT_EQ(sdl.renderer->Stretched().Count(), 0u);
     }
-    EXPECT_EQ(Differences(own, sdl), 0);
-    // The pictures drawn at other sizes than their own came from the cache, one entry
-    // at least for each size of each picture.
-    EXPECT_GE(own.renderer->Stretched().Count(), 2u * 4u);
-    EXPECT_EQ(sdl.renderer->Stretched().Count(), 0u);
 }
 
 // A gradient nine-slice: borders of `border` texels across and `border - 5` down
@@ -132,33 +144,37 @@ PicturePtr SlicedGradient(SDL_Renderer* renderer, Uint32 format, int border, int
 }
 
 TEST_F(StretchedDrawingTest, SlicedPicturesDrawExactlyLikeSdlAndSpreadTheirOneTexelEdges) {
-    SoftwareFrame own(true), sdl(false);
-    const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
-    const Color tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 0.4f}};
-    // Its own size, larger both ways, only wider, only taller, smaller than its borders.
-    const Vector2 sizes[] = {{41, 31}, {130, 70}, {140, 31}, {41, 75}, {30, 20}};
-    for (SoftwareFrame* frame : {&own, &sdl}) {
-        Renderer& renderer = *frame->renderer;
-        renderer.Clear({0.05f, 0.2f, 0.12f, 1});
-        renderer.FillRect(Affine2{}, 0, 0, 640, 360, {0.9f, 0.3f, 0.5f, 0.45f});
-        for (std::size_t f = 0; f < 2; ++f) {
-            // A middle of one texel (spread) and one of twelve (stretched).
-            PicturePtr thin = SlicedGradient(frame->sdl, formats[f], 20, 1, frame == &own);
-            PicturePtr wide = SlicedGradient(frame->sdl, formats[f], 14, 12, frame == &own);
-            for (std::size_t s = 0; s < 5; ++s) {
-                for (std::size_t t = 0; t < 4; ++t) {
-                    const float x = 4.f + 126.f * static_cast<float>(s) + 7.f * static_cast<float>(t);
-                    const float y = 2.f + 180.f * static_cast<float>(f) + 20.f * static_cast<float>(t);
-                    renderer.DrawSliced(*(t % 2 ? wide : thin), Affine2{}, x, y, sizes[s].x, sizes[s].y, tints[t]);
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
+        RowWidth rows(wide);
+        SoftwareFrame own(true), sdl(false);
+        const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
+        const Color tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 0.4f}};
+        // Its own size, larger both ways, only wider, only taller, smaller than its borders.
+        const Vector2 sizes[] = {{41, 31}, {130, 70}, {140, 31}, {41, 75}, {30, 20}};
+        for (SoftwareFrame* frame : {&own, &sdl}) {
+            Renderer& renderer = *frame->renderer;
+            renderer.Clear({0.05f, 0.2f, 0.12f, 1});
+            renderer.FillRect(Affine2{}, 0, 0, 640, 360, {0.9f, 0.3f, 0.5f, 0.45f});
+            for (std::size_t f = 0; f < 2; ++f) {
+                // A middle of one texel (spread) and one of twelve (stretched).
+                PicturePtr thin = SlicedGradient(frame->sdl, formats[f], 20, 1, frame == &own);
+                PicturePtr wide = SlicedGradient(frame->sdl, formats[f], 14, 12, frame == &own);
+                for (std::size_t s = 0; s < 5; ++s) {
+                    for (std::size_t t = 0; t < 4; ++t) {
+                        const float x = 4.f + 126.f * static_cast<float>(s) + 7.f * static_cast<float>(t);
+                        const float y = 2.f + 180.f * static_cast<float>(f) + 20.f * static_cast<float>(t);
+                        renderer.DrawSliced(*(t % 2 ? wide : thin), Affine2{}, x, y, sizes[s].x, sizes[s].y, tints[t]);
+                    }
                 }
+                // Partly off the screen (SDL stretches the whole slice, then blits a part;
+                // cut by a clip instead it stretches a part of the texel to the part kept).
+                renderer.DrawSliced(*thin, Affine2{}, -25, 100, 130, 70, tints[f]);
+                renderer.DrawSliced(*thin, Affine2{}, 560, 300, 130, 70, tints[3 - f]);
             }
-            // Partly off the screen (SDL stretches the whole slice, then blits a part;
-            // cut by a clip instead it stretches a part of the texel to the part kept).
-            renderer.DrawSliced(*thin, Affine2{}, -25, 100, 130, 70, tints[f]);
-            renderer.DrawSliced(*thin, Affine2{}, 560, 300, 130, 70, tints[3 - f]);
         }
+        EXPECT_EQ(Differences(own, sdl), 0);
     }
-    EXPECT_EQ(Differences(own, sdl), 0);
 }
 
 TEST_F(StretchedDrawingTest, SlicedPicturesAtFractionalPlacesLandOnWholePixelsWithTheirSlicesMeeting) {
