@@ -28,6 +28,21 @@ std::string PanelPath(int width, bool slicedAcross, int height, bool slicedDown,
     return path;
 }
 
+// A panel's box in whole pixels, with its radius fitted to it and no outline colour
+// without an outline; empty when it has no pixels.
+struct PanelBox {
+    int width, height;
+    Engine::Color outline;
+    float radius;
+    bool Empty() const { return width <= 0 || height <= 0; }
+};
+PanelBox FitPanel(Engine::Vector2 size, Engine::Color outline, float outlineWidth, float radius) {
+    const int width = static_cast<int>(std::lround(size.x));
+    const int height = static_cast<int>(std::lround(size.y));
+    return {width, height, outlineWidth > 0 ? outline : Engine::Color::Clear(),
+            std::min({radius, width / 2.f, height / 2.f})};
+}
+
 // A rounded panel of `width` x `height` pixels, its radius already fitted to its box.
 Engine::PicturePtr PaintPanel(int width, int height, Engine::Color fill, Engine::Color outline, float outlineWidth,
                               float radius, const std::string& path) {
@@ -53,24 +68,22 @@ Engine::PicturePtr PictureCache::RoundedRectangle(Engine::Vector2 size, Engine::
 
 Engine::PicturePtr PictureCache::Panel(Engine::Vector2 size, Engine::Color fill, Engine::Color outline,
                                        float outlineWidth, float radius) {
-    const int width = static_cast<int>(std::lround(size.x));
-    const int height = static_cast<int>(std::lround(size.y));
-    if (width <= 0 || height <= 0) return nullptr;
-    if (outlineWidth <= 0) outline = Engine::Color::Clear();
-    const float r = std::min({radius, width / 2.f, height / 2.f});
+    const PanelBox box = FitPanel(size, outline, outlineWidth, radius);
+    if (box.Empty()) return nullptr;
     // A slice holds the rounded corner and the outline and one texel of the straight
     // edge beyond them, so that every texel next to the one-texel middle (which a
     // filtering renderer samples too) has its colour.
-    const int border = static_cast<int>(std::ceil(std::max(r, outlineWidth))) + 1;
+    const int border = static_cast<int>(std::ceil(std::max(box.radius, outlineWidth))) + 1;
     const int slicedSide = 2 * border + 1;
-    const bool slicedAcross = width >= slicedSide;
-    const bool slicedDown = height >= slicedSide;
-    const int pictureWidth = slicedAcross ? slicedSide : width;
-    const int pictureHeight = slicedDown ? slicedSide : height;
+    const bool slicedAcross = box.width >= slicedSide;
+    const bool slicedDown = box.height >= slicedSide;
+    const int pictureWidth = slicedAcross ? slicedSide : box.width;
+    const int pictureHeight = slicedDown ? slicedSide : box.height;
     const std::string path =
-        PanelPath(pictureWidth, slicedAcross, pictureHeight, slicedDown, fill, outline, outlineWidth, r);
+        PanelPath(pictureWidth, slicedAcross, pictureHeight, slicedDown, fill, box.outline, outlineWidth, box.radius);
     return Cached(path, [&] {
-        Engine::PicturePtr picture = PaintPanel(pictureWidth, pictureHeight, fill, outline, outlineWidth, r, path);
+        Engine::PicturePtr picture =
+            PaintPanel(pictureWidth, pictureHeight, fill, box.outline, outlineWidth, box.radius, path);
         if (!picture) return picture;
         const float across = slicedAcross ? static_cast<float>(border) : 0.f;
         const float down = slicedDown ? static_cast<float>(border) : 0.f;
@@ -82,13 +95,11 @@ Engine::PicturePtr PictureCache::Panel(Engine::Vector2 size, Engine::Color fill,
 
 Engine::PicturePtr PictureCache::WholePanel(Engine::Vector2 size, Engine::Color fill, Engine::Color outline,
                                             float outlineWidth, float radius) {
-    const int width = static_cast<int>(std::lround(size.x));
-    const int height = static_cast<int>(std::lround(size.y));
-    if (width <= 0 || height <= 0) return nullptr;
-    if (outlineWidth <= 0) outline = Engine::Color::Clear();
-    const float r = std::min({radius, width / 2.f, height / 2.f});
-    const std::string path = PanelPath(width, false, height, false, fill, outline, outlineWidth, r);
-    return Cached(path, [&] { return PaintPanel(width, height, fill, outline, outlineWidth, r, path); });
+    const PanelBox box = FitPanel(size, outline, outlineWidth, radius);
+    if (box.Empty()) return nullptr;
+    const std::string path =
+        PanelPath(box.width, false, box.height, false, fill, box.outline, outlineWidth, box.radius);
+    return Cached(path, [&] { return PaintPanel(box.width, box.height, fill, box.outline, outlineWidth, box.radius, path); });
 }
 
 Engine::PicturePtr PictureCache::Spark() {

@@ -23,6 +23,9 @@ using namespace Engine;
 namespace {
 
 constexpr int kWidth = 640, kHeight = 360;
+// Pictures in either channel order, drawn plain, faded, tinted, and both.
+constexpr Uint32 kFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
+constexpr Color kTints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 0.4f}};
 
 // A picture of `format` whose texels run through every alpha and many colours, with a
 // texture on `renderer`; `keepPixels` gives it the copy the engine draws from itself.
@@ -92,8 +95,6 @@ TEST_F(StretchedDrawingTest, StretchedPicturesAndFilledRectanglesDrawExactlyLike
         SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
         RowWidth rows(wide);
         SoftwareFrame own(true), sdl(false);
-        const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
-        const Color tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 0.4f}};
         // Half size, a third larger, squeezed one way and stretched the other, tiny.
         const Vector2 sizes[] = {{48, 32}, {128, 85}, {30, 90}, {7, 5}};
         for (SoftwareFrame* frame : {&own, &sdl}) {
@@ -107,20 +108,20 @@ TEST_F(StretchedDrawingTest, StretchedPicturesAndFilledRectanglesDrawExactlyLike
             renderer.FillRect(Affine2{}, 500, 180, 200, 200, {0.1f, 0.1f, 0.9f, 0.3f});
             renderer.PopClip();
             for (std::size_t f = 0; f < 2; ++f) {
-                PicturePtr picture = GradientPicture(frame->sdl, formats[f], 96, 64, frame == &own);
+                PicturePtr picture = GradientPicture(frame->sdl, kFormats[f], 96, 64, frame == &own);
                 for (std::size_t s = 0; s < 4; ++s) {
                     for (std::size_t t = 0; t < 4; ++t) {
                         const float x = 8.3f + 150.f * static_cast<float>(s) + 9.f * static_cast<float>(t);
                         const float y = 10.7f + 170.f * static_cast<float>(f) + 25.f * static_cast<float>(t);
-                        renderer.DrawPicture(*picture, Affine2{}, x, y, sizes[s].x, sizes[s].y, tints[t]);
+                        renderer.DrawPicture(*picture, Affine2{}, x, y, sizes[s].x, sizes[s].y, kTints[t]);
                     }
                 }
                 // Partly off the screen on each side: SDL stretches the whole and blits a part.
-                renderer.DrawPicture(*picture, Affine2{}, -20.5f, 150, 48, 32, tints[f]);
-                renderer.DrawPicture(*picture, Affine2{}, 610, 300, 48, 80, tints[3 - f]);
+                renderer.DrawPicture(*picture, Affine2{}, -20.5f, 150, 48, 32, kTints[f]);
+                renderer.DrawPicture(*picture, Affine2{}, 610, 300, 48, 80, kTints[3 - f]);
                 // Cut by a clip while on the screen: SDL stretches only the part kept.
                 renderer.PushClip(200, 140, 50, 30);
-                renderer.DrawPicture(*picture, Affine2{}, 190, 130, 128, 85, tints[f]);
+                renderer.DrawPicture(*picture, Affine2{}, 190, 130, 128, 85, kTints[f]);
                 renderer.PopClip();
             }
         }
@@ -148,8 +149,6 @@ TEST_F(StretchedDrawingTest, SlicedPicturesDrawExactlyLikeSdlAndSpreadTheirOneTe
         SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
         RowWidth rows(wide);
         SoftwareFrame own(true), sdl(false);
-        const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
-        const Color tints[] = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 0.4f}};
         // Its own size, larger both ways, only wider, only taller, smaller than its borders.
         const Vector2 sizes[] = {{41, 31}, {130, 70}, {140, 31}, {41, 75}, {30, 20}};
         for (SoftwareFrame* frame : {&own, &sdl}) {
@@ -158,19 +157,19 @@ TEST_F(StretchedDrawingTest, SlicedPicturesDrawExactlyLikeSdlAndSpreadTheirOneTe
             renderer.FillRect(Affine2{}, 0, 0, 640, 360, {0.9f, 0.3f, 0.5f, 0.45f});
             for (std::size_t f = 0; f < 2; ++f) {
                 // A middle of one texel (spread) and one of twelve (stretched).
-                PicturePtr thin = SlicedGradient(frame->sdl, formats[f], 20, 1, frame == &own);
-                PicturePtr wide = SlicedGradient(frame->sdl, formats[f], 14, 12, frame == &own);
+                PicturePtr thin = SlicedGradient(frame->sdl, kFormats[f], 20, 1, frame == &own);
+                PicturePtr wide = SlicedGradient(frame->sdl, kFormats[f], 14, 12, frame == &own);
                 for (std::size_t s = 0; s < 5; ++s) {
                     for (std::size_t t = 0; t < 4; ++t) {
                         const float x = 4.f + 126.f * static_cast<float>(s) + 7.f * static_cast<float>(t);
                         const float y = 2.f + 180.f * static_cast<float>(f) + 20.f * static_cast<float>(t);
-                        renderer.DrawSliced(*(t % 2 ? wide : thin), Affine2{}, x, y, sizes[s].x, sizes[s].y, tints[t]);
+                        renderer.DrawSliced(*(t % 2 ? wide : thin), Affine2{}, x, y, sizes[s].x, sizes[s].y, kTints[t]);
                     }
                 }
                 // Partly off the screen (SDL stretches the whole slice, then blits a part;
                 // cut by a clip instead it stretches a part of the texel to the part kept).
-                renderer.DrawSliced(*thin, Affine2{}, -25, 100, 130, 70, tints[f]);
-                renderer.DrawSliced(*thin, Affine2{}, 560, 300, 130, 70, tints[3 - f]);
+                renderer.DrawSliced(*thin, Affine2{}, -25, 100, 130, 70, kTints[f]);
+                renderer.DrawSliced(*thin, Affine2{}, 560, 300, 130, 70, kTints[3 - f]);
             }
         }
         EXPECT_EQ(Differences(own, sdl), 0);
