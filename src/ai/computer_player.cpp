@@ -150,7 +150,7 @@ int ComputerPlayer::Pick(int count) { return count <= 0 ? 0 : random.Next() % co
 
 int ComputerPlayer::OpponentCards(const RummyBoard& forBoard) {
     PlayerId opponent = forBoard.CurrentPlayer() == PlayerId::One ? PlayerId::Two : PlayerId::One;
-    auto hand = forBoard.HandForPlayer(opponent);
+    const auto& hand = forBoard.HandForPlayer(opponent);
     return hand ? hand->Count() : 0;
 }
 
@@ -226,7 +226,7 @@ bool ComputerPlayer::DrawPositionRepeats(const RummyBoard& forBoard) {
         drawPositionsRound = forBoard.CurrentRound();
     }
     auto word = [](int value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); };
-    auto hand = forBoard.HandForPlayer(forBoard.CurrentPlayer());
+    const auto& hand = forBoard.HandForPlayer(forBoard.CurrentPlayer());
     const auto& pile = forBoard.DiscardPile();
     DrawPosition position;
     position.reserve(3 + 2 * ((hand ? hand->Cards().size() : 0) + 1 + (pile ? pile->Cards().size() : 0)));
@@ -281,7 +281,7 @@ int ComputerPlayer::ScoreContractDraw(const std::shared_ptr<DrawMove>& move) {
     if (ComputeMeldMove(trial)) return 1000;
 
     PlayerId player = board->CurrentPlayer();
-    auto hand = board->HandForPlayer(player);
+    const auto& hand = board->HandForPlayer(player);
     int result = 0;
     if (hand && board->RankMeldLeftInContract(player) > 0) {
         int sameRank = 0;
@@ -309,7 +309,7 @@ int ComputerPlayer::ScoreContractDraw(const std::shared_ptr<DrawMove>& move) {
 int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     const auto& card = move->Card();
     if (IsJoker(*card)) return 1000;
-    auto hand = board->HandForPlayer(board->CurrentPlayer());
+    const auto& hand = board->HandForPlayer(board->CurrentPlayer());
     if (!hand) return 0;
 
     // Only candidates that hold the card count. Without a layoff that holds it, the
@@ -318,10 +318,11 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     // its suit or rank.
     const bool layoffsMayHold = RummyHand::MayJoinLayoffs(*card, board->Melds());
     if (!layoffsMayHold && !hand->MayJoinMelds(*card)) return 0;
-    // The hand's own card objects and a copy of the card: the candidates are only scored.
+    // The hand's own card objects and the pile's card itself: the candidates are only
+    // scored, and the analysis never changes a natural card.
     RummyHand trialHand;
     trialHand.SetCards(hand->Cards());
-    trialHand.AppendCard(card->Copy());
+    trialHand.AppendCard(card);
     MeldMoveList layoffs;
     if (layoffsMayHold) layoffs = trialHand.ComputePossibleLayoffs(*board);
     const bool layoffHolds = std::any_of(layoffs.begin(), layoffs.end(), [&card](const MeldMovePtr& layoff) {
@@ -368,7 +369,7 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
 std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& forBoard) {
     UpdateDifficulty();
     if (!forBoard) return nullptr;
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand || hand->Count() == 0) return nullptr;
     const auto& drawn = forBoard->DrawnCard();
 
@@ -394,7 +395,7 @@ std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& 
 
 int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard) {
     if (!card || !forBoard) return 0;
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return IsJoker(*card) ? 1000 : 0;
     LeftCounts counts(forBoard->KnownCards().get(), *hand);
     return ScoreDiscard(card, forBoard, counts);
@@ -403,7 +404,7 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard) 
 int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, LeftCounts& counts) {
     if (!card || !forBoard) return 0;
     if (IsJoker(*card)) return 1000;
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return 0;
     const RummyHand& held = *hand;
     const int value = RummyBoard::ValueForCard(card);
@@ -518,7 +519,7 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, 
 ComputerPlayer::MeldMovePtr ComputerPlayer::ComputeMeldMove(const BoardPtr& forBoard) {
     UpdateDifficulty();
     if (!forBoard) return nullptr;
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return nullptr;
     // The candidates hold the hand's own cards while they are scored; the one chosen
     // becomes a meld of copies below, as the hand analysis hands them out.
@@ -587,7 +588,7 @@ int ComputerPlayer::ScoreMeldMove(const MeldMovePtr& move, const MeldMoveList& l
                                   const BoardPtr& forBoard) {
     if (!move || !move->Meld() || !forBoard) return 0;
     const auto& meld = move->Meld();
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (hand && hand->Count() == meld->Count()) return 1500;
 
     int score = meld->Type() == MeldType::Layoff ? ScoreLayoff(move, layoffs, melds, forBoard)
@@ -666,7 +667,7 @@ int ComputerPlayer::ScoreMeld(const MeldMovePtr& move, const MeldMoveList& layof
         int result = 5 * meld->Count() + bonus;
         if (wild == 2 && difficulty != Vantrel::Difficulty::Easy) result -= 40;
         if (result + value > 0 && hardOrExpert) {
-            auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+            const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
             if (hand) {
                 for (const auto& h : *hand) {
                     if (h->Suit() != meld->SeriesSuit() || meld->ContainsCard(h)) continue;
@@ -718,7 +719,7 @@ int ComputerPlayer::ScoreLayoff(const MeldMovePtr& move, const MeldMoveList& /*l
         const int lo = layoff->LowRank();
         const int hi = layoff->HighRank();
         if (hardOrExpert) {
-            auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+            const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
             if (hand) {
                 for (const auto& h : *hand) {
                     if (h->Suit() != target->SeriesSuit() || layoff->ContainsCard(h)) continue;
@@ -739,7 +740,7 @@ int ComputerPlayer::ScoreLayoff(const MeldMovePtr& move, const MeldMoveList& /*l
 }
 
 int ComputerPlayer::CheckEasyMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& move, int score) {
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     int cards = hand ? hand->Count() : 0;
     int result = score;
     if (random.Next() % 100 < baseChance + 3 * cards) result = 0;
@@ -750,7 +751,7 @@ int ComputerPlayer::CheckEasyMeldMiss(const BoardPtr& forBoard, const MeldMovePt
 }
 
 int ComputerPlayer::CheckMediumMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& /*move*/, int score) {
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     int cards = hand ? hand->Count() : 0;
     return random.Next() % 100 < 2 * cards ? 0 : score;
 }
@@ -760,7 +761,7 @@ int ComputerPlayer::CheckMediumMeldMiss(const BoardPtr& forBoard, const MeldMove
 ComputerPlayer::MeldMovePtr ComputerPlayer::CheckContractMelds(const MeldList& melds, const BoardPtr& forBoard) {
     if (!forBoard || !board) return nullptr;
     const PlayerId player = board->CurrentPlayer();
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return nullptr;
     ContractSearch search(*hand, forBoard->RankMeldLeftInContract(player), forBoard->SeriesMeldLeftInContract(player));
     for (const auto& meld : melds) {
@@ -846,7 +847,7 @@ std::shared_ptr<SwapMove> ComputerPlayer::ComputeSwapMove(const BoardPtr& forBoa
     // cards; a random one is taken, always at Hard and Expert, at Easy on a roll of 74 or
     // less and at Medium on a roll of 89 or less.
     if (!forBoard) return nullptr;
-    auto hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
+    const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return nullptr;
     // Only a joker on the table can be swapped for.
     const auto& tableMelds = forBoard->Melds();

@@ -272,18 +272,22 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     }
     const int jokerCount = static_cast<int>(jokers.size());
 
-    CardPtr prev;
+    // The walk reads the sorted list in place (nothing below changes it): `card` and
+    // `prev` point into it.
+    static const CardPtr endMarker;
+    const CardPtr* prevCard = &endMarker;
     int seriesLen = 0;
     // The step at index == count is an end marker without a card: it closes the last run.
     for (int index = 0; index <= count; ++index) {
-        const CardPtr card = index < count ? cards[index] : nullptr;
+        const CardPtr& card = index < count ? cards[index] : endMarker;
+        const CardPtr& prev = *prevCard;
         if (card && !IsJoker(card) && card->Rank() >= ACE && card->Rank() <= KING && IsNaturalSuit(card->Suit())) {
             ++naturalsOfRank[card->Rank()];
             if (card->Rank() == ACE) aceInSuit[static_cast<int>(card->Suit())] = true;
         }
         if (card && prev && prev->Suit() == card->Suit() && prev->Rank() + 1 == card->Rank()) {
             ++seriesLen;
-            prev = card;
+            prevCard = &card;
             continue;
         }
 
@@ -346,7 +350,7 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
         }
 
         seriesLen = 1;
-        prev = card;
+        prevCard = &card;
     }
 
     // Sets: every natural card of the rank, then the same with one or two jokers.

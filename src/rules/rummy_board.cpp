@@ -104,9 +104,10 @@ int RummyBoard::SeatIndex(PlayerId player) const {
     return seat;
 }
 
-RummyBoard::HandPtr RummyBoard::HandForPlayer(PlayerId player) const {
+const RummyBoard::HandPtr& RummyBoard::HandForPlayer(PlayerId player) const {
+    static const HandPtr none;
     const int seat = SeatIndex(player);
-    return seat < 0 ? nullptr : playerHands[seat];
+    return seat < 0 ? none : playerHands[seat];
 }
 
 PlayerId RummyBoard::NextPlayer(PlayerId player) const {

@@ -146,8 +146,9 @@ public:
     std::vector<int> PlayerScores() const;
     /// Number of seats (the configuration's player count; 0 without configuration).
     int PlayerCount() const;
-    /// The hand of a seat, or null for a seat the board does not have.
-    HandPtr HandForPlayer(PlayerId player) const;
+    /// The hand of a seat, or null for a seat the board does not have (the board's own
+    /// pointer: the computer player reads it in every inner loop, without a copy).
+    const HandPtr& HandForPlayer(PlayerId player) const;
     /// The seat that follows `player` (One after the last seat).
     PlayerId NextPlayer(PlayerId player) const;
 
