@@ -192,12 +192,14 @@ void InsertionSort(CardCollection::CardList& cards, Before before) {
 
 void CardCollection::Sort(CardSort sort) {
     if (sort == CardSort::SuitRank) {
+        // CompareCardsSuitRank(a, b) < 0 and CompareCardsRankSuit(a, b) < 0, read in
+        // place: the hand analysis sorts every candidate it makes.
         InsertionSort(cards, [](const PlayingCard& a, const PlayingCard& b) {
-            return PlayingCard::CompareCardsSuitRank(a, b) < 0;
+            return a.Suit() != b.Suit() ? a.Suit() < b.Suit() : a.Rank() < b.Rank();
         });
     } else {
         InsertionSort(cards, [](const PlayingCard& a, const PlayingCard& b) {
-            return PlayingCard::CompareCardsRankSuit(a, b) < 0;
+            return a.Rank() != b.Rank() ? a.Rank() < b.Rank() : a.Suit() < b.Suit();
         });
     }
 }

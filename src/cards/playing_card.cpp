@@ -73,10 +73,6 @@ std::shared_ptr<PlayingCard> PlayingCard::FromString(const std::string& strValue
     return std::make_shared<PlayingCard>(strValue);
 }
 
-bool PlayingCard::IsWildCard() const {
-    return suit == PlayingCardSuit::Jokers || type == CardType::Wild || type == CardType::Commited;
-}
-
 std::shared_ptr<PlayingCard> PlayingCard::Copy() const { return std::make_shared<PlayingCard>(*this); }
 
 bool PlayingCard::Equals(const Card& other) const {

@@ -51,7 +51,9 @@ public:
     void SetData(const std::map<std::string, std::string>& value);
 
     /// True when the suit is Jokers or the type is Wild or Commited.
-    bool IsWildCard() const;
+    bool IsWildCard() const {
+        return suit == PlayingCardSuit::Jokers || type == CardType::Wild || type == CardType::Commited;
+    }
 
     /// A new object with the same identity and values (PlayingCard(this)).
     std::shared_ptr<PlayingCard> Copy() const;
