@@ -312,19 +312,23 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     const auto& hand = board->HandForPlayer(board->CurrentPlayer());
     if (!hand) return 0;
 
-    // Only candidates that hold the card count. Without a layoff that holds it, the
-    // layoffs play no part: no layoff is scored and none holds all the cards of a meld
-    // that holds the card. A layoff can only hold it when a table meld holds a card of
-    // its suit or rank.
-    const bool layoffsMayHold = RummyHand::MayJoinLayoffs(*card, board->Melds());
-    if (!layoffsMayHold && !hand->MayJoinMelds(*card)) return 0;
+    // Only candidates that hold the card count: the layoffs that do not hold it are
+    // never scored, and none of them holds all the cards of a meld that holds the card.
+    // So only the table melds that a layoff holding the card could go onto are searched
+    // (the layoffs onto them that hold it are listed as the whole search lists them),
+    // and without a layoff that holds it, the layoffs play no part.
+    std::vector<MeldPtr> targets;
+    for (const auto& meld : board->Melds()) {
+        if (meld && RummyHand::LayoffsOntoMayHold(*meld, *card)) targets.push_back(meld);
+    }
+    if (targets.empty() && !hand->MayJoinMelds(*card)) return 0;
     // The hand's own card objects and the pile's card itself: the candidates are only
     // scored, and the analysis never changes a natural card.
     RummyHand trialHand;
     trialHand.SetCards(hand->Cards());
     trialHand.AppendCard(card);
     MeldMoveList layoffs;
-    if (layoffsMayHold) layoffs = trialHand.ComputePossibleLayoffs(*board);
+    if (!targets.empty()) layoffs = trialHand.ComputePossibleLayoffs(targets, board->CurrentPlayer());
     const bool layoffHolds = std::any_of(layoffs.begin(), layoffs.end(), [&card](const MeldMovePtr& layoff) {
         return layoff->Meld()->ContainsCard(card);
     });

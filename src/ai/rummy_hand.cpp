@@ -561,16 +561,16 @@ bool RummyHand::MayJoinMelds(const CardLibrary::PlayingCard& card) const {
     return jokerCount >= 2 || ofRank + jokerCount > 2;
 }
 
-bool RummyHand::MayJoinLayoffs(const CardLibrary::PlayingCard& card, const std::vector<MeldPtr>& tableMelds) {
+bool RummyHand::LayoffsOntoMayHold(const RummyMeld& target, const CardLibrary::PlayingCard& card) {
     if (card.Suit() == PlayingCardSuit::Jokers || card.IsWildCard()) return true;
-    // A run takes only cards of its suit, a set only cards of its rank.
-    for (const auto& meld : tableMelds) {
-        if (!meld) continue;
-        for (const auto& onTable : *meld) {
-            if (onTable->Suit() == card.Suit() || onTable->Rank() == card.Rank()) return true;
-        }
+    switch (target.Type()) {
+        case MeldType::Rank:
+            return card.Rank() == target.Rank();
+        case MeldType::Series:
+            return card.Suit() == target.SeriesSuit();
+        default:
+            return true;
     }
-    return false;
 }
 
 void RummyHand::AddMeldMove(const std::shared_ptr<MeldMove>& move, MeldMoveList& moves) {

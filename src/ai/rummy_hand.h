@@ -72,9 +72,10 @@ public:
     /// of it (the ace next to both the two and the king) and too few of its rank for a
     /// set. True whenever a candidate might hold it (the test is quick, not complete).
     bool MayJoinMelds(const CardLibrary::PlayingCard& card) const;
-    /// False when no layoff of any hand onto `tableMelds` can hold the natural `card`: no
-    /// table meld holds a card of its suit or of its rank.
-    static bool MayJoinLayoffs(const CardLibrary::PlayingCard& card, const std::vector<MeldPtr>& tableMelds);
+    /// False when no layoff of any hand onto the table meld `target` can hold the natural
+    /// `card`: a set takes only cards of its rank, a run only cards of its suit (with
+    /// jokers), so neither ever holds a card of that face.
+    static bool LayoffsOntoMayHold(const RummyMeld& target, const CardLibrary::PlayingCard& card);
 
     /// Appends `move` unless `moves` already holds a move that Equals it.
     static void AddMeldMove(const std::shared_ptr<MeldMove>& move, MeldMoveList& moves);

@@ -1,11 +1,13 @@
 // The quick tests of whether a card could join a hand's candidates (RummyHand::MayJoinMelds
-// and MayJoinLayoffs), against the full hand analysis on seeded random deals with one and
-// two decks: whenever a test says no, no meld candidate, or no layoff, holds the card; and
-// the melds that hold a card are the ones the analysis finds among the cards of its suit,
-// those of its rank and the jokers alone, in the same order (the draw look-ahead relies
-// on both).
+// and LayoffsOntoMayHold), against the full hand analysis on seeded random deals with one
+// and two decks: whenever a test says no, no meld candidate, or no layoff onto that table
+// meld, holds the card; the melds that hold a card are the ones the analysis finds among
+// the cards of its suit, those of its rank and the jokers alone, and the layoffs that hold
+// it the ones found onto the table melds the test keeps, in the same order (the draw
+// look-ahead relies on all of it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +60,7 @@ Deal DealFrom(int decks, int handSize) {
 TEST(HandJoin, QuickTestsNeverRuleOutACandidateThatHoldsTheCard) {
     int meldsRuledOut = 0;
     int layoffsRuledOut = 0;
+    int layoffsHolding = 0;
     for (int decks : {1, 2}) {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             Platform::Random::Seed(seed * 31 + static_cast<std::uint64_t>(decks));
@@ -77,13 +80,37 @@ TEST(HandJoin, QuickTestsNeverRuleOutACandidateThatHoldsTheCard) {
                     ++meldsRuledOut;
                     EXPECT_TRUE(holding.empty()) << card->ToShortString() << " joins " << holding.front();
                 }
-                if (!RummyHand::MayJoinLayoffs(*card, deal.table)) {
-                    ++layoffsRuledOut;
-                    for (const auto& move : trial.ComputePossibleLayoffs(deal.table, Vantrel::PlayerId::One)) {
+                // Per table meld: a layoff onto one that the quick test rules out never holds
+                // the card, and the layoffs that hold it are found, in the same order, when
+                // only the melds the test keeps are searched.
+                std::vector<std::shared_ptr<Vantrel::RummyMeld>> kept;
+                for (const auto& meld : deal.table) {
+                    if (RummyHand::LayoffsOntoMayHold(*meld, *card)) kept.push_back(meld);
+                    else ++layoffsRuledOut;
+                }
+                auto holdingLayoffs = [&card](const RummyHand::MeldMoveList& moves) {
+                    std::vector<std::string> found;
+                    for (const auto& move : moves) {
+                        if (!move->Meld()->ContainsCard(card)) continue;
+                        found.push_back(std::to_string(move->LayoffId()) + ":" + HandTest::Render(*move->Meld()));
+                    }
+                    return found;
+                };
+                const auto everyLayoff = trial.ComputePossibleLayoffs(deal.table, Vantrel::PlayerId::One);
+                for (const auto& move : everyLayoff) {
+                    const auto target = std::find_if(deal.table.begin(), deal.table.end(), [&move](const auto& meld) {
+                        return meld->UniqueId() == move->LayoffId();
+                    });
+                    ASSERT_NE(target, deal.table.end());
+                    if (!RummyHand::LayoffsOntoMayHold(**target, *card)) {
                         EXPECT_FALSE(move->Meld()->ContainsCard(card))
                             << card->ToShortString() << " in " << HandTest::Render(*move->Meld());
                     }
                 }
+                const auto layoffsWithCard = holdingLayoffs(everyLayoff);
+                layoffsHolding += static_cast<int>(layoffsWithCard.size());
+                EXPECT_EQ(holdingLayoffs(trial.ComputePossibleLayoffs(kept, Vantrel::PlayerId::One)), layoffsWithCard)
+                    << "hand " << deal.hand.ToShortString() << " + " << card->ToShortString();
 
                 CardCollection related;
                 for (const auto& held : trial) {
@@ -104,6 +131,7 @@ TEST(HandJoin, QuickTestsNeverRuleOutACandidateThatHoldsTheCard) {
     // The deals do reach both answers of both tests.
     EXPECT_GT(meldsRuledOut, 0);
     EXPECT_GT(layoffsRuledOut, 0);
+    EXPECT_GT(layoffsHolding, 0);
 }
 
 }  // namespace
