@@ -342,6 +342,7 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
         // each of them, in the same order, among the cards of its suit, those of its rank
         // and the jokers alone: a run holds cards of one suit, a set those of one rank.
         CardLibrary::CardCollection related;
+        related.Cards().reserve(trialHand.Cards().size());
         for (const auto& held : trialHand) {
             if (held->IsWildCard() || held->Suit() == card->Suit() || held->Rank() == card->Rank()) {
                 related.AppendCard(held);
