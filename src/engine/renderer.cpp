@@ -113,7 +113,11 @@ void Renderer::DrawSliced(const Picture& picture, const Affine2& world, float x,
     float fx = (l + r) > std::fabs(w) ? std::fabs(w) / (l + r) : 1.f;
     float fy = (b + t) > std::fabs(h) ? std::fabs(h) / (b + t) : 1.f;
     float dl = l * fx, dr = r * fx, db = b * fy, dt = t * fy;
-    if (DrawSlicedPixels(picture, world, x, y, w, h, {dl, db, dr, dt}, color)) return;
+    if (SliceGrid grid; UprightSlices(picture, world, x, y, w, h, {dl, db, dr, dt}, grid)) {
+        if (color.a <= 0.002f) return;
+        if (!DrawSlicedPixels(picture, grid, color)) DrawSlicesBySdl(picture, grid, color);
+        return;
+    }
     float srcX[4] = {static_cast<float>(picture.x), picture.x + l, picture.x + picture.width - r,
                      static_cast<float>(picture.x + picture.width)};
     // Source rows from the top of the texture region.
@@ -133,21 +137,12 @@ void Renderer::DrawSliced(const Picture& picture, const Affine2& world, float x,
     }
 }
 
-bool Renderer::DrawSlicedPixels(const Picture& picture, const Affine2& world, float x, float y, float w, float h,
-                                SliceBorders borders, Color color) {
-    const Texture* texture = picture.texture.get();
-    if (!pixelTarget_ || !texture || !texture->Pixels() || std::fabs(world.b) >= kAxisEpsilon ||
-        std::fabs(world.c) >= kAxisEpsilon || world.a <= 0 || world.d <= 0 || w <= 0 || h <= 0) {
+bool Renderer::UprightSlices(const Picture& picture, const Affine2& world, float x, float y, float w, float h,
+                             SliceBorders borders, SliceGrid& grid) const {
+    if (!picture.texture || std::fabs(world.b) >= kAxisEpsilon || std::fabs(world.c) >= kAxisEpsilon ||
+        world.a <= 0 || world.d <= 0 || w <= 0 || h <= 0) {
         return false;
     }
-    const Uint8 red = ChannelByte(color.r), green = ChannelByte(color.g), blue = ChannelByte(color.b);
-    const Uint8 alpha = ChannelByte(color.a);
-    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
-    if (SDL_QueryTexture(texture->Handle(), &format, nullptr, nullptr, nullptr) != 0 ||
-        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
-        return false;
-    }
-    if (color.a <= 0.002f) return true;
     // The outer edges land on the pixels whose left or top edge they reach (a hair short
     // counts, so that a rectangle of whole pixels keeps its width wherever it stands),
     // and the borders are whole pixels inside them: every slice meets the next one
@@ -155,9 +150,12 @@ bool Renderer::DrawSlicedPixels(const Picture& picture, const Affine2& world, fl
     auto pixelEdge = [](float value) { return static_cast<int>(std::floor(value + kPixelSlack)); };
     const Vector2 lowerLeft = world.Apply({x, y});
     const Vector2 upperRight = world.Apply({x + w, y + h});
-    int columns[4] = {pixelEdge(lowerLeft.x), 0, 0, pixelEdge(upperRight.x)};
-    int rows[4] = {pixelEdge(static_cast<float>(height_) - upperRight.y), 0, 0,
-                   pixelEdge(static_cast<float>(height_) - lowerLeft.y)};
+    int* columns = grid.columns;
+    int* rows = grid.rows;
+    columns[0] = pixelEdge(lowerLeft.x);
+    columns[3] = pixelEdge(upperRight.x);
+    rows[0] = pixelEdge(static_cast<float>(height_) - upperRight.y);
+    rows[3] = pixelEdge(static_cast<float>(height_) - lowerLeft.y);
     columns[1] = std::min(columns[3], columns[0] + static_cast<int>(std::lround(borders.left * world.a)));
     columns[2] = std::max(columns[1], columns[3] - static_cast<int>(std::lround(borders.right * world.a)));
     rows[1] = std::min(rows[3], rows[0] + static_cast<int>(std::lround(borders.top * world.d)));
@@ -171,33 +169,65 @@ bool Renderer::DrawSlicedPixels(const Picture& picture, const Affine2& world, fl
                                   picture.x + picture.width};
     const int sourceRows[4] = {picture.y, picture.y + top, picture.y + picture.height - bottom,
                                picture.y + picture.height};
+    std::copy(sourceColumns, sourceColumns + 4, grid.sourceColumns);
+    std::copy(sourceRows, sourceRows + 4, grid.sourceRows);
+    return true;
+}
+
+bool Renderer::SliceGrid::Cell(int row, int column, SDL_Rect& source, SDL_Rect& target) const {
+    source = {sourceColumns[column], sourceRows[row], sourceColumns[column + 1] - sourceColumns[column],
+              sourceRows[row + 1] - sourceRows[row]};
+    target = {columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
+    return source.w > 0 && source.h > 0 && target.w > 0 && target.h > 0;
+}
+
+bool Renderer::DrawSlicedPixels(const Picture& picture, const SliceGrid& grid, Color color) {
+    const Texture* texture = picture.texture.get();
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (!pixelTarget_ || !texture->Pixels() ||
+        SDL_QueryTexture(texture->Handle(), &format, nullptr, nullptr, nullptr) != 0 ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+        return false;
+    }
+    const Uint8 red = ChannelByte(color.r), green = ChannelByte(color.g), blue = ChannelByte(color.b);
+    const Uint8 alpha = ChannelByte(color.a);
     const ClipRect clip = CurrentClip();
     const SoftwareRaster::Clip rasterClip{clip.x, clip.y, clip.w, clip.h};
     SDL_RenderFlush(renderer_);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const int sourceX = sourceColumns[column], sourceY = sourceRows[row];
-            const int sourceWidth = sourceColumns[column + 1] - sourceX;
-            const int sourceHeight = sourceRows[row + 1] - sourceY;
-            const int targetX = columns[column], targetY = rows[row];
-            const int width = columns[column + 1] - targetX, height = rows[row + 1] - targetY;
-            if (sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0) continue;
+            SDL_Rect source, target;
+            if (!grid.Cell(row, column, source, target)) continue;
             ++drawCalls_;
-            if (width == sourceWidth && height == sourceHeight) {
-                SoftwareRaster::Blit(pixelTarget_, rasterClip, texture->Pixels(), format, sourceX, sourceY, width,
-                                     height, targetX, targetY, red, green, blue, alpha);
-            } else if ((sourceWidth == 1 || width == sourceWidth) && (sourceHeight == 1 || height == sourceHeight)) {
-                SoftwareRaster::Spread(pixelTarget_, rasterClip, texture->Pixels(), format, sourceX, sourceY,
-                                       sourceWidth, sourceHeight, width, height, targetX, targetY, red, green, blue,
+            if (target.w == source.w && target.h == source.h) {
+                SoftwareRaster::Blit(pixelTarget_, rasterClip, texture->Pixels(), format, source.x, source.y, target.w,
+                                     target.h, target.x, target.y, red, green, blue, alpha);
+            } else if ((source.w == 1 || target.w == source.w) && (source.h == 1 || target.h == source.h)) {
+                SoftwareRaster::Spread(pixelTarget_, rasterClip, texture->Pixels(), format, source.x, source.y,
+                                       source.w, source.h, target.w, target.h, target.x, target.y, red, green, blue,
                                        alpha);
-            } else if (const SDL_Surface* stretched =
-                           stretched_.Stretched(*texture, {sourceX, sourceY, sourceWidth, sourceHeight}, width, height)) {
-                SoftwareRaster::Blit(pixelTarget_, rasterClip, stretched, format, 0, 0, width, height, targetX,
-                                     targetY, red, green, blue, alpha);
+            } else if (const SDL_Surface* stretched = stretched_.Stretched(
+                           *texture, {source.x, source.y, source.w, source.h}, target.w, target.h)) {
+                SoftwareRaster::Blit(pixelTarget_, rasterClip, stretched, format, 0, 0, target.w, target.h, target.x,
+                                     target.y, red, green, blue, alpha);
             }
         }
     }
     return true;
+}
+
+void Renderer::DrawSlicesBySdl(const Picture& picture, const SliceGrid& grid, Color color) {
+    SDL_Texture* texture = picture.texture->Handle();
+    SDL_SetTextureColorMod(texture, ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ChannelByte(color.a));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            SDL_Rect source, target;
+            if (!grid.Cell(row, column, source, target)) continue;
+            ++drawCalls_;
+            SDL_RenderCopy(renderer_, texture, &source, &target);
+        }
+    }
 }
 
 void Renderer::FillRect(const Affine2& world, float x, float y, float w, float h, Color color) {

@@ -81,11 +81,25 @@ private:
     struct SliceBorders {
         float left, bottom, right, top;
     };
-    /// Draws a nine-slice picture straight into the pixel target when it stands upright
-    /// (its corners copied, its one-texel edges and middle spread, other slices
-    /// stretched once and kept); false when the picture or the map does not allow it.
-    bool DrawSlicedPixels(const Picture& picture, const Affine2& world, float x, float y, float w, float h,
-                          SliceBorders borders, Color color);
+    /// An upright nine-slice in whole pixels: the edges of its columns and rows on the
+    /// target (y down) and in the texture.
+    struct SliceGrid {
+        int columns[4], rows[4];
+        int sourceColumns[4], sourceRows[4];
+        /// The source and target rectangles of one slice; false when either is empty.
+        bool Cell(int row, int column, SDL_Rect& source, SDL_Rect& target) const;
+    };
+    /// The grid of a nine-slice that stands upright under `world` (its outer edges on
+    /// whole pixels, a hair short counting, its borders whole pixels inside them, so
+    /// that the slices meet exactly); false when the map turns, skews or flips it.
+    bool UprightSlices(const Picture& picture, const Affine2& world, float x, float y, float w, float h,
+                       SliceBorders borders, SliceGrid& grid) const;
+    /// Draws the slices straight into the pixel target (corners copied, one-texel edges
+    /// and middle spread, other slices stretched once and kept); false when the picture
+    /// keeps no pixels or there is no pixel target.
+    bool DrawSlicedPixels(const Picture& picture, const SliceGrid& grid, Color color);
+    /// Draws the slices through SDL at the grid's whole pixels.
+    void DrawSlicesBySdl(const Picture& picture, const SliceGrid& grid, Color color);
     /// The source region stretched to the placed rectangle's size as SDL would stretch
     /// it before its blit there, or null where SDL would stretch otherwise.
     const SDL_Surface* StretchedLikeSdl(const Texture& texture, std::uint32_t format, const SDL_Rect& source,

@@ -2,7 +2,7 @@
 // filled rectangles against SDL's: two software renderers on two surfaces take the
 // same calls, one drawing into its surface itself (as a headless app does) and one
 // leaving everything to SDL, and every byte must agree. Nine-slices at fractional
-// places land on whole pixels with slices that meet. Also the cache of stretched
+// places land on whole pixels with slices that meet, drawn either way. Also the cache of stretched
 // pictures: found by texture, region and size, never confusing a new texture with an
 // old one, and kept within its budget.
 #include <SDL.h>
@@ -190,16 +190,20 @@ TEST_F(StretchedDrawingTest, SlicedPicturesAtFractionalPlacesLandOnWholePixelsWi
         {{20.25f, 200.75f}, {41.f + 1e-5f, 75}, {20, 201}},
     };
     for (const Case& test : cases) {
-        SoftwareFrame moved(true), placed(true);
+        // Drawn by the engine and by SDL (as a window's renderer draws), moved by the
+        // map as a dialog sliding in is, and drawn at the whole pixels.
+        SoftwareFrame moved(true), movedBySdl(false), placed(true);
         PicturePtr picture = SlicedGradient(moved.sdl, SDL_PIXELFORMAT_ABGR8888, 20, 1, true);
+        PicturePtr sdlPicture = SlicedGradient(movedBySdl.sdl, SDL_PIXELFORMAT_ABGR8888, 20, 1, false);
         PicturePtr same = SlicedGradient(placed.sdl, SDL_PIXELFORMAT_ABGR8888, 20, 1, true);
-        for (SoftwareFrame* frame : {&moved, &placed}) frame->renderer->Clear({0.05f, 0.2f, 0.12f, 1});
-        // Moved by the map, as a dialog sliding in is, and drawn at the whole pixels.
-        moved.renderer->DrawSliced(*picture, Affine2{1, 0, 0, 1, test.place.x - 5, test.place.y - 5}, 5, 5,
-                                   test.size.x, test.size.y, {1, 1, 1, 0.8f});
+        const Affine2 move{1, 0, 0, 1, test.place.x - 5, test.place.y - 5};
+        for (SoftwareFrame* frame : {&moved, &movedBySdl, &placed}) frame->renderer->Clear({0.05f, 0.2f, 0.12f, 1});
+        moved.renderer->DrawSliced(*picture, move, 5, 5, test.size.x, test.size.y, {1, 1, 1, 0.8f});
+        movedBySdl.renderer->DrawSliced(*sdlPicture, move, 5, 5, test.size.x, test.size.y, {1, 1, 1, 0.8f});
         placed.renderer->DrawSliced(*same, Affine2{}, test.pixels.x, test.pixels.y, std::round(test.size.x),
                                     std::round(test.size.y), {1, 1, 1, 0.8f});
         EXPECT_EQ(Differences(moved, placed), 0) << test.place.x << ", " << test.place.y;
+        EXPECT_EQ(Differences(movedBySdl, placed), 0) << test.place.x << ", " << test.place.y << " by SDL";
         // Every slice was copied or spread: nothing was stretched.
         EXPECT_EQ(moved.renderer->Stretched().Count(), 0u);
     }
