@@ -273,12 +273,24 @@ int ComputerPlayer::ScoreContractDraw(const std::shared_ptr<DrawMove>& move) {
     const auto& card = move->Card();
     if (IsJoker(*card)) return 1000;
 
-    // Would the card let a contract meld be laid at once? Look on a trial copy. The draw
-    // applied there carries a copy of the card, so nothing of the game's board changes.
-    auto trial = std::make_shared<RummyBoard>(*board);
-    trial->SetIsComputerBoard(true);
-    trial->ApplyMove(std::make_shared<DrawMove>(move->Player(), DrawType::Discard, card->Copy()));
-    if (ComputeMeldMove(trial)) return 1000;
+    // Would the card let a contract meld be laid at once? The meld decision of an unmet
+    // contract, made as on the board after the draw: the current player's hand with the
+    // card (the hand's own objects and the pile's card, which the analysis never
+    // changes), the same melds left in the contract, the same rolls and picks. Nothing
+    // of the game's board changes, and no trial copy of it is made.
+    {
+        UpdateDifficulty();
+        const PlayerId current = board->CurrentPlayer();
+        if (const auto& held = board->HandForPlayer(current)) {
+            RummyHand trialHand;
+            trialHand.SetCards(held->Cards());
+            if (move->Player() == current) trialHand.AppendCard(card);
+            const MeldList melds = trialHand.ComputeMeldsOfOwnCards();
+            MeldMoveList best;
+            AddContractMeld(CheckContractMelds(trialHand, melds, *board), best);
+            if (TakeBestMeldMove(best)) return 1000;
+        }
+    }
 
     PlayerId player = board->CurrentPlayer();
     const auto& hand = board->HandForPlayer(player);
@@ -541,20 +553,7 @@ ComputerPlayer::MeldMovePtr ComputerPlayer::ComputeMeldMove(const BoardPtr& forB
     };
 
     if (ContractPending()) {
-        MeldMovePtr move = CheckContractMelds(melds, forBoard);
-        switch (difficulty) {
-            case Vantrel::Difficulty::Easy:
-                if (move && Roll() < 75) best.push_back(move);
-                break;
-            case Vantrel::Difficulty::Medium: {
-                int roll = Roll();
-                if (move && roll < 90) best.push_back(move);
-                break;
-            }
-            default:
-                if (move) best.push_back(move);
-                break;
-        }
+        AddContractMeld(CheckContractMelds(melds, forBoard), best);
     } else {
         MeldMoveList layoffs = hand->ComputePossibleLayoffs(*forBoard);
         for (const auto& layoff : layoffs) {
@@ -579,6 +578,26 @@ ComputerPlayer::MeldMovePtr ComputerPlayer::ComputeMeldMove(const BoardPtr& forB
         }
     }
 
+    return TakeBestMeldMove(best);
+}
+
+void ComputerPlayer::AddContractMeld(const MeldMovePtr& move, MeldMoveList& best) {
+    switch (difficulty) {
+        case Vantrel::Difficulty::Easy:
+            if (move && Roll() < 75) best.push_back(move);
+            break;
+        case Vantrel::Difficulty::Medium: {
+            int roll = Roll();
+            if (move && roll < 90) best.push_back(move);
+            break;
+        }
+        default:
+            if (move) best.push_back(move);
+            break;
+    }
+}
+
+ComputerPlayer::MeldMovePtr ComputerPlayer::TakeBestMeldMove(const MeldMoveList& best) {
     if (best.empty()) return nullptr;
     MeldMovePtr chosen = best[static_cast<std::size_t>(Pick(static_cast<int>(best.size())))];
     if (chosen->Meld() && chosen->Meld()->Type() != MeldType::Layoff) {
@@ -765,13 +784,19 @@ int ComputerPlayer::CheckMediumMeldMiss(const BoardPtr& forBoard, const MeldMove
 
 ComputerPlayer::MeldMovePtr ComputerPlayer::CheckContractMelds(const MeldList& melds, const BoardPtr& forBoard) {
     if (!forBoard || !board) return nullptr;
-    const PlayerId player = board->CurrentPlayer();
     const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return nullptr;
-    ContractSearch search(*hand, forBoard->RankMeldLeftInContract(player), forBoard->SeriesMeldLeftInContract(player));
+    return CheckContractMelds(*hand, melds, *forBoard);
+}
+
+ComputerPlayer::MeldMovePtr ComputerPlayer::CheckContractMelds(const RummyHand& hand, const MeldList& melds,
+                                                               const RummyBoard& forBoard) {
+    if (!board) return nullptr;
+    const PlayerId player = board->CurrentPlayer();
+    ContractSearch search(hand, forBoard.RankMeldLeftInContract(player), forBoard.SeriesMeldLeftInContract(player));
     for (const auto& meld : melds) {
         if (search.IsEligible(*meld) && search.StartsCompletion(*meld)) {
-            return std::make_shared<MeldMove>(forBoard->CurrentPlayer(), meld);
+            return std::make_shared<MeldMove>(forBoard.CurrentPlayer(), meld);
         }
     }
     return nullptr;

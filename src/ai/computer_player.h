@@ -108,6 +108,9 @@ public:
     int CheckMediumMeldMiss(const BoardPtr& forBoard, const MeldMovePtr& move, int score);
     /// A meld that starts a way to complete the contract in this turn, or null.
     MeldMovePtr CheckContractMelds(const MeldList& melds, const BoardPtr& forBoard);
+    /// The same from `hand` (the current player's hand or a trial of it; `melds` are its
+    /// candidates), with the melds left in the contract read on `forBoard`.
+    MeldMovePtr CheckContractMelds(const RummyHand& hand, const MeldList& melds, const RummyBoard& forBoard);
     /// Places every unmapped joker of the chosen move.
     void ComputerJokerMapping(const MeldMovePtr& move);
     /// A swap of one of the current player's natural cards for the table joker that
@@ -142,6 +145,13 @@ private:
     /// so often before in this hand that the players are going round in a loop (passing
     /// the same cards to each other through the discard pile); counts this visit.
     bool DrawPositionRepeats(const RummyBoard& forBoard);
+    /// Adds the contract meld `move` (or nothing for null) to the best candidates: always
+    /// at Hard and Expert, at Easy on a roll below 75, at Medium on one below 90 (the
+    /// roll is made whether or not there is a move).
+    void AddContractMeld(const MeldMovePtr& move, MeldMoveList& best);
+    /// A random pick among the best candidates, a new meld made of copies, its jokers
+    /// placed; null when there is none.
+    MeldMovePtr TakeBestMeldMove(const MeldMoveList& best);
     /// Chooses one joker place (a transformed copy) among `options`.
     CardPtr ChooseJokerMapping(const std::vector<CardPtr>& options);
 
