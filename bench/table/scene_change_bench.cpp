@@ -43,7 +43,7 @@
 #include "shell/platform_glue.h"
 #include "shell/scene_fade.h"
 #include "table/game_scene_script.h"
-#include "twelve_meld_board.h"
+#include "table_bench_support.h"
 
 namespace {
 
@@ -75,14 +75,8 @@ public:
         // Every scene change logs its load; the report is the benchmark's.
         Platform::Log::SetMinimumLevel(Platform::LogLevel::Warning);
         Platform::Random::Seed(1);
-        Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenInMemory());
-        Engine::AppOptions options;
-        options.headless = true;
-        options.width = 1920;
-        options.height = 1080;
-        ready = app.Initialize(options);
+        ready = TableBench::OpenHeadlessApp(app);
         if (!ready) return;
-        PlatformGlue::Install(true);
         StorageManager::Shutdown();
         GameAccessLayer::Reset();
         StorageManager::Start();

@@ -43,7 +43,7 @@
 #include "shell/platform_glue.h"
 #include "table/game_scene_script.h"
 #include "table/hint_autoplayer.h"
-#include "twelve_meld_board.h"
+#include "table_bench_support.h"
 
 namespace {
 
@@ -118,14 +118,8 @@ private:
 class TableSession {
 public:
     TableSession() {
-        Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenInMemory());
-        Engine::AppOptions options;
-        options.headless = true;
-        options.width = 1920;
-        options.height = 1080;
-        ready = app.Initialize(options);
+        ready = TableBench::OpenHeadlessApp(app);
         if (!ready) return;
-        PlatformGlue::Install(true);
         players = std::make_unique<PlayerManager>();
         StorageManager::Start();
         Vantrel::GameAccessLayer::Initialize();

@@ -1,14 +1,27 @@
-#include "twelve_meld_board.h"
+#include "table_bench_support.h"
 
 #include <string>
 
+#include "platform/key_value_store.h"
 #include "rules/board_test_support.h"
+#include "shell/platform_glue.h"
 
 namespace TableBench {
 
 using Vantrel::GameMode;
 using Vantrel::GameStage;
 using Vantrel::PlayerId;
+
+bool OpenHeadlessApp(Engine::App& app) {
+    Platform::KeyValueStore::SetShared(Platform::KeyValueStore::OpenInMemory());
+    Engine::AppOptions options;
+    options.headless = true;
+    options.width = 1920;
+    options.height = 1080;
+    if (!app.Initialize(options)) return false;
+    PlatformGlue::Install(true);
+    return true;
+}
 
 std::shared_ptr<Vantrel::RummyBoard> TwelveMeldBoard(int seats, bool goingOut) {
     BoardTest::Script script;
