@@ -482,6 +482,28 @@ void BlendRepeatedRow(const RepeatedTexel& texel, std::uint32_t* out, int width)
     }
 }
 
+#if defined(RUMMY_WIDE_ROWS)
+RUMMY_AVX2 int FillRowEightAtATime(std::uint32_t* out, int width, std::uint32_t value) {
+    const __m256i values = _mm256_set1_epi32(static_cast<int>(value));
+    int column = 0;
+    for (; column + 8 <= width; column += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + column), values);
+    return column;
+}
+#endif
+
+// Sets `width` pixels of a row to `value`, as many at once as the processor stores.
+void FillRow(std::uint32_t* out, int width, std::uint32_t value) {
+    int column = 0;
+#if defined(RUMMY_WIDE_ROWS)
+    if (WideRows()) column = FillRowEightAtATime(out, width, value);
+#endif
+#if defined(__SSE2__)
+    const __m128i values = _mm_set1_epi32(static_cast<int>(value));
+    for (; column + 4 <= width; column += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column), values);
+#endif
+    std::fill(out + column, out + width, value);
+}
+
 // Blends one texel repeated over `width` pixels of a row as BlitRows blends each
 // texel. An untinted opaque texel replaces them and a transparent one leaves them, as
 // the untinted blend does.
@@ -492,7 +514,7 @@ void SpreadTexelRow(std::uint32_t texel, std::uint32_t* out, int width, std::uin
     if (Untinted(red, green, blue, alpha)) {
         if (texel >> 24 == 0) return;
         if (texel >> 24 == 255) {
-            std::fill(out, out + width, texel);
+            FillRow(out, width, texel);
             return;
         }
     }
@@ -734,7 +756,7 @@ void SoftwareRaster::FillRect(SDL_Surface* target, Clip clip, Clip rect, std::ui
     for (int row = top; row < bottom; ++row) {
         std::uint32_t* out = pixels + row * pitch;
         if (keep == 0) {
-            std::fill(out + left, out + right, opaque);
+            FillRow(out + left, right - left, opaque);
         } else {
             BlendRepeatedRow<RepeatedTexel::Form::Truncated>(fill, out + left, right - left);
         }
