@@ -121,7 +121,7 @@ void CopyMeldValues(RummyMeld& to, const RummyMeld& from) {
 
 /// Room for a run candidate and the cards its extension may add, so that appending does
 /// not grow the list card by card.
-constexpr std::size_t CANDIDATE_ROOM = 8;
+constexpr std::size_t CANDIDATE_ROOM = 6;
 
 /// A copy of a candidate for a variant built on it: the same values and natural card
 /// objects (a meld never changes a natural card, and every candidate holds the analysed
