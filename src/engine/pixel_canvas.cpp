@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 #include "engine/assets.h"
@@ -81,11 +82,27 @@ Ink Render(const std::string& text, const std::string& font, int pixelSize) {
 
 /// The ink of a text, rendered once per text, font and size (a card face repeats its
 /// pips); null when nothing could be rendered.
+/// The ink scope of this thread (PixelCanvas::RenderedInkOnly), or null.
+thread_local PixelCanvas::RenderedInkOnly* renderedInkOnly = nullptr;
+
 const Ink* InkFor(const std::string& text, const std::string& font, int pixelSize) {
-    static std::map<std::tuple<std::string, std::string, int>, Ink> cache;
+    // Worker threads read the ink while the main thread may render more; entries are
+    // never removed, so a pointer stays good after the lock. Never destroyed either: a
+    // worker may still paint while the program ends.
+    struct KeptInk {
+        std::mutex guard;
+        std::map<std::tuple<std::string, std::string, int>, Ink> inks;
+    };
+    static KeptInk& kept = *new KeptInk;
+    const std::lock_guard<std::mutex> lock(kept.guard);
+    auto& cache = kept.inks;
     auto key = std::make_tuple(text, font, pixelSize);
     auto it = cache.find(key);
     if (it == cache.end()) {
+        if (renderedInkOnly) {
+            renderedInkOnly->MarkMissing();
+            return nullptr;
+        }
         Ink ink = Render(text, font, pixelSize);
         // A font that is missing now may be found later: only keep real ink.
         if (ink.alpha.empty()) return nullptr;
@@ -95,6 +112,10 @@ const Ink* InkFor(const std::string& text, const std::string& font, int pixelSiz
 }
 
 }  // namespace
+
+PixelCanvas::RenderedInkOnly::RenderedInkOnly() : outer(renderedInkOnly) { renderedInkOnly = this; }
+
+PixelCanvas::RenderedInkOnly::~RenderedInkOnly() { renderedInkOnly = outer; }
 
 PixelCanvas::PixelCanvas(int width, int height)
     : width(std::max(width, 1)), height(std::max(height, 1)), pixels(this->width * this->height, Color::Clear()) {}

@@ -15,6 +15,24 @@ namespace Engine {
 
 class PixelCanvas {
 public:
+    /// While one lives, texts painted on its thread use only ink rendered before (on
+    /// any thread): no font is opened, so that a worker thread may paint. A text
+    /// without its ink is left out and marks the scope.
+    class RenderedInkOnly {
+    public:
+        RenderedInkOnly();
+        ~RenderedInkOnly();
+        RenderedInkOnly(const RenderedInkOnly&) = delete;
+        RenderedInkOnly& operator=(const RenderedInkOnly&) = delete;
+        /// Whether a text was left out for want of its ink.
+        bool Missed() const { return missed; }
+        void MarkMissing() { missed = true; }
+
+    private:
+        RenderedInkOnly* outer;
+        bool missed = false;
+    };
+
     /// A transparent canvas.
     PixelCanvas(int width, int height);
 

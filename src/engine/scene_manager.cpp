@@ -18,6 +18,15 @@ std::vector<SceneManager::PreparationStep> SceneManager::PreparationSteps(const 
     return it != preparations_.end() && it->second ? it->second() : std::vector<PreparationStep>{};
 }
 
+void SceneManager::SetHeadStart(const std::string& name, std::function<void()> start) {
+    headStarts_[name] = std::move(start);
+}
+
+void SceneManager::StartAhead(const std::string& name) const {
+    auto it = headStarts_.find(name);
+    if (it != headStarts_.end() && it->second) it->second();
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
         Platform::Log::Error("Scene \"" + name + "\" is not registered");

@@ -39,6 +39,11 @@ public:
     void SetPreparation(const std::string& name, Preparation prepare);
     /// The steps of a scene's preparation (none without one).
     std::vector<PreparationStep> PreparationSteps(const std::string& name) const;
+    /// Gives a scene work that starts worker threads on its pictures as soon as the
+    /// scene is known to come next (StartAhead), however it is then loaded.
+    void SetHeadStart(const std::string& name, std::function<void()> start);
+    /// Runs a scene's head start (nothing without one).
+    void StartAhead(const std::string& name) const;
     /// Loads the scene at the end of the current frame (at once outside a frame). An
     /// unknown name is logged and changes nothing.
     void LoadScene(const std::string& name);
@@ -58,6 +63,7 @@ private:
 
     std::map<std::string, Builder> scenes_;
     std::map<std::string, Preparation> preparations_;
+    std::map<std::string, std::function<void()>> headStarts_;
     std::string active_;
     std::string pending_;
     std::shared_ptr<SceneLoad> pendingAsync_;

@@ -22,6 +22,7 @@ using Engine::GameObject;
 void MainMenuScene::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(kSceneName, [] { Build(); });
     scenes.SetPreparation(kSceneName, Preparation);
+    scenes.SetHeadStart(kSceneName, MenuPictures::PrepareModeFans);
 }
 
 std::vector<Engine::SceneManager::PreparationStep> MainMenuScene::Preparation() {

@@ -1,10 +1,15 @@
 #include "menu/menu_pictures.h"
 
+#include <future>
+#include <map>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "cards/card_enums.h"
+#include "engine/assets.h"
 #include "engine/pixel_canvas.h"
 #include "table/card_art.h"
 #include "table/card_face_painter.h"
@@ -52,11 +57,15 @@ std::vector<HandCard> HandOf(GameMode mode) {
     return {};
 }
 
-PixelCanvas PaintCard(const HandCard& card) {
-    PixelCanvas canvas(kCardWidth, kCardHeight);
+void PaintCardOn(PixelCanvas& canvas, const HandCard& card) {
     canvas.FillRoundedRect(0, 0, kCardWidth, kCardHeight, CardArt::CORNER_RADIUS, kCardEdge);
     canvas.FillRoundedRect(2, 2, kCardWidth - 4, kCardHeight - 4, CardArt::CORNER_RADIUS - 2, Color::White());
     CardFacePainter::PaintSuitFace(canvas, card.suit, card.rank, CardArt::SuitColor(card.suit, false));
+}
+
+PixelCanvas PaintCard(const HandCard& card) {
+    PixelCanvas canvas(kCardWidth, kCardHeight);
+    PaintCardOn(canvas, card);
     return canvas;
 }
 
@@ -67,6 +76,44 @@ void CopyOver(PixelCanvas& target, const PixelCanvas& source, int left, int top)
 }
 
 int DifficultyIndex(Difficulty difficulty) { return static_cast<int>(difficulty); }
+
+std::string FanPath(GameMode mode) { return "Menu/ModeFan/" + std::to_string(static_cast<int>(mode)); }
+
+PixelCanvas PaintFan(GameMode mode) {
+    const std::vector<HandCard> hand = HandOf(mode);
+    const int count = static_cast<int>(hand.size());
+    const int width = kCardWidth + kCardStep * (count - 1) + kShadowOffset;
+    const int height = kCardHeight + kArcDrop + kShadowOffset;
+    PixelCanvas fan(width, height);
+    const float middle = (count - 1) / 2.f;
+    for (int i = 0; i < count; ++i) {
+        const float fromMiddle = (i - middle) / (middle > 0 ? middle : 1);
+        const int left = i * kCardStep;
+        const int top = static_cast<int>(kArcDrop * fromMiddle * fromMiddle);
+        fan.FillRoundedRect(static_cast<float>(left + kShadowOffset), static_cast<float>(top + kShadowOffset),
+                            kCardWidth, kCardHeight, CardArt::CORNER_RADIUS, kShadow);
+        CopyOver(fan, PaintCard(hand[static_cast<std::size_t>(i)]), left, top);
+    }
+    return fan;
+}
+
+/// The fans being painted ahead on worker threads, each until the menu takes it; none
+/// when a text's ink was missing there.
+std::map<GameMode, std::future<std::optional<PixelCanvas>>>& PreparedFans() {
+    static std::map<GameMode, std::future<std::optional<PixelCanvas>>> fans;
+    return fans;
+}
+
+/// The fan painted ahead, waited for (it started long before and has less left than
+/// a painting from scratch); none when it was not started or came out incomplete.
+std::optional<PixelCanvas> TakePreparedFan(GameMode mode) {
+    auto& fans = PreparedFans();
+    auto it = fans.find(mode);
+    if (it == fans.end()) return std::nullopt;
+    std::future<std::optional<PixelCanvas>> prepared = std::move(it->second);
+    fans.erase(it);
+    return prepared.get();
+}
 
 }  // namespace
 
@@ -80,24 +127,32 @@ Color ModeColor(GameMode mode) {
 }
 
 Engine::PicturePtr ModeFan(GameMode mode) {
-    const std::string path = "Menu/ModeFan/" + std::to_string(static_cast<int>(mode));
+    const std::string path = FanPath(mode);
     return PictureCache::Cached(path, [mode, &path] {
-        const std::vector<HandCard> hand = HandOf(mode);
-        const int count = static_cast<int>(hand.size());
-        const int width = kCardWidth + kCardStep * (count - 1) + kShadowOffset;
-        const int height = kCardHeight + kArcDrop + kShadowOffset;
-        PixelCanvas fan(width, height);
-        const float middle = (count - 1) / 2.f;
-        for (int i = 0; i < count; ++i) {
-            const float fromMiddle = (i - middle) / (middle > 0 ? middle : 1);
-            const int left = i * kCardStep;
-            const int top = static_cast<int>(kArcDrop * fromMiddle * fromMiddle);
-            fan.FillRoundedRect(static_cast<float>(left + kShadowOffset), static_cast<float>(top + kShadowOffset),
-                                kCardWidth, kCardHeight, CardArt::CORNER_RADIUS, kShadow);
-            CopyOver(fan, PaintCard(hand[static_cast<std::size_t>(i)]), left, top);
-        }
-        return fan.ToPicture(path);
+        std::optional<PixelCanvas> fan = TakePreparedFan(mode);
+        return (fan ? *fan : PaintFan(mode)).ToPicture(path);
     });
+}
+
+void PrepareModeFans() {
+    for (GameMode mode : {GameMode::Standard, GameMode::ThreePlayers, GameMode::Contract}) {
+        if (Engine::Assets::CachedPicture(FanPath(mode)) || PreparedFans().count(mode)) continue;
+        // The hand's texts are rendered here, where fonts may be opened, on a canvas of
+        // one pixel that takes next to no painting; the worker then paints from that ink.
+        PixelCanvas inkOnly(1, 1);
+        for (const HandCard& card : HandOf(mode)) PaintCardOn(inkOnly, card);
+        try {
+            PreparedFans()[mode] = std::async(std::launch::async, [mode]() -> std::optional<PixelCanvas> {
+                const PixelCanvas::RenderedInkOnly fromRenderedInk;
+                PixelCanvas fan = PaintFan(mode);
+                if (fromRenderedInk.Missed()) return std::nullopt;
+                return fan;
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the menu paints the fan itself.
+            PreparedFans().erase(mode);
+        }
+    }
 }
 
 Engine::PicturePtr ModeCardBase(GameMode mode, Engine::Vector2 size) {

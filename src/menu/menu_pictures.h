@@ -13,6 +13,9 @@ namespace MenuPictures {
 
 /// The hand of cards of a mode, about 370 x 240 pixels.
 Engine::PicturePtr ModeFan(Vantrel::GameMode mode);
+/// Starts painting the modes' hands on worker threads (their texts' ink is rendered
+/// first, here); ModeFan takes what they painted, the same pixels as its own.
+void PrepareModeFans();
 /// The face of a mode card of `size` in the mode's colour with a gold rim.
 Engine::PicturePtr ModeCardBase(Vantrel::GameMode mode, Engine::Vector2 size);
 /// The colour of a mode's card.

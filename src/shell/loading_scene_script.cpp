@@ -16,6 +16,8 @@ Platform::Sequence LoadingSceneScript::StartUp() {
     // The sounds are made on worker threads while the loading scene shows: the main menu's
     // first frame then only takes them.
     SoundManager::Prepare();
+    // So are the main menu's costliest pictures, which its first frame then takes.
+    Engine::App::Current()->Scenes().StartAhead(MAIN_MENU_SCENE);
     // The loading scene is drawn once before anything is read.
     co_await Platform::NextFrame();
     StorageManager::Start();

@@ -1,6 +1,6 @@
 #pragma once
 // LoadingSceneScript: the start of the app, in the first scene. It sets the frame rate,
-// starts making the sounds (on worker threads), gives a first run its coin and chip balances, waits for the player data, performs the
+// starts making the sounds and the main menu's costliest pictures (on worker threads), gives a first run its coin and chip balances, waits for the player data, performs the
 // first-run set-up once (the first session, a tutorial for a player without experience;
 // the main menu's pictures are painted during its pause) and moves to the main menu.
 #include "engine/component.h"
