@@ -130,7 +130,8 @@ Engine::PicturePtr ModeFan(GameMode mode) {
     const std::string path = FanPath(mode);
     return PictureCache::Cached(path, [mode, &path] {
         std::optional<PixelCanvas> fan = TakePreparedFan(mode);
-        return (fan ? *fan : PaintFan(mode)).ToPicture(path);
+        if (!fan) fan = PaintFan(mode);
+        return fan->ToPicture(path);
     });
 }
 

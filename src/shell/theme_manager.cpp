@@ -9,6 +9,7 @@
 #include <future>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/app.h"
 #include "engine/assets.h"
@@ -48,17 +49,12 @@ SDL_Rect CoverCrop(int width, int height, int screenWidth, int screenHeight) {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-struct FreeSurface {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using OwnedSurface = std::unique_ptr<SDL_Surface, FreeSurface>;
-
 /// `source` cut to the shape of a `width` x `height` screen and stretched to its pixels,
 /// in the screen's pixel format; null when SDL fails (SDL_GetError says why). It touches
 /// no renderer, so it may run on any thread.
-OwnedSurface FitToScreen(SDL_Surface* source, int width, int height) {
-    OwnedSurface converted(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
-    OwnedSurface fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+ThemeManager::SurfacePtr FitToScreen(SDL_Surface* source, int width, int height) {
+    ThemeManager::SurfacePtr converted(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
+    ThemeManager::SurfacePtr fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!converted || !fitted) return nullptr;
     const SDL_Rect crop = CoverCrop(converted->w, converted->h, width, height);
     if (SDL_SoftStretchLinear(converted.get(), &crop, fitted.get(), nullptr) != 0) return nullptr;
@@ -68,8 +64,8 @@ OwnedSurface FitToScreen(SDL_Surface* source, int width, int height) {
 // A background decoded and fitted on a worker thread, until a manager takes it.
 struct PreparedBackground {
     struct Surfaces {
-        OwnedSurface source;  // as decoded; null when it could not be read
-        OwnedSurface fitted;  // null when it could not be fitted
+        ThemeManager::SurfacePtr source;  // as decoded; null when it could not be read
+        ThemeManager::SurfacePtr fitted;  // null when it could not be fitted
     };
     std::string path;
     int width = 0;
@@ -118,9 +114,9 @@ bool ThemeManager::TakePreparedBackground(const ThemeConfiguration& record) {
     if (!path || *path != prepared.path) return false;
     PreparedBackground::Surfaces made = prepared.surfaces.get();
     if (!made.source) return false;
-    backgroundSource.reset(made.source.release());
+    backgroundSource = std::move(made.source);
     backgroundName = prepared.path;
-    preparedFit.reset(made.fitted.release());
+    preparedFit = std::move(made.fitted);
     preparedWidth = prepared.width;
     preparedHeight = prepared.height;
     return true;
@@ -235,8 +231,8 @@ void ThemeManager::CoverScreen() {
     fittedHeight = height;
     // Cut to the screen's shape and stretched once, here (or ahead, on a worker thread),
     // rather than at every frame.
-    OwnedSurface fitted;
-    if (preparedFit && preparedWidth == width && preparedHeight == height) fitted.reset(preparedFit.release());
+    SurfacePtr fitted;
+    if (preparedFit && preparedWidth == width && preparedHeight == height) fitted = std::move(preparedFit);
     preparedFit.reset();
     if (!fitted) fitted = FitToScreen(backgroundSource.get(), width, height);
     if (!fitted) {

@@ -30,6 +30,12 @@ enum class ThemePosition { None = -1, Main = 0, Game = 1 };
 
 class ThemeManager : public Engine::Component {
 public:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+    /// An SDL surface that the manager owns (also while a worker thread makes it).
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
     /// The active manager, or null.
     static ThemeManager* Instance();
     /// Makes a manager for a screen as the first child of `canvas` (an object with an
@@ -72,11 +78,6 @@ public:
     void LateUpdate() override;
 
 private:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const;
-    };
-    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
     /// The pixels of the theme's background picture, or of a plain surface painted in its
     /// colour when it has none (logged); `name` says which.
     SurfacePtr BackgroundFor(const ThemeConfiguration& record, std::string& name) const;
