@@ -10,6 +10,7 @@
 #include "menu/difficulty_options_layout.h"
 #include "menu/menu_pictures.h"
 #include "services/statistics_access_layer.h"
+#include "shell/theme_button.h"
 #include "widgets/picture_cache.h"
 #include "widgets/widget_factory.h"
 
@@ -64,6 +65,8 @@ Engine::ObjectTemplate DifficultyMenuCard::Template() {
         // The fill grows from the bar's left end: its pivot is there.
         Engine::GameObject* bar = objects[CardId::Bar];
         bar->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+        // Its track wears the theme's shade, as the level bars' tracks do.
+        bar->AddComponent<ThemeButton>()->role = ThemeButton::Role::Track;
         const Engine::Vector2 barSize = bar->Size();
         Engine::GameObject* fill = Engine::GameObject::Create("Fill", bar);
         fill->SetLocalPosition({-barSize.x / 2, 0, 0});

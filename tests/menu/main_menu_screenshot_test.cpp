@@ -136,6 +136,12 @@ protected:
 
 TEST_P(MainMenuThemeTest, TheHeaderAndThePickerFollowAThemeChosenOverTheMenu) {
     StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
+    // Results at two difficulties, so that their cards show the win bar (one game won of three).
+    for (Difficulty difficulty : {Difficulty::Easy, Difficulty::Hard}) {
+        for (int game = 0; game < 3; ++game) {
+            Vantrel::StatisticsAccessLayer::RecordGameStatistics(GameMode::Standard, difficulty, game == 0, 50);
+        }
+    }
     OpenMenu();
     ASSERT_NE(script->Difficulties(), nullptr);
     Vantrel::SettingsAccessLayer::UpdateTheme(GetParam().theme);
@@ -151,6 +157,18 @@ TEST_P(MainMenuThemeTest, TheHeaderAndThePickerFollowAThemeChosenOverTheMenu) {
     EXPECT_TRUE(Close(app.PixelAt(static_cast<int>(barEnd.x), static_cast<int>(barEnd.y)), shades.track))
         << "the level bar's track";
     EXPECT_TRUE(Close(AtLowerEdge(script->Difficulties()->Object()), shades.felt)) << "the difficulty picker's felt";
+    // The win bars' tracks beyond the share won, in the same shade as the level bar's.
+    int bars = 0;
+    for (DifficultyMenuCard* card : script->Difficulties()->DifficultyCards()) {
+        if (!card->gameStatsLayer->ActiveInHierarchy()) continue;
+        ++bars;
+        Engine::GameObject* winBar = card->gameStatsLayer->FindChild("Win bar");
+        ASSERT_NE(winBar, nullptr);
+        const Engine::Vector2 trackEnd = winBar->LocalToWorld().Apply({winBar->Rect().Right() - 12, 0});
+        EXPECT_TRUE(Close(app.PixelAt(static_cast<int>(trackEnd.x), static_cast<int>(trackEnd.y)), shades.track))
+            << DifficultyMenuCard::DifficultyName(card->Difficulty()) << ": the win bar's track";
+    }
+    EXPECT_EQ(bars, 2) << "the cards of Easy and Hard show their results";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, MainMenuThemeTest,
