@@ -11,8 +11,12 @@
 #include "rules/rummy_board.h"
 #include "services/ads_manager.h"
 #include "widgets/dialog_template.h"
+#include "widgets/label_fit.h"
 
 namespace {
+// Room kept between a name and its neighbours' (the columns touch).
+constexpr float kNamePadding = 16;
+
 void Show(const std::vector<Engine::TextLabel*>& labels, std::size_t index, const std::string& text) {
     if (index < labels.size() && labels[index]) labels[index]->SetText(text);
 }
@@ -44,6 +48,9 @@ void ScoreCardScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>
     if (!board) return;
     const std::vector<std::string> names = DisplayNames(*board);
     for (std::size_t i = 0; i < nameLabels.size() && i < names.size(); ++i) Show(nameLabels, i, names[i]);
+    std::vector<Engine::TextLabel*> header = nameLabels;
+    if (handHeader) header.push_back(handHeader);
+    LabelFit::ShareOneSize(header, DialogLook::kTextSize, kNamePadding);
     const auto& config = board->Config();
     if (config && config->Type() == Vantrel::GameType::Online && !isGameOver) {
         moveTimeLeft = MOVE_TIME_SECONDS;

@@ -24,7 +24,10 @@ public:
     static constexpr float MOVE_TIME_SECONDS = 30;
 
     // Template values.
-    /// Player names, one per column; may be empty.
+    /// The header of the hands' column; may be absent.
+    Engine::TextLabel* handHeader = nullptr;
+    /// Player names, one per column; may be empty. With the hands' header they make the
+    /// header row, set in one size: the largest at which every name fits its column.
     std::vector<Engine::TextLabel*> nameLabels;
     /// The hand number of each row; their count is the number of rows.
     std::vector<Engine::TextLabel*> roundLabels;

@@ -17,12 +17,13 @@ void ScoreSheet::Build(Engine::GameObject* sheet, int playerCount, ScoreCardScen
                                              : std::vector<float>(kTwoPlayerColumns.begin(), kTwoPlayerColumns.end());
     WidgetFactory::MakePanel("Header", sheet, {0, kHeaderY, kBandWidth, kHeaderHeight},
                              ThemeShades::Current().band);
-    Bold(WidgetFactory::MakeLabel("Hand", sheet, "Hand", DialogLook::kTextSize,
-                                  {kHandColumnX, kHeaderY, kHandColumnWidth, kHeaderHeight}, DialogLook::kText));
-    // Three names share the width: a smaller type keeps them apart.
-    const int nameSize = three ? DialogLook::kSmallSize : DialogLook::kTextSize;
+    // The header row is set in one size, fitted to the names once they are known.
+    card.handHeader = Bold(WidgetFactory::MakeLabel("Hand", sheet, "Hand", DialogLook::kTextSize,
+                                                    {kHandColumnX, kHeaderY, kHandColumnWidth, kHeaderHeight},
+                                                    DialogLook::kText));
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        card.nameLabels.push_back(Bold(WidgetFactory::MakeLabel("Name " + std::to_string(c + 1), sheet, "", nameSize,
+        card.nameLabels.push_back(Bold(WidgetFactory::MakeLabel("Name " + std::to_string(c + 1), sheet, "",
+                                                                DialogLook::kTextSize,
                                                                 {columns[c], kHeaderY, kPlayerColumnWidth, kHeaderHeight},
                                                                 DialogLook::kText)));
     }

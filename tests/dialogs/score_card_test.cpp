@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog_test_support.h"
+#include "dialogs/dialog_look.h"
 #include "dialogs/game_over_scene.h"
 #include "dialogs/level_up_alert.h"
 #include "dialogs/player_info_node.h"
@@ -20,6 +21,7 @@
 #include "rules/rummy_configuration.h"
 #include "services/player_manager.h"
 #include "services/statistics_access_layer.h"
+#include "widgets/label_fit.h"
 
 namespace {
 
@@ -90,6 +92,47 @@ TEST_F(ScoreCardTest, ThreePlayersHaveAColumnEachAndNamesTheyCanTellApart) {
     EXPECT_EQ(card->opponentLabels[0]->Text(), "-18");
     EXPECT_EQ(card->greenLabels[0]->Text(), "35");
     EXPECT_EQ(TextsOf(card->totalLabels), (std::vector<std::string>{"16", "-18", "35"}));
+}
+
+// The header row (the hands' column and a name a player) is set in one size, the largest
+// at which every name fits its column clear of its neighbours; two seats keep the full size.
+TEST_F(ScoreCardTest, TheHeaderRowIsSetInOneSizeThatFitsEveryName) {
+    for (GameMode mode : {GameMode::Standard, GameMode::ThreePlayers}) {
+        const int players = mode == GameMode::ThreePlayers ? 3 : 2;
+        auto board = BoardWith(mode, {});
+        for (bool gameOver : {false, true}) {
+            auto [root, card] = gameOver ? Open<ScoreCardScene>(GameOverScene::Template(players))
+                                         : Open<ScoreCardScene>(ScoreCardScene::Template(players));
+            card->LoadGameProgress(board);
+            ASSERT_NE(card->handHeader, nullptr);
+            std::vector<Engine::TextLabel*> header = card->nameLabels;
+            header.push_back(card->handHeader);
+            const int size = card->handHeader->FontSize();
+            float lastRight = -1e9f;
+            bool roomForMore = true;
+            for (Engine::TextLabel* label : header) {
+                EXPECT_EQ(label->FontSize(), size) << label->Text() << " with " << players << " players";
+                const Engine::Vector2 text = LabelFit::TextSize(label->Font(), size, label->Text());
+                const Engine::Vector2 larger = LabelFit::TextSize(label->Font(), size + 1, label->Text());
+                const float centre = label->Object()->LocalPosition().x;
+                const float width = label->Object()->Size().x;
+                EXPECT_LE(text.x, width) << label->Text();
+                roomForMore = roomForMore && larger.x <= width - 16;
+                if (label != card->handHeader) {
+                    EXPECT_GT(centre - text.x / 2, lastRight + 8) << label->Text() << " runs into the name before it";
+                    lastRight = centre + text.x / 2;
+                }
+            }
+            if (players == 2) {
+                EXPECT_EQ(size, DialogLook::kTextSize);
+            } else {
+                EXPECT_FALSE(roomForMore) << "a larger size would fit: " << size;
+                EXPECT_GT(size, DialogLook::kSmallSize);
+            }
+            Engine::GameObject::Destroy(root);
+            Frame();
+        }
+    }
 }
 
 TEST_F(ScoreCardTest, ContinueReportsOnceAfterTheExit) {
