@@ -203,6 +203,19 @@ Affine2 GameObject::LocalToWorld() const {
     return m;
 }
 
+Box GameObject::WorldBox() const {
+    const Box rect = Rect();
+    const Affine2 toWorld = LocalToWorld();
+    const Vector2 corners[] = {toWorld.Apply({rect.Left(), rect.Bottom()}), toWorld.Apply({rect.Right(), rect.Top()}),
+                               toWorld.Apply({rect.Left(), rect.Top()}), toWorld.Apply({rect.Right(), rect.Bottom()})};
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const Vector2& at : corners) {
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+    }
+    return Box::FromCorner(left, bottom, right - left, top - bottom);
+}
+
 Vector3 GameObject::Position() const {
     Vector2 p = parent ? parent->LocalToWorld().Apply(localPosition.XY()) : localPosition.XY();
     float z = 0;

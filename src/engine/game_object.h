@@ -76,6 +76,8 @@ public:
 
     /// Maps local points of this object to the root (screen) space.
     Affine2 LocalToWorld() const;
+    /// The upright box that the rectangle covers in the root (screen) space.
+    Box WorldBox() const;
     /// The local map of this object alone (parent space <- local space).
     Affine2 LocalMatrix() const;
     /// The world position of the pivot point (z from the local positions summed).

@@ -76,11 +76,13 @@ GameSceneScript* GameScene::Build(int playerCount) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     // The chosen theme's surface and decorations lie under the whole table.
-    ThemeManager::Place(canvas, ThemePosition::Game);
+    ThemeManager* theme = ThemeManager::Place(canvas, ThemePosition::Game);
     GameObject::Create("CardFactory", canvas)->AddComponent<CardFactory>();
     GameObject* playArea = GameObject::Create("PlayArea", canvas);
     playArea->SetSize({GameTableLayout::kReferenceWidth, GameTableLayout::kReferenceHeight});
     GameView* view = GameTableBuilder::Build(playArea, playerCount);
+    // The melding area's fill lets the surface through, but no still decoration.
+    theme->KeepDecorationsClearOf(view->baseMeldImage);
 
     const GameTableLayout::TableLayout& layout = GameTableLayout::ForPlayers(playerCount);
     std::vector<PlayerInfo*> panels;

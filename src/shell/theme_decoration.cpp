@@ -27,6 +27,8 @@ constexpr int kRisingCopies = 9;
 constexpr int kTwinklingCopies = 12;
 // The band the twinkling copies are scattered in, as a fraction of the height.
 constexpr float kTwinkleBand = 0.35f;
+// Seconds a covered still picture takes to fade out (or back in).
+constexpr float kCoverFade = 0.25f;
 
 }  // namespace
 
@@ -93,8 +95,26 @@ void ThemeDecoration::Setup(Engine::PicturePtr picture, Motion kind, Vector2 at)
 }
 
 void ThemeDecoration::FixedUpdate() {
-    elapsed += Engine::App::Current() ? Engine::App::Current()->FixedDeltaTime() : 0.02f;
+    const float step = Engine::App::Current() ? Engine::App::Current()->FixedDeltaTime() : 0.02f;
+    elapsed += step;
+    const float target = covered ? 0.f : 1.f;
+    shown = shown < target ? std::min(target, shown + step / kCoverFade) : std::max(target, shown - step / kCoverFade);
     Place();
+}
+
+void ThemeDecoration::SetCovered(bool value, bool atOnce) {
+    if (motion != Motion::Still) return;
+    covered = value;
+    if (atOnce) {
+        shown = covered ? 0.f : 1.f;
+        Place();
+    }
+}
+
+bool ThemeDecoration::Seen() const { return motion != Motion::Still || shown > 0; }
+
+Engine::Box ThemeDecoration::ScreenBox() const {
+    return images.empty() ? Engine::Box{} : images.front()->Object()->WorldBox();
 }
 
 void ThemeDecoration::Place() {
@@ -112,6 +132,8 @@ void ThemeDecoration::Place() {
                 const float y = anchor.y * (area.y / 2 - size.y / 2 - (anchor.y < 0 ? 0 : kMargin));
                 object->SetSize(size);
                 object->SetLocalPosition({x, y, 0});
+                object->SetActive(shown > 0);
+                copy.image->SetColor(Engine::Color::White().WithAlpha(shown));
                 break;
             }
             case Motion::Roll: {

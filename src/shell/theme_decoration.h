@@ -40,6 +40,16 @@ public:
     /// The pictures shown (one, or the copies).
     const std::vector<Engine::Image*>& Images() const { return images; }
 
+    /// A still picture under a part of the screen that it must not show through (such as
+    /// the table's see-through melding area) fades out while `covered`, and back in
+    /// after; `atOnce` skips the fade. Moving pictures pass by and ignore it.
+    void SetCovered(bool covered, bool atOnce = false);
+    bool Covered() const { return covered; }
+    /// Whether the picture shows now (a covered still picture, once faded out, does not).
+    bool Seen() const;
+    /// The box the (first) picture takes on the screen where it stands, shown or not.
+    Engine::Box ScreenBox() const;
+
     void FixedUpdate() override;
 
 private:
@@ -61,4 +71,7 @@ private:
     std::vector<Copy> copies;
     // Seconds since Setup (the clock of every motion).
     float elapsed = 0;
+    // A still picture's coverage, and how much of it shows (1 whole, 0 faded out).
+    bool covered = false;
+    float shown = 1;
 };

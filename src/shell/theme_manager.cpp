@@ -156,7 +156,36 @@ void ThemeManager::OnDestroy() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
-void ThemeManager::LateUpdate() { CoverScreen(); }
+void ThemeManager::LateUpdate() {
+    CoverScreen();
+    CoverDecorations(false);
+}
+
+void ThemeManager::KeepDecorationsClearOf(GameObject* area) {
+    if (!area) return;
+    clearAreas.push_back(area->Handle());
+    CoverDecorations(true);
+}
+
+void ThemeManager::CoverDecorations(bool atOnce) {
+    std::erase_if(clearAreas, [](const std::weak_ptr<GameObject>& area) { return area.expired(); });
+    if (clearAreas.empty()) return;
+    std::vector<Engine::Box> shown;
+    for (const auto& handle : clearAreas) {
+        const std::shared_ptr<GameObject> area = handle.lock();
+        if (area && !area->IsDestroyed() && area->ActiveInHierarchy()) shown.push_back(area->WorldBox());
+    }
+    for (GameObject* effect : activeEffects) {
+        auto* decoration = effect->GetComponent<ThemeDecoration>();
+        if (!decoration || decoration->GetMotion() != ThemeDecoration::Motion::Still) continue;
+        const Engine::Box seen = decoration->ScreenBox();
+        const bool covered = std::any_of(shown.begin(), shown.end(), [&](const Engine::Box& box) {
+            return seen.Left() < box.Right() && box.Left() < seen.Right() && seen.Bottom() < box.Top() &&
+                   box.Bottom() < seen.Top();
+        });
+        if (covered != decoration->Covered() || atOnce) decoration->SetCovered(covered, atOnce);
+    }
+}
 
 void ThemeManager::SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -217,6 +246,7 @@ void ThemeManager::PlaceDecorations() {
         object->AddComponent<ThemeDecoration>()->Setup(picture, *motion, *anchor);
         activeEffects.push_back(object);
     }
+    CoverDecorations(true);
 }
 
 void ThemeManager::CoverScreen() {

@@ -61,6 +61,11 @@ public:
     /// The decoration objects shown now, in the order of the theme's record.
     const std::vector<Engine::GameObject*>& ActiveEffects() const { return activeEffects; }
 
+    /// Keeps the still decorations from showing under `area`, a part of the screen with a
+    /// see-through fill (the table's melding area): while it is shown, a still decoration
+    /// that it overlaps on the screen fades out (ThemeDecoration::SetCovered).
+    void KeepDecorationsClearOf(Engine::GameObject* area);
+
     /// Shows the theme of the setting: background, decorations; then ThemeUpdated.
     void UpdateCurrentTheme();
     /// Starts decoding the background picture of the theme of the setting and fitting it
@@ -85,6 +90,9 @@ private:
     /// is none, or it could not be made).
     bool TakePreparedBackground(const ThemeConfiguration& record);
     void PlaceDecorations();
+    /// Covers each still decoration that an area kept clear lies over now; `atOnce`
+    /// without a fade (decorations just placed).
+    void CoverDecorations(bool atOnce);
     /// Sizes the manager and its decorations' area to the visible screen and, when the
     /// screen's pixels changed, fits the background to them anew.
     void CoverScreen();
@@ -102,6 +110,8 @@ private:
     int fittedWidth = 0;
     int fittedHeight = 0;
     std::vector<Engine::GameObject*> activeEffects;
+    // The areas the still decorations keep clear of (they may go before the manager).
+    std::vector<std::weak_ptr<Engine::GameObject>> clearAreas;
     // The decorations' parent, sized to the visible screen.
     Engine::GameObject* effectsArea = nullptr;
     Platform::Subscription themeSubscription;

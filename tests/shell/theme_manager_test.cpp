@@ -37,6 +37,7 @@
 #include "table/game_scene_script.h"
 #include "table/game_table_layout.h"
 #include "table/game_view.h"
+#include "table/game_view_mode.h"
 
 namespace {
 
@@ -330,20 +331,6 @@ TEST_F(ThemedTableTest, EveryThemeHasItsOwnSurfaceAndBacksThatStandOutOnIt) {
     EXPECT_EQ(surfaces.size(), 4u);
 }
 
-/// The box an object covers on the screen (its rectangle through its world map).
-Engine::Box ScreenBox(const GameObject* object) {
-    const Engine::Box rect = object->Rect();
-    const Engine::Affine2 toWorld = object->LocalToWorld();
-    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-    for (Engine::Vector2 corner : {Engine::Vector2{rect.Left(), rect.Bottom()}, Engine::Vector2{rect.Right(), rect.Top()},
-                                   Engine::Vector2{rect.Left(), rect.Top()}, Engine::Vector2{rect.Right(), rect.Bottom()}}) {
-        const Engine::Vector2 at = toWorld.Apply(corner);
-        left = std::min(left, at.x), right = std::max(right, at.x);
-        bottom = std::min(bottom, at.y), top = std::max(top, at.y);
-    }
-    return Engine::Box::FromCorner(left, bottom, right - left, top - bottom);
-}
-
 bool Overlap(const Engine::Box& a, const Engine::Box& b) {
     return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
 }
@@ -366,51 +353,101 @@ protected:
 
 // A still decoration is seen whole on the screen and lies under none of the table's
 // furniture: the cards dealt, the piles, the buttons, the players' panels and the header.
-// Screenshots decorations_<theme>_<seats>seats_<size>.png.
+// In melding mode the see-through melding area shows none: a still decoration under it
+// fades out while it is shown, and one clear of it stays. Screenshots
+// decorations_<theme>_<seats>seats_<size>.png, and ..._meld.png in melding mode.
 TEST_P(DecorationPlaceTest, StillDecorationsStandClearOfTheTablesFurniture) {
     const bool three = GetParam().players == 3;
     Vantrel::GameAccessLayer::UpdateCurrentGameMode(three ? Vantrel::GameMode::ThreePlayers : Vantrel::GameMode::Standard);
     driver = GameScene::Build(GetParam().players);
     Frame(150);
-    ASSERT_NE(driver->View(), nullptr);
-    GameObject* playArea = driver->View()->Object()->Parent();
+    GameView* view = driver->View();
+    ASSERT_NE(view, nullptr);
+    GameObject* playArea = view->Object()->Parent();
     std::vector<std::pair<std::string, Engine::Box>> furniture;
     std::vector<CardController*> cards;
     playArea->GetComponentsInChildren(cards, false);
-    for (CardController* card : cards) furniture.emplace_back("a card", ScreenBox(card->Object()));
+    for (CardController* card : cards) furniture.emplace_back("a card", card->Object()->WorldBox());
     std::vector<Engine::Button*> buttons;
     playArea->GetComponentsInChildren(buttons, false);
-    for (Engine::Button* button : buttons) furniture.emplace_back(button->Object()->Name(), ScreenBox(button->Object()));
+    for (Engine::Button* button : buttons) furniture.emplace_back(button->Object()->Name(), button->Object()->WorldBox());
     for (const char* name : {"Panel0", "Panel1", "Panel2", "PersonHeader", "DeckPlace", "DiscardPlace"}) {
         if (GameObject* object = playArea->FindInChildren(name)) {
-            if (object->ActiveInHierarchy()) furniture.emplace_back(name, ScreenBox(object));
+            if (object->ActiveInHierarchy()) furniture.emplace_back(name, object->WorldBox());
         }
     }
     // Every seat's hand (10 or 7 cards), the card turned up and the deck's top cards.
     ASSERT_GT(cards.size(), 25u);
     const Engine::Box screen = Engine::Box::FromCorner(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    const TableScreen& table = GetParam();
+    auto shoot = [&](const std::string& theme, const std::string& suffix) {
+        ASSERT_TRUE(app.SaveScreenshot(ShotPath("decorations_" + theme + "_" + std::to_string(table.players) + "seats_" +
+                                                std::to_string(table.width) + "x" + std::to_string(table.height) +
+                                                suffix + ".png")));
+    };
+    auto stillDecorations = [] {
+        std::vector<ThemeDecoration*> stills;
+        for (GameObject* effect : ThemeManager::Instance()->ActiveEffects()) {
+            auto* decoration = effect->GetComponent<ThemeDecoration>();
+            if (decoration && decoration->GetMotion() == ThemeDecoration::Motion::Still) stills.push_back(decoration);
+        }
+        return stills;
+    };
     int stills = 0;
     for (const char* theme : {"Western", "Midnight"}) {
         SettingsAccessLayer::UpdateTheme(theme);
         Frame();
-        const TableScreen& table = GetParam();
-        ASSERT_TRUE(app.SaveScreenshot(ShotPath("decorations_" + std::string(theme) + "_" + std::to_string(table.players) +
-                                                "seats_" + std::to_string(table.width) + "x" +
-                                                std::to_string(table.height) + ".png")));
-        for (GameObject* effect : ThemeManager::Instance()->ActiveEffects()) {
-            auto* decoration = effect->GetComponent<ThemeDecoration>();
-            if (!decoration || decoration->GetMotion() != ThemeDecoration::Motion::Still) continue;
+        shoot(theme, "");
+        for (ThemeDecoration* decoration : stillDecorations()) {
             ++stills;
-            const Engine::Box seen = ScreenBox(decoration->Images().front()->Object());
+            const std::string name = decoration->Object()->Name();
+            EXPECT_TRUE(decoration->Seen()) << theme << " " << name;
+            const Engine::Box seen = decoration->ScreenBox();
             EXPECT_TRUE(seen.Left() >= screen.Left() && seen.Right() <= screen.Right() && seen.Bottom() >= screen.Bottom() &&
                         seen.Top() <= screen.Top())
-                << theme << " " << effect->Name() << " is cut by the screen's edge";
-            for (const auto& [name, box] : furniture) {
-                EXPECT_FALSE(Overlap(seen, box)) << theme << " " << effect->Name() << " lies under " << name;
+                << theme << " " << name << " is cut by the screen's edge";
+            for (const auto& [part, box] : furniture) {
+                EXPECT_FALSE(Overlap(seen, box)) << theme << " " << name << " lies under " << part;
             }
         }
     }
     EXPECT_EQ(stills, 2) << "the cactus and the moon";
+
+    // The person's turn: a tap on the deck draws and opens the melding area.
+    for (int frame = 0; frame < 900 && !(view->TouchEnabled() && view->Mode() == GameViewMode::Draw &&
+                                         driver->Board()->CurrentPlayer() == Vantrel::PlayerId::One);
+         ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(view->TouchEnabled()) << "the person's turn never came";
+    const Engine::Vector2 deck = GameView::ScreenPointOf(view->deckFan->Cards().back()->Object());
+    app.PointerDown(deck);
+    Frame();
+    app.PointerUp(deck);
+    for (int frame = 0; frame < 200 && view->Mode() != GameViewMode::Meld; ++frame) Frame();
+    ASSERT_EQ(view->Mode(), GameViewMode::Meld);
+    ASSERT_TRUE(view->baseMeldImage->ActiveInHierarchy());
+    const Engine::Box meldingArea = view->baseMeldImage->WorldBox();
+    int hidden = 0;
+    for (const char* theme : {"Western", "Midnight"}) {
+        SettingsAccessLayer::UpdateTheme(theme);
+        Frame(20);
+        shoot(theme, "_meld");
+        for (ThemeDecoration* decoration : stillDecorations()) {
+            const bool under = Overlap(decoration->ScreenBox(), meldingArea);
+            EXPECT_EQ(decoration->Seen(), !under) << theme << " " << decoration->Object()->Name()
+                                                  << (under ? " shows under the melding area" : " was hidden needlessly");
+            hidden += under ? 1 : 0;
+        }
+    }
+    // Out of melding mode (as the view leaves it), what was hidden shows again.
+    view->meldModeSurface->SetActive(false);
+    Frame(20);
+    for (ThemeDecoration* decoration : stillDecorations()) EXPECT_TRUE(decoration->Seen()) << decoration->Object()->Name();
+    // On a screen of 16:9 the moon lies where the melding area comes; on a wider one the
+    // table keeps its width and the moon its side, clear of it.
+    const bool wide = screenWidth * 9 > screenHeight * 16;
+    EXPECT_EQ(hidden, wide ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, DecorationPlaceTest,
