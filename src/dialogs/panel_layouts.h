@@ -1,6 +1,7 @@
 #pragma once
 // The boxes of the table's panels: a player's panel (PlayerInfo), in the Contract mode
-// without its meld row; the person's header with level bar and balances
+// without its meld row (its figures, the score, the melded points and the deadwood, are
+// sized to fill their boxes when the panel is made: the sizes here are the fallback); the person's header with level bar and balances
 // (PlayerInfoNode); and the joker powerup button with its count (JokerButton). Each
 // table's root is placed where its maker is told.
 #include "dialogs/dialog_look.h"
@@ -15,16 +16,16 @@ inline const LayoutTable<Id> kTable = {
     {Id::Current, Id::Frame, PartKind::Panel, "Current", {0, 0, 396, 196}, "", 0, DialogLook::kCurrentFrame},
     {Id::Background, Id::Frame, PartKind::Panel, "Background", {0, 0, 380, 180}, "", 0, DialogLook::kFelt},
     {Id::Name, Id::Frame, PartKind::Label, "Name", {0, 58, 340, 40}, "", DialogLook::kTextSize, DialogLook::kText},
-    {Id::Score, Id::Frame, PartKind::Label, "Score", {-40, 12, 180, 56}, "0", 50, DialogLook::kGold},
-    {Id::Goal, Id::Frame, PartKind::Label, "Goal", {90, 8, 130, 40}, "", DialogLook::kSmallSize,
+    {Id::Score, Id::Frame, PartKind::Label, "Score", {-45, 10, 170, 52}, "0", 50, DialogLook::kGold},
+    {Id::Goal, Id::Frame, PartKind::Label, "Goal", {100, 8, 110, 40}, "", DialogLook::kSmallSize,
      DialogLook::kMutedText},
-    {Id::MeldCaption, Id::Frame, PartKind::Label, "Meld caption", {-95, -32, 170, 28}, "Melded", 24,
+    {Id::MeldCaption, Id::Frame, PartKind::Label, "Meld caption", {-95, -31, 170, 24}, "Melded", 24,
      DialogLook::kMutedText},
-    {Id::Meld, Id::Frame, PartKind::Label, "Meld", {-95, -60, 170, 32}, "0", DialogLook::kSmallSize + 2,
+    {Id::Meld, Id::Frame, PartKind::Label, "Meld", {-95, -64, 170, 36}, "0", DialogLook::kSmallSize + 2,
      DialogLook::kText},
-    {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {95, -32, 170, 28}, "Deadwood", 24,
+    {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {95, -31, 170, 24}, "Deadwood", 24,
      DialogLook::kMutedText},
-    {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {95, -60, 170, 32}, "0", DialogLook::kSmallSize + 2,
+    {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {95, -64, 170, 36}, "0", DialogLook::kSmallSize + 2,
      DialogLook::kText},
 };
 
@@ -35,12 +36,12 @@ inline const LayoutTable<Id> kContractTable = {
     {Id::Current, Id::Frame, PartKind::Panel, "Current", {0, 0, 396, 196}, "", 0, DialogLook::kCurrentFrame},
     {Id::Background, Id::Frame, PartKind::Panel, "Background", {0, 0, 380, 180}, "", 0, DialogLook::kFelt},
     {Id::Name, Id::Frame, PartKind::Label, "Name", {0, 58, 340, 40}, "", DialogLook::kTextSize, DialogLook::kText},
-    {Id::Score, Id::Frame, PartKind::Label, "Score", {-40, 12, 180, 56}, "0", 50, DialogLook::kGold},
-    {Id::Goal, Id::Frame, PartKind::Label, "Goal", {90, 8, 130, 40}, "", DialogLook::kSmallSize,
+    {Id::Score, Id::Frame, PartKind::Label, "Score", {-45, 10, 170, 52}, "0", 50, DialogLook::kGold},
+    {Id::Goal, Id::Frame, PartKind::Label, "Goal", {100, 8, 110, 40}, "", DialogLook::kSmallSize,
      DialogLook::kMutedText},
-    {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {0, -32, 300, 28}, "Deadwood", 24,
+    {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {0, -31, 300, 24}, "Deadwood", 24,
      DialogLook::kMutedText},
-    {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {0, -60, 300, 32}, "0", DialogLook::kSmallSize + 2,
+    {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {0, -64, 300, 36}, "0", DialogLook::kSmallSize + 2,
      DialogLook::kText},
 };
 

@@ -7,7 +7,15 @@
 #include "engine/game_object.h"
 #include "engine/text_label.h"
 #include "rules/player.h"
+#include "widgets/label_fit.h"
 #include "widgets/widget_factory.h"
+
+namespace {
+
+// As wide as a figure of the panel grows: a total or a deadwood of three digits and a sign.
+constexpr const char* kWidestFigure = "-888";
+
+}  // namespace
 
 void PlayerInfo::LoadPlayer(const Vantrel::Player& player) {
     if (playerName) playerName->SetText(player.Name());
@@ -56,5 +64,12 @@ PlayerInfo* PlayerInfo::Make(Engine::GameObject* parent, Engine::Vector2 centre,
     info->goalLabel = objects.Label(Id::Goal);
     info->meldLabel = DialogLook::Bold(objects.Label(Id::Meld));
     info->deadwoodLabel = DialogLook::Bold(objects.Label(Id::Deadwood));
+    // The panel is small on the table (smaller still on a phone): its figures are as
+    // large as their boxes allow.
+    for (Engine::TextLabel* figure : {info->scoreLabel, info->meldLabel, info->deadwoodLabel}) {
+        if (figure) {
+            figure->SetFontSize(LabelFit::FigureSize(figure->Font(), figure->Object()->Size(), kWidestFigure));
+        }
+    }
     return info;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialog_test_support.h"
 #include "dialogs/player_info.h"
@@ -14,6 +15,7 @@
 #include "services/board_fixtures.h"
 #include "services/currency_manager.h"
 #include "services/statistics_access_layer.h"
+#include "widgets/label_fit.h"
 
 namespace {
 
@@ -73,6 +75,48 @@ TEST_F(PanelTest, TheContractPanelNeverShowsMeldedPoints) {
     }
     panel->SetDeadwood(17);
     EXPECT_EQ(panel->deadwoodLabel->Text(), "-17");
+}
+
+// The panel is small on the table: its figures are set as large as their boxes allow (the
+// digits as tall as the box, unless the widest figure would then leave it), and a figure
+// of the widest kind stays in its box, inside the panel, clear of every other label.
+TEST_F(PanelTest, TheFiguresFillTheirBoxesAndOverlapNothing) {
+    for (GameMode mode : {GameMode::Standard, GameMode::Contract}) {
+        SCOPED_TRACE(Vantrel::Enums::Name(mode));
+        PlayerInfo* panel = PlayerInfo::Make(screen, {0, 0}, mode);
+        std::vector<Engine::TextLabel*> labels;
+        panel->Object()->GetComponentsInChildren(labels);
+        const Engine::Box inside = Find(panel->Object(), "Background")->Rect();
+        auto boxOf = [](const Engine::GameObject* object) {
+            return Engine::Box{object->LocalPosition().x, object->LocalPosition().y, object->Size().x, object->Size().y};
+        };
+        int figures = 0;
+        for (Engine::TextLabel* figure : {panel->scoreLabel, panel->meldLabel, panel->deadwoodLabel}) {
+            if (!figure) continue;
+            ++figures;
+            const std::string name = figure->Object()->Name();
+            const Engine::Box box = boxOf(figure->Object());
+            const float ink = LabelFit::DigitHeight(figure->Font(), figure->FontSize());
+            const float width = LabelFit::TextSize(figure->Font(), figure->FontSize(), "-888").x;
+            EXPECT_LE(ink, box.height) << name;
+            EXPECT_LE(width, box.width) << name;
+            EXPECT_TRUE(ink > 0.9f * box.height || width > 0.9f * box.width)
+                << name << " could be larger: size " << figure->FontSize();
+            const Engine::Box seen{box.centerX, box.centerY, width, ink};
+            EXPECT_TRUE(seen.Left() >= inside.Left() && seen.Right() <= inside.Right() &&
+                        seen.Bottom() >= inside.Bottom() && seen.Top() <= inside.Top())
+                << name << " leaves the panel";
+            for (Engine::TextLabel* other : labels) {
+                if (other == figure) continue;
+                const Engine::Box them = boxOf(other->Object());
+                const bool overlap = seen.Left() < them.Right() && them.Left() < seen.Right() &&
+                                     seen.Bottom() < them.Top() && them.Bottom() < seen.Top();
+                EXPECT_FALSE(overlap) << name << " runs into " << other->Object()->Name();
+            }
+        }
+        EXPECT_EQ(figures, mode == GameMode::Contract ? 2 : 3);
+        Engine::GameObject::Destroy(panel->Object());
+    }
 }
 
 TEST_F(PanelTest, HeaderShowsLevelBarAndBalancesWithoutAskingAgainAndAgain) {
