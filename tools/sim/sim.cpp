@@ -11,6 +11,7 @@
 
 #include "sim/computer_simulation.h"
 #include "platform/log.h"
+#include "platform/tick_clock.h"
 
 namespace {
 
@@ -49,13 +50,6 @@ private:
     bool drawn = false;
 };
 
-// Milliseconds by the monotonic clock, which the C library reads without a system call:
-// the step timer reads it twice a step, and a step of the slowest kind takes well under
-// a millisecond.
-double StepMilliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +74,8 @@ int main(int argc, char** argv) {
     Vantrel::ComputerSimulationHooks hooks;
     hooks.progress = [&](int done, int total) { bar.Show(done, total); };
     hooks.wallClock = WallSeconds;
-    hooks.stepClock = StepMilliseconds;
+    // Read twice for every step of a computation: the counter, not a call into the C library.
+    hooks.stepClock = Platform::TickClock::Milliseconds;
     Vantrel::ComputerSimulationReport report = Vantrel::ComputerSimulation::Run(options, hooks);
     bar.Finish();
 
