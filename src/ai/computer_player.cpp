@@ -84,14 +84,21 @@ private:
             ++ofRank[static_cast<std::size_t>(rank)];
         };
         // The hand's identities side by side as pairs of words: every card left is
-        // looked up among them, most told apart by their first word.
+        // looked up among them, most told apart by their first word. A mask of one bit
+        // per identity (six bits of its first word, which are random) settles most
+        // cards left, which the hand does not hold, without the walk.
         std::vector<std::array<std::uint64_t, 2>> heldIds;
         heldIds.reserve(held.Cards().size());
+        std::uint64_t heldMask = 0;
+        auto maskBit = [](const std::array<std::uint64_t, 2>& words) { return std::uint64_t{1} << (words[0] & 63); };
         for (const auto& card : held) {
-            if (card) heldIds.push_back(card->UniqueId().Words());
+            if (!card) continue;
+            heldIds.push_back(card->UniqueId().Words());
+            heldMask |= maskBit(heldIds.back());
         }
-        auto isHeld = [&heldIds](const PlayingCard& card) {
+        auto isHeld = [&heldIds, heldMask, &maskBit](const PlayingCard& card) {
             const auto words = card.UniqueId().Words();
+            if ((heldMask & maskBit(words)) == 0) return false;
             for (const auto& id : heldIds) {
                 if (id[0] == words[0] && id[1] == words[1]) return true;
             }
@@ -222,23 +229,29 @@ std::shared_ptr<Vantrel::Move> ComputerPlayer::GetBestMeldMove(const BoardPtr& f
 
 bool ComputerPlayer::DrawPositionRepeats(const RummyBoard& forBoard) {
     if (forBoard.CurrentRound() != drawPositionsRound) {
-        drawPositions.clear();
+        drawPositions.Clear();
         drawPositionsRound = forBoard.CurrentRound();
     }
     auto word = [](int value) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(value)); };
     const auto& hand = forBoard.HandForPlayer(forBoard.CurrentPlayer());
     const auto& pile = forBoard.DiscardPile();
-    DrawPosition position;
-    position.reserve(3 + 2 * ((hand ? hand->Cards().size() : 0) + 1 + (pile ? pile->Cards().size() : 0)));
-    position.push_back(word(static_cast<int>(forBoard.CurrentPlayer())));
-    position.push_back(word(forBoard.Deck() ? forBoard.Deck()->Count() : 0));
-    position.push_back(word(static_cast<int>(forBoard.Melds().size())));
+    const std::size_t heldCount = hand ? hand->Cards().size() : 0;
+    const std::size_t pileCount = pile ? pile->Cards().size() : 0;
+    std::vector<std::uint64_t>& position = drawPosition;
+    position.resize(3 + 2 * (heldCount + 1 + pileCount));
+    std::uint64_t* next = position.data();
+    *next++ = word(static_cast<int>(forBoard.CurrentPlayer()));
+    *next++ = word(forBoard.Deck() ? forBoard.Deck()->Count() : 0);
+    *next++ = word(static_cast<int>(forBoard.Melds().size()));
     using Words = std::array<std::uint64_t, 2>;
-    auto add = [&position](const Words& words) { position.insert(position.end(), words.begin(), words.end()); };
+    auto add = [&next](const Words& words) {
+        *next++ = words[0];
+        *next++ = words[1];
+    };
     if (hand) {
         // Sorted as pairs of words: any fixed order makes equal hands equal.
-        std::vector<Words> held;
-        held.reserve(hand->Cards().size());
+        std::vector<Words>& held = drawHandIds;
+        held.clear();
         for (const auto& card : *hand) held.push_back(card->UniqueId().Words());
         std::sort(held.begin(), held.end());
         for (const auto& words : held) add(words);
@@ -247,15 +260,7 @@ bool ComputerPlayer::DrawPositionRepeats(const RummyBoard& forBoard) {
     if (pile) {
         for (const auto& card : *pile) add(card->UniqueId().Words());
     }
-    return ++drawPositions[std::move(position)] > DRAW_POSITION_REPEATS;
-}
-
-std::size_t ComputerPlayer::DrawPositionHash::operator()(const DrawPosition& position) const noexcept {
-    std::uint64_t hash = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t word : position) {
-        hash ^= word + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
-    }
-    return static_cast<std::size_t>(hash);
+    return drawPositions.Visit(position) > DRAW_POSITION_REPEATS;
 }
 
 // ----- Draw scoring -------------------------------------------------------------------

@@ -7,14 +7,15 @@
 // look-ahead runs on trial copies that are marked so that they never save. Within a
 // hand it remembers the positions it came to draw in, so that it draws from the deck
 // rather than pass the same cards round and round with another player.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "ai/position_counter.h"
 #include "cards/playing_card.h"
 #include "platform/random.h"
 #include "platform/sequence.h"
@@ -167,17 +168,16 @@ private:
     /// Subscribers of the Move event with their tokens.
     std::vector<std::pair<std::uint64_t, MakeMoveEventHandler>> moveHandlers;
     std::uint64_t lastMoveHandlerToken = 0;
-    /// A draw position of the hand being played, as DrawPositionRepeats compares them,
-    /// in 64-bit words: the seat, the deck's and the table's sizes, then the identities
-    /// of the hand's cards (in one fixed order, so that the hand's own order plays no
-    /// part), a null identity, and those of the discard pile from the bottom.
-    using DrawPosition = std::vector<std::uint64_t>;
-    struct DrawPositionHash {
-        std::size_t operator()(const DrawPosition& position) const noexcept;
-    };
-    /// How often each draw position of the hand of `drawPositionsRound` has come round.
-    /// What every player at the table could remember; cleared when a new hand starts.
-    std::unordered_map<DrawPosition, int, DrawPositionHash> drawPositions;
+    /// How often each draw position of the hand of `drawPositionsRound` has come round,
+    /// as DrawPositionRepeats compares them, in 64-bit words: the seat, the deck's and the
+    /// table's sizes, then the identities of the hand's cards (in one fixed order, so
+    /// that the hand's own order plays no part), a null identity, and those of the
+    /// discard pile from the bottom. What every player at the table could remember;
+    /// cleared when a new hand starts.
+    PositionCounter drawPositions;
+    /// The position being looked up and the hand's identities, kept from draw to draw.
+    std::vector<std::uint64_t> drawPosition;
+    std::vector<std::array<std::uint64_t, 2>> drawHandIds;
     int drawPositionsRound = 0;
     /// Fixed difficulties by seat index (simulations); unset entries follow the board.
     std::vector<std::optional<Vantrel::Difficulty>> seatDifficulties;

@@ -29,6 +29,14 @@ int CountLeft(const CardCollection& cardsLeft, const CardCollection& discardPile
     return count;
 }
 
+/// Removes the card with the identity of `card` from the cards left. They are the cards
+/// of one deck, each identity once, so the search starts from the top of the deck: the
+/// cards played (dealt, drawn, turned up) all came from there.
+void RemoveFromCardsLeft(CardCollection& cardsLeft, const std::shared_ptr<PlayingCard>& card) {
+    const int index = cardsLeft.LastIndexOfCard(card);
+    if (index >= 0) cardsLeft.DealCardAtIndex(index);
+}
+
 }  // namespace
 
 KnownCards::KnownCards()
@@ -74,7 +82,7 @@ void KnownCards::ApplyMove(const std::shared_ptr<Move>& move) {
         case MoveType::Upturn: {
             const auto& card = std::static_pointer_cast<UpturnMove>(move)->Card();
             if (!card) break;
-            cardsLeft->RemoveCard(card);
+            RemoveFromCardsLeft(*cardsLeft, card);
             discardPile->AppendCard(card);
             break;
         }
@@ -98,7 +106,7 @@ void KnownCards::ApplyMove(const std::shared_ptr<Move>& move) {
             if (!meld) break;
             auto* hand = KnownHand(move->Player());
             for (const auto& card : *meld) {
-                cardsLeft->RemoveCard(card);
+                RemoveFromCardsLeft(*cardsLeft, card);
                 if (hand) hand->RemoveCard(card);
             }
             break;
@@ -106,7 +114,7 @@ void KnownCards::ApplyMove(const std::shared_ptr<Move>& move) {
         case MoveType::Discard: {
             const auto& card = std::static_pointer_cast<DiscardMove>(move)->Card();
             if (!card) break;
-            cardsLeft->RemoveCard(card);
+            RemoveFromCardsLeft(*cardsLeft, card);
             discardPile->AppendCard(card);
             if (auto* hand = KnownHand(move->Player())) hand->RemoveCard(card);
             break;

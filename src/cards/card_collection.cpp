@@ -7,14 +7,6 @@
 #include "platform/random.h"
 
 namespace CardLibrary {
-namespace {
-
-bool SameIdentity(const std::shared_ptr<PlayingCard>& a, const std::shared_ptr<PlayingCard>& b) {
-    if (!a || !b) return false;
-    return a == b || a->UniqueId() == b->UniqueId();
-}
-
-}  // namespace
 
 CardCollection::CardCollection(const CardCollection& toCopy) {
     cards.reserve(toCopy.cards.size());
@@ -81,8 +73,24 @@ void CardCollection::AppendCardsFromList(const CardList& list) {
 bool CardCollection::ContainsCard(const std::shared_ptr<PlayingCard>& card) const { return IndexOfCard(card) >= 0; }
 
 int CardCollection::IndexOfCard(const std::shared_ptr<PlayingCard>& card) const {
+    if (!card) return -1;
+    // The same object or the same identifier, the sought identifier read once.
+    const PlayingCard* sought = card.get();
+    const Platform::Uuid id = sought->UniqueId();
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (SameIdentity(cards[i], card)) return static_cast<int>(i);
+        const PlayingCard* own = cards[i].get();
+        if (own && (own == sought || own->UniqueId() == id)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CardCollection::LastIndexOfCard(const std::shared_ptr<PlayingCard>& card) const {
+    if (!card) return -1;
+    const PlayingCard* sought = card.get();
+    const Platform::Uuid id = sought->UniqueId();
+    for (std::size_t i = cards.size(); i-- > 0;) {
+        const PlayingCard* own = cards[i].get();
+        if (own && (own == sought || own->UniqueId() == id)) return static_cast<int>(i);
     }
     return -1;
 }

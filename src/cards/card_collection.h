@@ -72,6 +72,9 @@ public:
 
     /// Position of the first card with the same identifier, or -1.
     int IndexOfCard(const std::shared_ptr<PlayingCard>& card) const;
+    /// Position of the last card with the same identifier, or -1: the search from the
+    /// top, for a pile that holds each identity once.
+    int LastIndexOfCard(const std::shared_ptr<PlayingCard>& card) const;
     /// Removes and returns the last card; null when empty.
     std::shared_ptr<PlayingCard> DealCard();
     /// Null when empty; otherwise removes and returns the card at `index`. Out of range
