@@ -44,7 +44,9 @@ int Distance(int a, int b) { return std::abs(a - b); }
 // left, on the first question, instead of one walk per question.
 class ComputerPlayer::LeftCounts {
 public:
-    LeftCounts(const KnownCards* tracker, const RummyHand& hand) : known(tracker), held(hand) {}
+    /// `idBuffer` is a buffer kept by the caller for the hand's identities.
+    LeftCounts(const KnownCards* tracker, const RummyHand& hand, std::vector<std::array<std::uint64_t, 2>>& idBuffer)
+        : known(tracker), held(hand), heldIds(idBuffer) {}
 
     int OfSuit(int rank, PlayingCardSuit suit) {
         if (!known) return 0;
@@ -87,8 +89,7 @@ private:
         // looked up among them, most told apart by their first word. A mask of one bit
         // per identity (six bits of its first word, which are random) settles most
         // cards left, which the hand does not hold, without the walk.
-        std::vector<std::array<std::uint64_t, 2>> heldIds;
-        heldIds.reserve(held.Cards().size());
+        heldIds.clear();
         std::uint64_t heldMask = 0;
         auto maskBit = [](const std::array<std::uint64_t, 2>& words) { return std::uint64_t{1} << (words[0] & 63); };
         for (const auto& card : held) {
@@ -96,10 +97,10 @@ private:
             heldIds.push_back(card->UniqueId().Words());
             heldMask |= maskBit(heldIds.back());
         }
-        auto isHeld = [&heldIds, heldMask, &maskBit](const PlayingCard& card) {
+        auto isHeld = [ids = &heldIds, heldMask, &maskBit](const PlayingCard& card) {
             const auto words = card.UniqueId().Words();
             if ((heldMask & maskBit(words)) == 0) return false;
-            for (const auto& id : heldIds) {
+            for (const auto& id : *ids) {
                 if (id[0] == words[0] && id[1] == words[1]) return true;
             }
             return false;
@@ -114,6 +115,7 @@ private:
 
     const KnownCards* known;
     const RummyHand& held;
+    std::vector<std::array<std::uint64_t, 2>>& heldIds;
     bool counted = false;
     std::array<std::array<int, RANKS>, 4> ofSuit{};
     std::array<int, RANKS> ofRank{};
@@ -250,7 +252,7 @@ bool ComputerPlayer::DrawPositionRepeats(const RummyBoard& forBoard) {
     };
     if (hand) {
         // Sorted as pairs of words: any fixed order makes equal hands equal.
-        std::vector<Words>& held = drawHandIds;
+        std::vector<Words>& held = handIds;
         held.clear();
         for (const auto& card : *hand) held.push_back(card->UniqueId().Words());
         std::sort(held.begin(), held.end());
@@ -396,8 +398,9 @@ std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& 
     const auto& drawn = forBoard->DrawnCard();
 
     std::vector<CardPtr> lowest;
+    lowest.reserve(hand->Cards().size());
     int lowestScore = 0;
-    LeftCounts counts(forBoard->KnownCards().get(), *hand);
+    LeftCounts counts(forBoard->KnownCards().get(), *hand, handIds);
     for (const auto& card : *hand) {
         if (drawn && card->UniqueId() == drawn->UniqueId()) continue;
         int score = ScoreDiscard(card, forBoard, counts);
@@ -419,7 +422,7 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard) 
     if (!card || !forBoard) return 0;
     const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return IsJoker(*card) ? 1000 : 0;
-    LeftCounts counts(forBoard->KnownCards().get(), *hand);
+    LeftCounts counts(forBoard->KnownCards().get(), *hand, handIds);
     return ScoreDiscard(card, forBoard, counts);
 }
 

@@ -175,9 +175,11 @@ private:
     /// discard pile from the bottom. What every player at the table could remember;
     /// cleared when a new hand starts.
     PositionCounter drawPositions;
-    /// The position being looked up and the hand's identities, kept from draw to draw.
+    /// The position being looked up, kept from draw to draw.
     std::vector<std::uint64_t> drawPosition;
-    std::vector<std::array<std::uint64_t, 2>> drawHandIds;
+    /// The identities of the current player's hand (a draw position, the cards left of a
+    /// discard decision), kept from one use to the next.
+    std::vector<std::array<std::uint64_t, 2>> handIds;
     int drawPositionsRound = 0;
     /// Fixed difficulties by seat index (simulations); unset entries follow the board.
     std::vector<std::optional<Vantrel::Difficulty>> seatDifficulties;

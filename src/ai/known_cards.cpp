@@ -76,7 +76,10 @@ void KnownCards::ApplyMove(const std::shared_ptr<Move>& move) {
             }
             discardPile->RemoveAllCards();
             cardsLeft->RemoveAllCards();
-            if (deal->Deck()) cardsLeft->AppendCardsFromCollection(*deal->Deck());
+            if (deal->Deck()) {
+                cardsLeft->Cards().reserve(deal->Deck()->Cards().size());
+                cardsLeft->AppendCardsFromCollection(*deal->Deck());
+            }
             break;
         }
         case MoveType::Upturn: {

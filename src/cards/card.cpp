@@ -7,11 +7,11 @@ namespace CardLibrary {
 
 Card::Card() : Card(Platform::Uuid::NewRandom()) {}
 
-Card::Card(const Platform::Uuid& identifier) : uniqueId(identifier), uniqueIdText(identifier.ToText()) {}
+Card::Card(const Platform::Uuid& identifier) : uniqueId(identifier) {}
 
 void Card::SetUniqueId(const Platform::Uuid& value) {
     uniqueId = value;
-    uniqueIdText = value.ToText();
+    uniqueIdTextMade = false;
 }
 
 std::size_t Card::GetHashCode() const { return std::hash<Platform::Uuid>{}(uniqueId); }

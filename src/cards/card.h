@@ -22,9 +22,16 @@ public:
 
     const Platform::Uuid& UniqueId() const { return uniqueId; }
     void SetUniqueId(const Platform::Uuid& value);
-    /// The identifier's text, made once with the identifier: the saved game writes it for
-    /// every card after every move.
-    const Platform::Uuid::Text& UniqueIdText() const { return uniqueIdText; }
+    /// The identifier's text, made once when first asked for and kept (with copies of the
+    /// card): the saved game writes it for every card after every move, while the cards
+    /// dealt and copied by the thousand in a computer's look-ahead never need it.
+    const Platform::Uuid::Text& UniqueIdText() const {
+        if (!uniqueIdTextMade) {
+            uniqueIdText = uniqueId.ToText();
+            uniqueIdTextMade = true;
+        }
+        return uniqueIdText;
+    }
     CardState CurrentState() const { return currentState; }
     void SetCurrentState(CardState value) { currentState = value; }
 
@@ -37,7 +44,9 @@ public:
 protected:
     /// Identity of the card object; copies share it, new cards draw a fresh one.
     Platform::Uuid uniqueId;
-    Platform::Uuid::Text uniqueIdText;
+    /// The text of `uniqueId` once `uniqueIdTextMade`.
+    mutable Platform::Uuid::Text uniqueIdText{};
+    mutable bool uniqueIdTextMade = false;
     /// Face up or down; only the card views set it.
     CardState currentState = CardState::FaceDown;
 };

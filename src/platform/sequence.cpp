@@ -175,8 +175,10 @@ void Scheduler::RemoveFinished() {
     auto first = std::find_if(tasks_.begin(), tasks_.end(), isFinished);
     if (first == tasks_.end()) return;
     // The running ones keep their order; the finished ones are destroyed, in theirs,
-    // once they are out of the list.
-    std::vector<Task> finished;
+    // once they are out of the list. The list of finished ones is kept from one removal
+    // to the next (a removal started while they are destroyed makes its own).
+    std::vector<Task> finished = std::move(finishedTasks_);
+    finished.clear();
     auto keep = first;
     for (auto it = first; it != tasks_.end(); ++it) {
         if (isFinished(*it)) {
@@ -188,6 +190,8 @@ void Scheduler::RemoveFinished() {
     }
     tasks_.erase(keep, tasks_.end());
     for (auto& task : finished) task.root.destroy();
+    finished.clear();
+    finishedTasks_ = std::move(finished);
 }
 
 void Scheduler::Update(double now) {

@@ -194,6 +194,8 @@ private:
     std::vector<Task> tasks_;
     /// The ids of one ResumeWhere pass, kept for the next.
     std::vector<SequenceId> passOrder_;
+    /// The finished tasks being destroyed by RemoveFinished, kept for its next call.
+    std::vector<Task> finishedTasks_;
     SequenceId nextId_ = 1;
     double now_ = 0;
     std::uint64_t frame_ = 0;
