@@ -31,8 +31,6 @@ inline const LayoutTable<Id> kTable = {
 
 enum class CardId { Card, Name, Stars, Chosen, StatsLayer, Bar, Won, Lost, NeverPlayedLayer, NeverPlayed };
 
-inline const Engine::Color kWonColor{0.55f, 0.95f, 0.6f, 1};
-inline const Engine::Color kLostColor{1.0f, 0.62f, 0.55f, 1};
 
 inline const LayoutTable<CardId> kCardTable = {
     {CardId::Card, CardId::Card, PartKind::Group, "Difficulty card", {0, 0, 300, 200}},
@@ -41,8 +39,8 @@ inline const LayoutTable<CardId> kCardTable = {
     {CardId::Chosen, CardId::Card, PartKind::Label, "Chosen", {118, 70, 44, 44}, "\u2714", 32, DialogLook::kGold},
     {CardId::StatsLayer, CardId::Card, PartKind::Group, "Statistics", {0, -50, 270, 84}},
     {CardId::Bar, CardId::StatsLayer, PartKind::Panel, "Win bar", {0, 18, 240, 16}, "", 0, DialogLook::kBarTrack},
-    {CardId::Won, CardId::StatsLayer, PartKind::Label, "Won", {-65, -18, 130, 34}, "", 26, kWonColor},
-    {CardId::Lost, CardId::StatsLayer, PartKind::Label, "Lost", {65, -18, 130, 34}, "", 26, kLostColor},
+    {CardId::Won, CardId::StatsLayer, PartKind::Label, "Won", {-65, -18, 130, 34}, "", 26, Palette::kWonText},
+    {CardId::Lost, CardId::StatsLayer, PartKind::Label, "Lost", {65, -18, 130, 34}, "", 26, Palette::kLostText},
     {CardId::NeverPlayedLayer, CardId::Card, PartKind::Group, "Never played", {0, -50, 270, 84}},
     {CardId::NeverPlayed, CardId::NeverPlayedLayer, PartKind::Label, "Never played note", {0, 0, 270, 40},
      "Not played yet", 26, DialogLook::kMutedText},

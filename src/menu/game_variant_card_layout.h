@@ -18,8 +18,6 @@ enum class Id {
     Action, ActionCaption,
 };
 
-inline const Engine::Color kWonColor{0.55f, 0.95f, 0.6f, 1};
-inline const Engine::Color kLostColor{1.0f, 0.62f, 0.55f, 1};
 
 /// The size of every mode card.
 inline constexpr float kWidth = 480;
@@ -31,8 +29,8 @@ inline const LayoutTable<Id> kTable = {
     {Id::Subtitle, Id::Card, PartKind::Label, "Subtitle", {0, 153, 440, 34}, "", 25, DialogLook::kMutedText},
     {Id::Picture, Id::Card, PartKind::Group, "Picture", {0, 38, 300, 190}},
     {Id::StatsLayer, Id::Card, PartKind::Group, "Statistics", {0, -95, 440, 60}},
-    {Id::Won, Id::StatsLayer, PartKind::Label, "Won", {-105, 0, 210, 44}, "", 32, kWonColor},
-    {Id::Lost, Id::StatsLayer, PartKind::Label, "Lost", {105, 0, 210, 44}, "", 32, kLostColor},
+    {Id::Won, Id::StatsLayer, PartKind::Label, "Won", {-105, 0, 210, 44}, "", 32, Palette::kWonText},
+    {Id::Lost, Id::StatsLayer, PartKind::Label, "Lost", {105, 0, 210, 44}, "", 32, Palette::kLostText},
     {Id::NeverPlayedLayer, Id::Card, PartKind::Group, "Never played", {0, -95, 440, 60}},
     {Id::NeverPlayed, Id::NeverPlayedLayer, PartKind::Label, "Never played note", {0, 0, 440, 44},
      "Not played yet", 30, DialogLook::kMutedText},
@@ -40,8 +38,8 @@ inline const LayoutTable<Id> kTable = {
     {Id::ResumeBanner, Id::ResumeLayer, PartKind::Panel, "Banner", {0, 24, 340, 40}, "", 0, DialogLook::kGold},
     {Id::SavedGame, Id::ResumeBanner, PartKind::Label, "Game in progress", {0, 0, 340, 40}, "Game in progress", 24,
      DialogLook::kButtonText},
-    {Id::Player, Id::ResumeLayer, PartKind::Label, "Player", {-105, -24, 210, 40}, "", 28, kWonColor},
-    {Id::Opponent, Id::ResumeLayer, PartKind::Label, "Opponent", {105, -24, 210, 40}, "", 28, kLostColor},
+    {Id::Player, Id::ResumeLayer, PartKind::Label, "Player", {-105, -24, 210, 40}, "", 28, Palette::kWonText},
+    {Id::Opponent, Id::ResumeLayer, PartKind::Label, "Opponent", {105, -24, 210, 40}, "", 28, Palette::kLostText},
     {Id::Action, Id::Card, PartKind::Panel, "Action", {0, -190, 250, 64}, "", 0, Palette::kMainButton},
     {Id::ActionCaption, Id::Action, PartKind::Label, "Action caption", {0, 0, 250, 64}, "Play", 34,
      DialogLook::kButtonText},

@@ -18,6 +18,8 @@ enum class Id {
 /// The parts of one difficulty card, relative to the card's centre.
 enum class CardPart { Card, Name, Pie, Won, Lost, Games, NeverPlayed };
 
+/// The pie chart's slices of victories and losses (their counts beneath are written in
+/// the lighter tints of the same colours, which read on the card).
 inline const Engine::Color kWonColor{0.25f, 0.75f, 0.35f, 1};
 inline const Engine::Color kLostColor{0.85f, 0.3f, 0.25f, 1};
 
@@ -45,8 +47,8 @@ inline const LayoutTable<CardPart> kCardTable = {
     {CardPart::Pie, CardPart::Card, PartKind::Group, "Pie chart", {0, 45, 220, 220}},
     {CardPart::NeverPlayed, CardPart::Card, PartKind::WrappedLabel, "Never played", {0, 45, 280, 120},
      "Not played yet", 30, Palette::kQuietText},
-    {CardPart::Won, CardPart::Card, PartKind::Label, "Won", {0, -115, 320, 44}, "", 30, kWonColor},
-    {CardPart::Lost, CardPart::Card, PartKind::Label, "Lost", {0, -160, 320, 44}, "", 30, kLostColor},
+    {CardPart::Won, CardPart::Card, PartKind::Label, "Won", {0, -115, 320, 44}, "", 30, Palette::kWonText},
+    {CardPart::Lost, CardPart::Card, PartKind::Label, "Lost", {0, -160, 320, 44}, "", 30, Palette::kLostText},
     {CardPart::Games, CardPart::Card, PartKind::Label, "Games", {0, -205, 320, 44}, "", 28, Palette::kQuietText},
 };
 

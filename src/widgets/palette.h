@@ -1,6 +1,8 @@
 #pragma once
 // The colours that the game's screens share: dialog panels, the buttons of the choice
-// a dialog asks for (the main one and the other), and text.
+// a dialog asks for (the main one and the other), and text, also the light green and red
+// that counts of victories and losses are written in (light enough to read on any
+// theme's panels).
 #include "engine/math_types.h"
 
 namespace Palette {
@@ -12,5 +14,7 @@ inline constexpr Engine::Color kOtherButton{0.55f, 0.6f, 0.68f, 1};
 inline constexpr Engine::Color kWarningButton{0.72f, 0.2f, 0.18f, 1};
 inline constexpr Engine::Color kText{1, 1, 1, 1};
 inline constexpr Engine::Color kQuietText{0.8f, 0.85f, 0.92f, 1};
+inline constexpr Engine::Color kWonText{0.55f, 0.95f, 0.6f, 1};
+inline constexpr Engine::Color kLostText{1.0f, 0.62f, 0.55f, 1};
 
 }  // namespace Palette

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "dialogs/suit_meld_selection.h"
 #include "dialogs/theme_shades.h"
 #include "engine/game_object.h"
+#include "engine/text_label.h"
 #include "rules/meld_test_support.h"
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
@@ -29,6 +31,7 @@
 #include "services/theme_table.h"
 #include "shell/game_dialog_set.h"
 #include "shell/instructions_dialog.h"
+#include "shell/statistics_card.h"
 #include "shell/statistics_dialog.h"
 #include "shell/themes_dialog.h"
 #include "themed_table_test_support.h"
@@ -43,6 +46,18 @@ struct Review {
     int width;
     int height;
 };
+
+/// How far apart two colours are in lightness, as the ratio of their relative luminances
+/// (each plus 0.05): 1 for the same lightness, 21 for black on white; text that is large,
+/// as on these screens, reads from 3.
+float ContrastRatio(Color one, Color other) {
+    auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    auto luminance = [&](Color c) { return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b); };
+    const float a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
 
 class ThemeReviewTest : public ThemedTableTest, public ::testing::WithParamInterface<Review> {
 protected:
@@ -135,6 +150,15 @@ TEST_P(ThemeReviewTest, TheMenusScreensWearTheThemeAndFitTheScreen) {
         GameObject* panel = root->FindInChildren("Panel");
         ASSERT_NE(panel, nullptr) << name;
         CheckPanel(name, panel);
+        // The counts of the statistics' cards read on the cards' fill, the theme's band.
+        std::vector<StatisticsCard*> cards;
+        root->GetComponentsInChildren(cards);
+        for (StatisticsCard* card : cards) {
+            for (Engine::TextLabel* count : {card->wonLabel, card->lostLabel, card->gamesLabel}) {
+                EXPECT_GE(ContrastRatio(count->GetColor(), ThemeShades::Current().band), 3.f)
+                    << count->Text() << " on the card of " << card->Object()->Name();
+            }
+        }
         GameObject::Destroy(root);
         Frame();
     }
