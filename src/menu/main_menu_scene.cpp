@@ -22,7 +22,11 @@ using Engine::GameObject;
 void MainMenuScene::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(kSceneName, [] { Build(); });
     scenes.SetPreparation(kSceneName, Preparation);
-    scenes.SetHeadStart(kSceneName, MenuPictures::PrepareModeFans);
+    scenes.SetHeadStart(kSceneName, [] {
+        // The background first: its decoding and fitting take the longest.
+        MenuBackground::PrepareThemePicture();
+        MenuPictures::PrepareModeFans();
+    });
 }
 
 std::vector<Engine::SceneManager::PreparationStep> MainMenuScene::Preparation() {

@@ -14,7 +14,8 @@ public:
     static constexpr const char* kSceneName = "MainMenu";
 
     /// Makes the scene known to the scene manager, with its preparation and its head
-    /// start (the mode fans painted on worker threads while the loading scene shows).
+    /// start (the background fitted to the screen and the mode fans painted on worker
+    /// threads while the loading scene shows).
     static void Register(Engine::SceneManager& scenes);
     /// The pictures the menu's first frames would otherwise paint, one or a few per step:
     /// the theme's background, the fans of the game modes, the difficulty stars.

@@ -1,16 +1,119 @@
 #include "menu/menu_background.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <future>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "engine/assets.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/screen.h"
+#include "engine/screen_fit.h"
+#include "platform/log.h"
+#include "platform/resources.h"
 #include "services/notification_manager.h"
 #include "services/settings_access_layer.h"
 #include "services/theme_configuration.h"
 #include "services/theme_table.h"
+
+namespace {
+
+// The one fitted background kept with the app's resources; its name is the theme
+// picture's path.
+constexpr const char* kPicturePath = "Menu/Background";
+
+std::optional<std::string> ThemePicturePath() {
+    const ThemeConfiguration* theme = ThemeTable::GetConfigurationForTheme(Vantrel::SettingsAccessLayer::GetTheme());
+    return theme ? theme->GetImagePath("background") : std::nullopt;
+}
+
+Engine::PicturePtr KeptPicture(const std::string& path, int width, int height) {
+    Engine::PicturePtr kept = Engine::Assets::CachedPicture(kPicturePath);
+    return kept && kept->name == path && kept->width == width && kept->height == height ? kept : nullptr;
+}
+
+// A background decoded and fitted on a worker thread, until ThemePicture takes it.
+struct PreparedFit {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    std::future<Engine::OwnedSurface> fitted;
+};
+
+std::optional<PreparedFit>& PreparedSlot() {
+    static std::optional<PreparedFit> prepared;
+    return prepared;
+}
+
+/// The prepared pixels of `path` at that size; null when none were prepared or the
+/// worker could not make them (the caller then makes them and logs why).
+Engine::OwnedSurface TakePrepared(const std::string& path, int width, int height) {
+    auto& slot = PreparedSlot();
+    if (!slot) return nullptr;
+    // Whatever was prepared is used now or never (a theme chosen since makes it stale).
+    PreparedFit prepared = std::move(*slot);
+    slot.reset();
+    if (prepared.path != path || prepared.width != width || prepared.height != height) return nullptr;
+    return prepared.fitted.get();
+}
+
+}  // namespace
+
+Engine::PicturePtr MenuBackground::ThemePicture() {
+    const std::optional<std::string> path = ThemePicturePath();
+    const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    if (!path || width <= 0 || height <= 0) return nullptr;
+    if (Engine::PicturePtr kept = KeptPicture(*path, width, height)) return kept;
+    Engine::OwnedSurface fitted = TakePrepared(*path, width, height);
+    if (!fitted) {
+        const std::string file = Platform::Resources::Locate(*path);
+        if (file.empty()) {
+            Platform::Log::Error("Picture resource \"" + *path + "\" not found under " + Platform::Resources::Root());
+            return nullptr;
+        }
+        Engine::ScreenFit::Pixels made =
+            Engine::ScreenFit::DecodeAndFit(file, width, height, Engine::ScreenFit::Shape::Stretch);
+        if (!made.source) {
+            Platform::Log::Error("Picture resource \"" + *path + "\" could not be read: " + IMG_GetError());
+            return nullptr;
+        }
+        if (!made.fitted) {
+            Platform::Log::Error("The background \"" + *path + "\" could not be fitted: " + SDL_GetError());
+            return nullptr;
+        }
+        fitted = std::move(made.fitted);
+    }
+    Engine::PicturePtr picture = Engine::Assets::OpaquePictureFromSurface(fitted.get(), *path);
+    // The picture of another theme or size goes with its last holder.
+    if (picture) Engine::Assets::RegisterPicture(kPicturePath, picture);
+    return picture;
+}
+
+void MenuBackground::PrepareThemePicture() {
+    const std::optional<std::string> path = ThemePicturePath();
+    // A missing file is left to ThemePicture, which logs it.
+    const std::string file = path ? Platform::Resources::Locate(*path) : "";
+    const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+    if (file.empty() || width <= 0 || height <= 0 || KeptPicture(*path, width, height)) return;
+    auto& slot = PreparedSlot();
+    if (slot && slot->path == *path && slot->width == width && slot->height == height) return;
+    try {
+        slot = PreparedFit{*path, width, height, std::async(std::launch::async, [file, width, height] {
+                               return Engine::ScreenFit::DecodeAndFit(file, width, height,
+                                                                      Engine::ScreenFit::Shape::Stretch)
+                                   .fitted;
+                           })};
+    } catch (const std::system_error&) {
+        // No thread to be had: ThemePicture makes the picture itself.
+        slot.reset();
+    }
+}
 
 void MenuBackground::Awake() {
     image = Object()->AddComponent<Engine::Image>();
@@ -25,15 +128,10 @@ void MenuBackground::OnEnable() {
 
 void MenuBackground::OnDisable() { themeUpdates.Cancel(); }
 
-Engine::PicturePtr MenuBackground::ThemePicture() {
-    const ThemeConfiguration* theme =
-        ThemeTable::GetConfigurationForTheme(Vantrel::SettingsAccessLayer::GetTheme());
-    const std::optional<std::string> path = theme ? theme->GetImagePath("background") : std::nullopt;
-    return path ? Engine::Assets::LoadPicture(*path) : nullptr;
-}
-
 void MenuBackground::UpdateCurrentTheme() {
     Engine::PicturePtr picture = ThemePicture();
+    fittedWidth = Engine::Screen::Width();
+    fittedHeight = Engine::Screen::Height();
     image->SetPicture(picture);
     image->SetEnabled(picture != nullptr);
 }
@@ -43,4 +141,5 @@ void MenuBackground::LateUpdate() {
     if (canvas && canvas->Object() != Object() && Object()->Size() != canvas->Object()->Size()) {
         Object()->SetSize(canvas->Object()->Size());
     }
+    if (Engine::Screen::Width() != fittedWidth || Engine::Screen::Height() != fittedHeight) UpdateCurrentTheme();
 }

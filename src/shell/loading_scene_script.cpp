@@ -11,13 +11,16 @@
 #include "services/statistics_access_layer.h"
 #include "services/storage_manager.h"
 
+void LoadingSceneScript::Awake() {
+    // The sounds are made on worker threads from the moment the loading scene is built,
+    // while its first frame is drawn: the main menu's first frame then only takes them.
+    SoundManager::Prepare();
+    // So are the main menu's costliest pictures, which its build and first frame then take.
+    Engine::App::Current()->Scenes().StartAhead(MAIN_MENU_SCENE);
+}
+
 Platform::Sequence LoadingSceneScript::StartUp() {
     Engine::App::Current()->SetTargetFrameRate(TARGET_FRAME_RATE);
-    // The sounds are made on worker threads while the loading scene shows: the main menu's
-    // first frame then only takes them.
-    SoundManager::Prepare();
-    // So are the main menu's costliest pictures, which its first frame then takes.
-    Engine::App::Current()->Scenes().StartAhead(MAIN_MENU_SCENE);
     // The loading scene is drawn once before anything is read.
     co_await Platform::NextFrame();
     StorageManager::Start();

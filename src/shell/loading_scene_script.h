@@ -1,8 +1,10 @@
 #pragma once
-// LoadingSceneScript: the start of the app, in the first scene. It sets the frame rate,
-// starts making the sounds and the main menu's costliest pictures (on worker threads), gives a first run its coin and chip balances, waits for the player data, performs the
-// first-run set-up once (the first session, a tutorial for a player without experience;
-// the main menu's pictures are painted during its pause) and moves to the main menu.
+// LoadingSceneScript: the start of the app, in the first scene. As it is built it starts
+// making the sounds and the main menu's costliest pictures (on worker threads); then it
+// sets the frame rate, gives a first run its coin and chip balances, waits for the player
+// data, performs the first-run set-up once (the first session, a tutorial for a player
+// without experience; the main menu's pictures are painted during its pause) and moves to
+// the main menu.
 #include "engine/component.h"
 #include "platform/sequence.h"
 
@@ -17,6 +19,8 @@ public:
     /// The pause of the first-run set-up before it stores anything, in seconds.
     static constexpr double FIRST_RUN_PAUSE = 0.3;
 
+    /// Starts the work of worker threads (the sounds, the main menu's head start).
+    void Awake() override;
     void Start() override { StartSequence(StartUp()); }
 
 private:

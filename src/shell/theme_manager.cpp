@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <future>
 #include <optional>
@@ -16,6 +14,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/screen.h"
+#include "engine/screen_fit.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "services/notification_manager.h"
@@ -40,37 +39,12 @@ Engine::Color ColourOf(const ThemeConfiguration& record) {
     return Engine::Color::FromBytes(colour.r, colour.g, colour.b);
 }
 
-/// The part of a `width` x `height` picture that covers a screen of the given shape:
-/// all of one side, the middle of the other.
-SDL_Rect CoverCrop(int width, int height, int screenWidth, int screenHeight) {
-    const double scale = std::max(static_cast<double>(screenWidth) / width, static_cast<double>(screenHeight) / height);
-    const int w = std::clamp(static_cast<int>(std::lround(screenWidth / scale)), 1, width);
-    const int h = std::clamp(static_cast<int>(std::lround(screenHeight / scale)), 1, height);
-    return {(width - w) / 2, (height - h) / 2, w, h};
-}
-
-/// `source` cut to the shape of a `width` x `height` screen and stretched to its pixels,
-/// in the screen's pixel format; null when SDL fails (SDL_GetError says why). It touches
-/// no renderer, so it may run on any thread.
-ThemeManager::SurfacePtr FitToScreen(SDL_Surface* source, int width, int height) {
-    ThemeManager::SurfacePtr converted(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
-    ThemeManager::SurfacePtr fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!converted || !fitted) return nullptr;
-    const SDL_Rect crop = CoverCrop(converted->w, converted->h, width, height);
-    if (SDL_SoftStretchLinear(converted.get(), &crop, fitted.get(), nullptr) != 0) return nullptr;
-    return fitted;
-}
-
 // A background decoded and fitted on a worker thread, until a manager takes it.
 struct PreparedBackground {
-    struct Surfaces {
-        ThemeManager::SurfacePtr source;  // as decoded; null when it could not be read
-        ThemeManager::SurfacePtr fitted;  // null when it could not be fitted
-    };
     std::string path;
     int width = 0;
     int height = 0;
-    std::future<Surfaces> surfaces;
+    std::future<Engine::ScreenFit::Pixels> surfaces;
 };
 
 std::optional<PreparedBackground>& PreparedSlot() {
@@ -93,10 +67,8 @@ void ThemeManager::PrepareBackground() {
     if (slot && slot->path == *path && slot->width == width && slot->height == height) return;
     try {
         slot = PreparedBackground{*path, width, height, std::async(std::launch::async, [file, width, height] {
-                                      PreparedBackground::Surfaces made;
-                                      made.source.reset(IMG_Load(file.c_str()));
-                                      if (made.source) made.fitted = FitToScreen(made.source.get(), width, height);
-                                      return made;
+                                      return Engine::ScreenFit::DecodeAndFit(file, width, height,
+                                                                             Engine::ScreenFit::Shape::Cover);
                                   })};
     } catch (const std::system_error&) {
         // No thread to be had: the manager makes the background itself.
@@ -112,7 +84,7 @@ bool ThemeManager::TakePreparedBackground(const ThemeConfiguration& record) {
     slot.reset();
     const auto path = record.GetImagePath(BACKGROUND_IMAGE);
     if (!path || *path != prepared.path) return false;
-    PreparedBackground::Surfaces made = prepared.surfaces.get();
+    Engine::ScreenFit::Pixels made = prepared.surfaces.get();
     if (!made.source) return false;
     backgroundSource = std::move(made.source);
     backgroundName = prepared.path;
@@ -186,8 +158,6 @@ void ThemeManager::CoverDecorations(bool atOnce) {
         if (covered != decoration->Covered() || atOnce) decoration->SetCovered(covered, atOnce);
     }
 }
-
-void ThemeManager::SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 void ThemeManager::UpdateCurrentTheme() {
     theme = ThemeTable::ConfigurationOrFallback(Vantrel::SettingsAccessLayer::GetTheme());
@@ -264,7 +234,7 @@ void ThemeManager::CoverScreen() {
     SurfacePtr fitted;
     if (preparedFit && preparedWidth == width && preparedHeight == height) fitted = std::move(preparedFit);
     preparedFit.reset();
-    if (!fitted) fitted = FitToScreen(backgroundSource.get(), width, height);
+    if (!fitted) fitted = Engine::ScreenFit::Fit(backgroundSource.get(), width, height, Engine::ScreenFit::Shape::Cover);
     if (!fitted) {
         Platform::Log::Error("The background \"" + backgroundName + "\" could not be fitted: " + SDL_GetError());
         return;

@@ -8,7 +8,6 @@
 // is not in the table shows the default theme; a theme without a background picture
 // gets a plain surface painted in its colour; a decoration whose picture or kind is
 // missing is left out. Each is logged. The manager that woke last is the active one.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,10 @@
 #include "engine/event.h"
 #include "engine/math_types.h"
 #include "engine/picture.h"
+#include "engine/screen_fit.h"
 #include "platform/subscription.h"
 #include "services/theme_configuration.h"
 
-struct SDL_Surface;
 namespace Engine {
 class GameObject;
 class Image;
@@ -30,11 +29,8 @@ enum class ThemePosition { None = -1, Main = 0, Game = 1 };
 
 class ThemeManager : public Engine::Component {
 public:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const;
-    };
     /// An SDL surface that the manager owns (also while a worker thread makes it).
-    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+    using SurfacePtr = Engine::OwnedSurface;
 
     /// The active manager, or null.
     static ThemeManager* Instance();
