@@ -6,11 +6,13 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <system_error>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/math_types.h"
+#include "engine/screen_fit.h"
 
 namespace CoverPicture {
 namespace {
@@ -46,27 +48,62 @@ int Sixteenths(float rim, float centre, float light) {
     return static_cast<int>((rim + (centre - rim) * light) * 255 * 16);
 }
 
-}  // namespace
+// The cover being painted in bands of rows on worker threads; the surface is plain
+// memory, so the workers need nothing of SDL's renderer.
+class Painting {
+public:
+    Painting(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          across(Falloff(width)),
+          down(Falloff(height)),
+          colours(kLevels + 1) {
+        // The light is the product of the two axes' falloffs (the corners darkest); each
+        // level's colour is worked out once.
+        for (int level = 0; level <= kLevels; ++level) {
+            const float light = static_cast<float>(level) / kLevels;
+            colours[level] = {Sixteenths(kRim.r, kCentre.r, light), Sixteenths(kRim.g, kCentre.g, light),
+                              Sixteenths(kRim.b, kCentre.b, light)};
+        }
+    }
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+    ~Painting() { Finish(); }
 
-Engine::PicturePtr ForScreen(int width, int height) {
-    if (width <= 0 || height <= 0) return nullptr;
-    if (auto picture = Engine::Assets::CachedPicture(kPath); picture && picture->width == width &&
-                                                             picture->height == height) {
-        return picture;
+    int Width() const { return surface ? surface->w : 0; }
+    int Height() const { return surface ? surface->h : 0; }
+
+    /// Starts the bands on worker threads; the last one is left to Finish when `lastHere`
+    /// (the caller would wait idle otherwise). A band without a thread is painted here.
+    void Start(bool lastHere) {
+        if (!surface) return;
+        const int height = surface->h;
+        const int bandRows = (height + kBands - 1) / kBands;
+        for (int first = 0; first < height; first += bandRows) {
+            const int last = std::min(height, first + bandRows);
+            if (lastHere && last == height) {
+                leftHere = first;
+                break;
+            }
+            try {
+                bands.push_back(std::async(std::launch::async, [this, first, last] { PaintRows(first, last); }));
+            } catch (const std::system_error&) {
+                PaintRows(first, last);
+            }
+        }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    // The light is the product of the two axes' falloffs (the corners darkest); each
-    // level's colour is worked out once.
-    const std::vector<float> across = Falloff(width), down = Falloff(height);
-    std::vector<std::array<int, 3>> colours(kLevels + 1);
-    for (int level = 0; level <= kLevels; ++level) {
-        const float light = static_cast<float>(level) / kLevels;
-        colours[level] = {Sixteenths(kRim.r, kCentre.r, light), Sixteenths(kRim.g, kCentre.g, light),
-                          Sixteenths(kRim.b, kCentre.b, light)};
+    /// Paints what was left here and waits for the workers; the surface is whole after.
+    SDL_Surface* Finish() {
+        if (leftHere >= 0 && surface) PaintRows(leftHere, surface->h);
+        leftHere = -1;
+        for (auto& band : bands) band.get();
+        bands.clear();
+        return surface.get();
     }
-    auto byte = [](int sixteenths) { return static_cast<Uint32>(std::min(255, sixteenths >> 4)); };
-    auto paintRows = [&](int first, int last) {
+
+private:
+    void PaintRows(int first, int last) {
+        auto byte = [](int sixteenths) { return static_cast<Uint32>(std::min(255, sixteenths >> 4)); };
+        const int width = surface->w;
         for (int y = first; y < last; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
             const float rowLight = down[y] * kLevels;
@@ -77,24 +114,50 @@ Engine::PicturePtr ForScreen(int width, int height) {
                          byte(colour[2] + dither);
             }
         }
-    };
-    // A screen of pixels is some ten milliseconds of painting, in the app's first frame:
-    // bands of rows are painted on worker threads at once (the surface is plain memory),
-    // the last one here. A band without a thread is painted here too.
-    std::vector<std::future<void>> bands;
-    const int bandRows = (height + kBands - 1) / kBands;
-    int first = 0;
-    for (; first + bandRows < height; first += bandRows) {
-        try {
-            bands.push_back(std::async(std::launch::async, paintRows, first, first + bandRows));
-        } catch (const std::system_error&) {
-            paintRows(first, first + bandRows);
-        }
     }
-    paintRows(first, height);
-    for (auto& band : bands) band.get();
+
+    Engine::OwnedSurface surface;
+    std::vector<float> across, down;
+    std::vector<std::array<int, 3>> colours;
+    int leftHere = -1;
+    // Last, so that the workers are waited for before what they paint goes.
+    std::vector<std::future<void>> bands;
+};
+
+/// The cover started ahead (Prepare), until ForScreen takes it.
+std::unique_ptr<Painting>& PreparedSlot() {
+    static std::unique_ptr<Painting> prepared;
+    return prepared;
+}
+
+Engine::PicturePtr KeptPicture(int width, int height) {
+    Engine::PicturePtr picture = Engine::Assets::CachedPicture(kPath);
+    return picture && picture->width == width && picture->height == height ? picture : nullptr;
+}
+
+}  // namespace
+
+void Prepare(int width, int height) {
+    if (width <= 0 || height <= 0 || KeptPicture(width, height)) return;
+    auto& prepared = PreparedSlot();
+    if (prepared && prepared->Width() == width && prepared->Height() == height) return;
+    prepared = std::make_unique<Painting>(width, height);
+    prepared->Start(false);
+}
+
+Engine::PicturePtr ForScreen(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (Engine::PicturePtr kept = KeptPicture(width, height)) return kept;
+    std::unique_ptr<Painting> painting = std::move(PreparedSlot());
+    if (!painting || painting->Width() != width || painting->Height() != height) {
+        // A screen of pixels is some ten milliseconds of painting: bands of rows are
+        // painted on worker threads at once, the last one here.
+        painting = std::make_unique<Painting>(width, height);
+        painting->Start(true);
+    }
+    SDL_Surface* surface = painting->Finish();
+    if (!surface) return nullptr;
     Engine::PicturePtr picture = Engine::Assets::PictureFromSurface(surface, kPath);
-    SDL_FreeSurface(surface);
     // The picture of the previous size goes with its last holder.
     if (picture) Engine::Assets::RegisterPicture(kPath, picture);
     return picture;

@@ -6,6 +6,7 @@
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/screen.h"
 #include "engine/text_label.h"
 #include "shell/cover_picture.h"
 #include "shell/loading_scene_script.h"
@@ -77,6 +78,9 @@ void BuildFan(GameObject* parent) {
 void LoadingScene::Register(Engine::SceneManager& scenes) { scenes.RegisterScene(kSceneName, [] { Build(); }); }
 
 void LoadingScene::Build() {
+    // The cover is painted on worker threads while the scene is built and its first frame
+    // starts, which then only takes it.
+    CoverPicture::Prepare(Engine::Screen::Width(), Engine::Screen::Height());
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     canvas->AddComponent<ScreenCover>(CoverPicture::ForScreen)->SetRaycastTarget(false);

@@ -1,6 +1,7 @@
 // The cover picture: painted at the screen's own size in bands of rows at once, every
 // row of it is painted, opaque, lit in the middle and dark towards the rim, the same on
-// both sides; it is kept for the last size asked for.
+// both sides; it is kept for the last size asked for. A cover started ahead is the cover
+// painted on the spot, byte for byte.
 #include "shell/cover_picture.h"
 
 #include <SDL.h>
@@ -9,7 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "engine/assets.h"
 #include "engine/headless_app.h"
 #include "engine/picture.h"
 
@@ -63,6 +66,38 @@ TEST_F(CoverPictureTest, EveryRowIsPaintedOpaqueLitInTheMiddleAndAlikeOnBothSide
     const Engine::PicturePtr kept = CoverPicture::ForScreen(5, 1);
     EXPECT_EQ(CoverPicture::ForScreen(5, 1), kept);
     EXPECT_NE(CoverPicture::ForScreen(6, 1), kept);
+}
+
+// The kept pixels of a picture, row by row.
+std::vector<std::uint8_t> BytesOf(const Engine::PicturePtr& picture) {
+    std::vector<std::uint8_t> bytes;
+    const SDL_Surface* pixels = picture ? picture->texture->Pixels() : nullptr;
+    if (!pixels) return bytes;
+    const auto* rows = static_cast<const std::uint8_t*>(pixels->pixels);
+    for (int y = 0; y < pixels->h; ++y) {
+        bytes.insert(bytes.end(), rows + y * pixels->pitch, rows + y * pixels->pitch + pixels->w * 4);
+    }
+    return bytes;
+}
+
+TEST_F(CoverPictureTest, ACoverStartedAheadIsTheCoverPaintedOnTheSpot) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1001, 7}, std::pair{5, 1}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Engine::Assets::Clear();
+        const std::vector<std::uint8_t> onTheSpot = BytesOf(CoverPicture::ForScreen(width, height));
+        ASSERT_FALSE(onTheSpot.empty());
+        Engine::Assets::Clear();
+        CoverPicture::Prepare(width, height);
+        EXPECT_TRUE(BytesOf(CoverPicture::ForScreen(width, height)) == onTheSpot);
+    }
+    // A cover started for another size is not taken for this one; a kept one stays.
+    Engine::Assets::Clear();
+    CoverPicture::Prepare(640, 360);
+    const Engine::PicturePtr cover = CoverPicture::ForScreen(320, 180);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->width, 320);
+    CoverPicture::Prepare(320, 180);
+    EXPECT_EQ(CoverPicture::ForScreen(320, 180), cover);
 }
 
 }  // namespace
