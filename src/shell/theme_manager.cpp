@@ -135,8 +135,9 @@ void ThemeManager::LateUpdate() {
 
 void ThemeManager::KeepDecorationsClearOf(GameObject* area) {
     if (!area) return;
+    // Judged from the next frame on: a scene names its areas while it is being built,
+    // before they take their place on the screen (or are hidden).
     clearAreas.push_back(area->Handle());
-    CoverDecorations(true);
 }
 
 void ThemeManager::CoverDecorations(bool atOnce) {
