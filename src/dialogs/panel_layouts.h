@@ -1,7 +1,9 @@
 #pragma once
 // The boxes of the table's panels: a player's panel (PlayerInfo), in the Contract mode
 // without its meld row (its figures, the score, the melded points and the deadwood, are
-// sized to fill their boxes when the panel is made: the sizes here are the fallback); the person's header with level bar and balances
+// sized to fill their boxes when the panel is made: the sizes here are the fallback; the
+// score keeps its place beside the goal only while a goal is shown, else it stands under
+// the name); the person's header with level bar and balances
 // (PlayerInfoNode); and the joker powerup button with its count (JokerButton). Each
 // table's root is placed where its maker is told.
 #include "dialogs/dialog_look.h"

@@ -35,10 +35,20 @@ void PlayerInfo::SetDeadwood(int deadwood) {
 
 void PlayerInfo::UpdateGoal(int goal) {
     if (goalLabel) goalLabel->SetText("/ " + std::to_string(goal));
+    PlaceScore();
 }
 
 void PlayerInfo::ClearGoal() {
     if (goalLabel) goalLabel->SetText("Score");
+    PlaceScore();
+}
+
+void PlayerInfo::PlaceScore() {
+    if (!scoreLabel) return;
+    const bool goalShown = goalLabel && !goalLabel->Text().empty();
+    Engine::Vector3 at = scoreLabel->Object()->LocalPosition();
+    at.x = goalShown ? PlayerInfoLayout::kTable.Part(PlayerInfoLayout::Id::Score).box.centerX : 0;
+    scoreLabel->Object()->SetLocalPosition(at);
 }
 
 void PlayerInfo::SetCurrent(bool value) {
@@ -71,5 +81,6 @@ PlayerInfo* PlayerInfo::Make(Engine::GameObject* parent, Engine::Vector2 centre,
             figure->SetFontSize(LabelFit::FigureSize(figure->Font(), figure->Object()->Size(), kWidestFigure));
         }
     }
+    info->PlaceScore();
     return info;
 }

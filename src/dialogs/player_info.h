@@ -37,14 +37,17 @@ public:
     void SetMeld(int meld) override;
     /// "-23", or "0" for nothing left.
     void SetDeadwood(int deadwood) override;
-    /// "/ 250".
+    /// "/ 250", beside the score.
     void UpdateGoal(int goal);
-    /// "Score".
+    /// "Score", beside the score.
     void ClearGoal();
     /// Lights the panel while it is this player's turn.
     void SetCurrent(bool current);
     bool Current() const { return current; }
 
 private:
+    /// The score stands under the name, or to the left of the goal while one is shown.
+    void PlaceScore();
+
     bool current = false;
 };

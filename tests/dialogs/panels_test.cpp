@@ -79,42 +79,55 @@ TEST_F(PanelTest, TheContractPanelNeverShowsMeldedPoints) {
 
 // The panel is small on the table: its figures are set as large as their boxes allow (the
 // digits as tall as the box, unless the widest figure would then leave it), and a figure
-// of the widest kind stays in its box, inside the panel, clear of every other label.
+// of the widest kind stays in its box, inside the panel, clear of every other label shown.
+// The score stands under the name, and beside the goal once one is shown.
 TEST_F(PanelTest, TheFiguresFillTheirBoxesAndOverlapNothing) {
     for (GameMode mode : {GameMode::Standard, GameMode::Contract}) {
         SCOPED_TRACE(Vantrel::Enums::Name(mode));
         PlayerInfo* panel = PlayerInfo::Make(screen, {0, 0}, mode);
+        panel->playerName->SetText("Computer");
         std::vector<Engine::TextLabel*> labels;
         panel->Object()->GetComponentsInChildren(labels);
         const Engine::Box inside = Find(panel->Object(), "Background")->Rect();
         auto boxOf = [](const Engine::GameObject* object) {
             return Engine::Box{object->LocalPosition().x, object->LocalPosition().y, object->Size().x, object->Size().y};
         };
-        int figures = 0;
-        for (Engine::TextLabel* figure : {panel->scoreLabel, panel->meldLabel, panel->deadwoodLabel}) {
-            if (!figure) continue;
-            ++figures;
-            const std::string name = figure->Object()->Name();
-            const Engine::Box box = boxOf(figure->Object());
-            const float ink = LabelFit::DigitHeight(figure->Font(), figure->FontSize());
-            const float width = LabelFit::TextSize(figure->Font(), figure->FontSize(), "-888").x;
-            EXPECT_LE(ink, box.height) << name;
-            EXPECT_LE(width, box.width) << name;
-            EXPECT_TRUE(ink > 0.9f * box.height || width > 0.9f * box.width)
-                << name << " could be larger: size " << figure->FontSize();
-            const Engine::Box seen{box.centerX, box.centerY, width, ink};
-            EXPECT_TRUE(seen.Left() >= inside.Left() && seen.Right() <= inside.Right() &&
-                        seen.Bottom() >= inside.Bottom() && seen.Top() <= inside.Top())
-                << name << " leaves the panel";
-            for (Engine::TextLabel* other : labels) {
-                if (other == figure) continue;
-                const Engine::Box them = boxOf(other->Object());
-                const bool overlap = seen.Left() < them.Right() && them.Left() < seen.Right() &&
-                                     seen.Bottom() < them.Top() && them.Bottom() < seen.Top();
-                EXPECT_FALSE(overlap) << name << " runs into " << other->Object()->Name();
+        for (bool goal : {false, true}) {
+            SCOPED_TRACE(goal ? "with a goal" : "without a goal");
+            if (goal) panel->UpdateGoal(Vantrel::ScoreCard::WINNING_SCORE);
+            const float scoreX = panel->scoreLabel->Object()->LocalPosition().x;
+            const float nameX = panel->playerName->Object()->LocalPosition().x;
+            if (goal) {
+                EXPECT_LT(scoreX, nameX) << "the score makes room for the goal";
+            } else {
+                EXPECT_EQ(scoreX, nameX) << "the score stands under the name";
             }
+            int figures = 0;
+            for (Engine::TextLabel* figure : {panel->scoreLabel, panel->meldLabel, panel->deadwoodLabel}) {
+                if (!figure) continue;
+                ++figures;
+                const std::string name = figure->Object()->Name();
+                const Engine::Box box = boxOf(figure->Object());
+                const float ink = LabelFit::DigitHeight(figure->Font(), figure->FontSize());
+                const float width = LabelFit::TextSize(figure->Font(), figure->FontSize(), "-888").x;
+                EXPECT_LE(ink, box.height) << name;
+                EXPECT_LE(width, box.width) << name;
+                EXPECT_TRUE(ink > 0.9f * box.height || width > 0.9f * box.width)
+                    << name << " could be larger: size " << figure->FontSize();
+                const Engine::Box seen{box.centerX, box.centerY, width, ink};
+                EXPECT_TRUE(seen.Left() >= inside.Left() && seen.Right() <= inside.Right() &&
+                            seen.Bottom() >= inside.Bottom() && seen.Top() <= inside.Top())
+                    << name << " leaves the panel";
+                for (Engine::TextLabel* other : labels) {
+                    if (other == figure || other->Text().empty()) continue;
+                    const Engine::Box them = boxOf(other->Object());
+                    const bool overlap = seen.Left() < them.Right() && them.Left() < seen.Right() &&
+                                         seen.Bottom() < them.Top() && them.Bottom() < seen.Top();
+                    EXPECT_FALSE(overlap) << name << " runs into " << other->Object()->Name();
+                }
+            }
+            EXPECT_EQ(figures, mode == GameMode::Contract ? 2 : 3);
         }
-        EXPECT_EQ(figures, mode == GameMode::Contract ? 2 : 3);
         Engine::GameObject::Destroy(panel->Object());
     }
 }
