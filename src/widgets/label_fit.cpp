@@ -50,7 +50,7 @@ int LabelFit::ShareOneSize(const std::vector<Engine::TextLabel*>& labels, int la
         return true;
     };
     int size = std::max(1, largest);
-    if (!fits(size)) {
+    if (size > 1 && !fits(size)) {
         // Scaled down from the widest misfit, then down by steps until everything fits.
         float share = 1;
         for (Engine::TextLabel* label : labels) {
@@ -78,6 +78,7 @@ int LabelFit::FigureSize(const std::string& font, Engine::Vector2 box, const std
     if (ink <= 0 || width <= 0) return std::max(1, static_cast<int>(box.y));
     int size = std::max(1, static_cast<int>(std::floor(kMeasuringSize * std::min(box.y / ink, box.x / width))));
     while (size > 1 && !fits(size)) --size;
-    while (fits(size + 1)) ++size;
+    // Up by steps too (rounding); bounded, in case a larger size cannot be had at all.
+    while (size < 4 * kMeasuringSize && fits(size + 1)) ++size;
     return size;
 }
