@@ -99,7 +99,7 @@ void KnownCards::ApplyMove(const std::shared_ptr<Move>& move) {
                 discardPile->RemoveCard(card);
             };
             takeFromPile(draw->Card());
-            if (draw->HandCards()) {
+            if (draw->HandCardCount() > 0) {
                 for (const auto& card : *draw->HandCards()) takeFromPile(card);
             }
             break;

@@ -139,10 +139,23 @@ MeldPtr CopyCandidate(const RummyMeld& meld) {
     return copy;
 }
 
-/// A new, empty candidate of the type with room for its cards.
-MeldPtr NewCandidate(MeldType type) {
-    auto meld = std::make_shared<RummyMeld>(type);
-    meld->Cards().reserve(CANDIDATE_ROOM);
+/// Makes `draft` what a new, empty candidate of the type would be (taking the next meld
+/// identifier, as a new candidate does), keeping the room of its list. A run or set is
+/// gathered in a draft and copied into a candidate of its own only when it is output:
+/// most drafts (a single card or a pair beside the jokers) only seed joker variants.
+void StartDraft(RummyMeld& draft, MeldType type) {
+    const RummyMeld fresh(type);
+    CopyMeldValues(draft, fresh);
+    draft.Cards().clear();
+}
+
+/// The candidate of a draft: its values and its very card objects (a draft holds the
+/// analysed collection's natural cards only).
+MeldPtr TakeDraft(const RummyMeld& draft) {
+    auto meld = std::make_shared<RummyMeld>();
+    CopyMeldValues(*meld, draft);
+    meld->Cards().reserve(std::max(CANDIDATE_ROOM, draft.Cards().size()));
+    meld->Cards().assign(draft.Cards().begin(), draft.Cards().end());
     return meld;
 }
 
@@ -272,6 +285,13 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     }
     const int jokerCount = static_cast<int>(jokers.size());
 
+    // The draft of each run and set, and the lists of joker variants, reused from one
+    // to the next.
+    RummyMeld runDraft;
+    runDraft.Cards().reserve(CANDIDATE_ROOM);
+    MeldList withOne;
+    MeldList withTwo;
+
     // The walk reads the sorted list in place (nothing below changes it): `card` and
     // `prev` point into it.
     static const CardPtr endMarker;
@@ -297,7 +317,8 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
             const bool wrap = IsNaturalSuit(suit) && aceInSuit[static_cast<int>(suit)] && seriesLen < MAX_RUN &&
                               prev->Rank() + jokerCount >= KING;
             if ((wrap ? 1 : 0) + seriesLen + jokerCount > 2) {
-                auto meld = NewCandidate(MeldType::Series);
+                StartDraft(runDraft, MeldType::Series);
+                RummyMeld* const meld = &runDraft;
                 for (int k = index - seriesLen; k < index; ++k) {
                     if (!IsJoker(cards[k])) meld->AppendCard(cards[k]);
                 }
@@ -310,13 +331,18 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
                         }
                     }
                 }
-                if (meld->Count() > 2) output.push_back(meld);
-                if (meld->Count() > 1 && jokerCount > 0) {
-                    MeldList withOne;
+                const bool jokerVariants = meld->Count() > 1 && jokerCount > 0;
+                if (meld->Count() > 2) {
+                    // As the joker variants below leave it: sorted by SuitRank.
+                    if (jokerVariants) meld->Sort(CardSort::SuitRank);
+                    output.push_back(TakeDraft(*meld));
+                }
+                if (jokerVariants) {
+                    withOne.clear();
                     AddJokerMeldsForMeld(*meld, jokers[0], withOne, seriesLen, playerHand, index);
                     output.insert(output.end(), withOne.begin(), withOne.end());
                     if (jokerCount > 1) {
-                        MeldList withTwo;
+                        withTwo.clear();
                         for (const auto& candidate : withOne) {
                             AddJokerMeldsForMeld(*candidate, jokers[1], withTwo, seriesLen, playerHand, index);
                         }
@@ -343,9 +369,9 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
             // A single card one rank below the gap: a joker fills it.
             if (seriesLen == 1 && card && jokerCount > 0 && !IsJoker(prev) && card->Suit() == prev->Suit() &&
                 prev->Rank() + 2 == card->Rank()) {
-                RummyMeld single(MeldType::Series);
-                single.AppendCard(prev);
-                AddMiddleJokerMeld(single, jokers[0], output, 1, playerHand, index);
+                StartDraft(runDraft, MeldType::Series);
+                runDraft.AppendCard(prev);
+                AddMiddleJokerMeld(runDraft, jokers[0], output, 1, playerHand, index);
             }
         }
 
@@ -357,11 +383,12 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     for (int rank = ACE; rank <= KING; ++rank) {
         const int naturals = naturalsOfRank[rank];
         if (naturals + jokerCount <= 2) continue;
-        auto meld = NewCandidate(MeldType::Rank);
+        StartDraft(runDraft, MeldType::Rank);
+        RummyMeld* const meld = &runDraft;
         for (const auto& card : cards) {
             if (card->Rank() == rank && !IsJoker(card) && IsNaturalSuit(card->Suit())) meld->AppendCard(card);
         }
-        if (naturals > 2) output.push_back(meld);
+        if (naturals > 2) output.push_back(TakeDraft(*meld));
         if (naturals > 1 && jokerCount > 0 && meld->Count() <= 3) {
             auto copy = CopyCandidate(*meld);
             copy->AppendCard(jokers[0]->Copy());

@@ -22,8 +22,15 @@ public:
     void SetDrawType(Vantrel::DrawType value) { drawType = value; }
     const std::shared_ptr<CardLibrary::PlayingCard>& Card() const { return card; }
     void SetCard(std::shared_ptr<CardLibrary::PlayingCard> value) { card = std::move(value); }
-    const std::shared_ptr<CardLibrary::CardCollection>& HandCards() const { return handCards; }
-    void SetHandCards(std::shared_ptr<CardLibrary::CardCollection> value) { handCards = std::move(value); }
+    /// The further cards; a new empty collection until one is set (made when first
+    /// asked for: the computer player weighs two draws for every one it makes).
+    const std::shared_ptr<CardLibrary::CardCollection>& HandCards() const;
+    void SetHandCards(std::shared_ptr<CardLibrary::CardCollection> value) {
+        handCards = std::move(value);
+        handCardsDue = false;
+    }
+    /// HandCards()->Count() without making the collection (0 for a null one).
+    int HandCardCount() const { return handCards ? handCards->Count() : 0; }
 
 private:
     /// Deck or discard pile.
@@ -31,7 +38,9 @@ private:
     /// The card taken.
     std::shared_ptr<CardLibrary::PlayingCard> card;
     /// Further cards taken with a discard-pile draw (always empty in this game).
-    std::shared_ptr<CardLibrary::CardCollection> handCards;
+    mutable std::shared_ptr<CardLibrary::CardCollection> handCards;
+    /// Whether `handCards` is still to be made as a new empty collection.
+    mutable bool handCardsDue = true;
 };
 
 }  // namespace Vantrel
