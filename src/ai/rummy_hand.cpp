@@ -149,6 +149,15 @@ void StartDraft(RummyMeld& draft, MeldType type) {
     draft.Cards().clear();
 }
 
+/// Adds a natural card to a draft as AppendCard would (unless the draft holds it or its
+/// face), leaving the type to FinishDraft: a natural card brings no joker to map, so
+/// only the type, rank and suit follow from the cards, once they are all in.
+void AddToDraft(RummyMeld& draft, const CardPtr& card) {
+    if (!draft.ContainsCard(card)) draft.Cards().push_back(card);
+}
+
+void FinishDraft(RummyMeld& draft) { draft.RefreshMeldType(); }
+
 /// The candidate of a draft: its values and its very card objects (a draft holds the
 /// analysed collection's natural cards only).
 MeldPtr TakeDraft(const RummyMeld& draft) {
@@ -320,17 +329,18 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
                 StartDraft(runDraft, MeldType::Series);
                 RummyMeld* const meld = &runDraft;
                 for (int k = index - seriesLen; k < index; ++k) {
-                    if (!IsJoker(cards[k])) meld->AppendCard(cards[k]);
+                    if (!IsJoker(cards[k])) AddToDraft(*meld, cards[k]);
                 }
                 // A run up to the king takes the ace of its suit as its high end.
                 if (wrap && meld->Count() > 0 && meld->GetLastCard()->Rank() == KING) {
                     for (int k = std::min(index, count - 1); k >= 0; --k) {
                         if (cards[k]->Rank() == ACE && cards[k]->Suit() == suit) {
-                            meld->AppendCard(cards[k]);
+                            AddToDraft(*meld, cards[k]);
                             break;
                         }
                     }
                 }
+                FinishDraft(*meld);
                 const bool jokerVariants = meld->Count() > 1 && jokerCount > 0;
                 if (meld->Count() > 2) {
                     // As the joker variants below leave it: sorted by SuitRank.
@@ -370,7 +380,8 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
             if (seriesLen == 1 && card && jokerCount > 0 && !IsJoker(prev) && card->Suit() == prev->Suit() &&
                 prev->Rank() + 2 == card->Rank()) {
                 StartDraft(runDraft, MeldType::Series);
-                runDraft.AppendCard(prev);
+                AddToDraft(runDraft, prev);
+                FinishDraft(runDraft);
                 AddMiddleJokerMeld(runDraft, jokers[0], output, 1, playerHand, index);
             }
         }
@@ -386,8 +397,9 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
         StartDraft(runDraft, MeldType::Rank);
         RummyMeld* const meld = &runDraft;
         for (const auto& card : cards) {
-            if (card->Rank() == rank && !IsJoker(card) && IsNaturalSuit(card->Suit())) meld->AppendCard(card);
+            if (card->Rank() == rank && !IsJoker(card) && IsNaturalSuit(card->Suit())) AddToDraft(*meld, card);
         }
+        FinishDraft(*meld);
         if (naturals > 2) output.push_back(TakeDraft(*meld));
         if (naturals > 1 && jokerCount > 0 && meld->Count() <= 3) {
             auto copy = CopyCandidate(*meld);
