@@ -122,9 +122,58 @@ private:
     int jokers = 0;
 };
 
+// What the discard scoring reads of the position for one hand, gathered once for all
+// its cards: the faces of the hand's cards, the runs on the table and the top three
+// cards of the discard pile, side by side, and the opponent's hand size.
+class ComputerPlayer::DiscardFacts {
+public:
+    struct HeldCard {
+        const PlayingCard* card;
+        int rank;
+        PlayingCardSuit suit;
+    };
+    struct Run {
+        PlayingCardSuit suit;
+        int low;
+        int high;
+    };
+    struct Face {
+        int rank;
+        PlayingCardSuit suit;
+    };
+
+    /// Gathers the facts of `hand` on `forBoard`, in the lists of the last gathering.
+    void Gather(const RummyBoard& forBoard, const RummyHand& hand) {
+        opponentCards = OpponentCards(forBoard);
+        held.clear();
+        for (const auto& card : hand) held.push_back({card.get(), card->Rank(), card->Suit()});
+        runs.clear();
+        for (const auto& meld : forBoard.Melds()) {
+            if (meld->Type() == MeldType::Series) runs.push_back({meld->SeriesSuit(), meld->LowRank(), meld->HighRank()});
+        }
+        topDiscards.clear();
+        if (forBoard.DiscardPile()) {
+            const auto& pile = forBoard.DiscardPile()->Cards();
+            for (auto it = pile.rbegin(); it != pile.rend() && topDiscards.size() < 3; ++it) {
+                topDiscards.push_back({(*it)->Rank(), (*it)->Suit()});
+            }
+        }
+    }
+
+    std::vector<HeldCard> held;
+    /// The runs on the table, in table order.
+    std::vector<Run> runs;
+    /// The top card of the pile first.
+    std::vector<Face> topDiscards;
+    int opponentCards = 0;
+};
+
 ComputerPlayer::ComputerPlayer(BoardPtr gameBoard)
     : board(std::move(gameBoard)),
-      difficulty(board && board->Config() ? board->Config()->Difficulty() : Vantrel::Difficulty::Easy) {}
+      difficulty(board && board->Config() ? board->Config()->Difficulty() : Vantrel::Difficulty::Easy),
+      discardFacts(std::make_unique<DiscardFacts>()) {}
+
+ComputerPlayer::~ComputerPlayer() = default;
 
 void ComputerPlayer::UpdateDifficulty() {
     if (!board) return;
@@ -401,9 +450,11 @@ std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& 
     lowest.reserve(hand->Cards().size());
     int lowestScore = 0;
     LeftCounts counts(forBoard->KnownCards().get(), *hand, handIds);
+    DiscardFacts& facts = *discardFacts;
+    facts.Gather(*forBoard, *hand);
     for (const auto& card : *hand) {
         if (drawn && card->UniqueId() == drawn->UniqueId()) continue;
-        int score = ScoreDiscard(card, forBoard, counts);
+        int score = ScoreDiscard(card, forBoard, counts, facts);
         if (lowest.empty() || score < lowestScore) {
             lowest.assign(1, card);
             lowestScore = score;
@@ -423,15 +474,17 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard) 
     const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return IsJoker(*card) ? 1000 : 0;
     LeftCounts counts(forBoard->KnownCards().get(), *hand, handIds);
-    return ScoreDiscard(card, forBoard, counts);
+    discardFacts->Gather(*forBoard, *hand);
+    return ScoreDiscard(card, forBoard, counts, *discardFacts);
 }
 
-int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, LeftCounts& counts) {
+int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, LeftCounts& counts,
+                                 const DiscardFacts& facts) {
     if (!card || !forBoard) return 0;
     if (IsJoker(*card)) return 1000;
     const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return 0;
-    const RummyHand& held = *hand;
+    const auto& held = facts.held;
     const int value = RummyBoard::ValueForCard(card);
     const int rank = card->Rank();
     const PlayingCardSuit suit = card->Suit();
@@ -442,7 +495,7 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, 
         if (board->RankMeldLeftInContract(player) > 0) {
             int sameRank = 0;
             for (const auto& h : held) {
-                if (h->Rank() == rank) ++sameRank;
+                if (h.rank == rank) ++sameRank;
             }
             if (sameRank == 2) result = 35 - value;
             else if (sameRank == 3) result = 110 - value;
@@ -450,7 +503,7 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, 
         if (board->SeriesMeldLeftInContract(player) > 0) {
             int near = 0;
             for (const auto& h : held) {
-                if (h->Suit() == suit && Distance(h->Rank(), rank) < 4) ++near;
+                if (h.suit == suit && Distance(h.rank, rank) < 4) ++near;
             }
             if (near >= 3) result += 100;
             else if (near == 2) result += 25;
@@ -460,7 +513,7 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, 
 
     if (difficulty == Vantrel::Difficulty::Easy) return 10;
 
-    const int opponentCards = OpponentCards(*forBoard);
+    const int opponentCards = facts.opponentCards;
     const bool ace = rank == 1;
     int base = 0;
     int multiplier = 1;
@@ -491,46 +544,43 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, 
     int connections = 0;
     const int jokerWeight = 5 * counts.Jokers();
     for (const auto& h : held) {
-        if (h == card) continue;
-        if (h->Rank() == rank) {
+        if (h.card == card.get()) continue;
+        if (h.rank == rank) {
             connections += jokerWeight + 12 * leftOfRank(rank);
-        } else if (h->Suit() == suit) {
-            int distance = Distance(h->Rank(), rank);
+        } else if (h.suit == suit) {
+            int distance = Distance(h.rank, rank);
             if (distance == 2 && hardOrExpert) {
-                connections += 8 * left((h->Rank() + rank) / 2, suit);
+                connections += 8 * left((h.rank + rank) / 2, suit);
             } else if (distance == 1) {
-                connections += 10 * endCounts(h->Rank(), rank);
+                connections += 10 * endCounts(h.rank, rank);
             } else {
-                int lo = std::min(h->Rank(), rank);
-                int hi = std::max(h->Rank(), rank);
+                int lo = std::min(h.rank, rank);
+                int hi = std::max(h.rank, rank);
                 if (lo == 1 && hi == 13) connections += 10 * left(12, suit);
                 else if (lo == 1 && hi == 12) connections += 8 * left(13, suit);
             }
         }
     }
 
-    for (const auto& meld : forBoard->Melds()) {
-        if (meld->Type() != MeldType::Series || meld->SeriesSuit() != suit) continue;
-        int lo = meld->LowRank();
-        int hi = meld->HighRank();
+    for (const auto& run : facts.runs) {
+        if (run.suit != suit) continue;
+        int lo = run.low;
+        int hi = run.high;
         if (rank == lo - 2) connections += 9 * left(lo - 1, suit);
         else if (rank == hi + 2) connections += 9 * left(hi + 1, suit);
         else if (hi == 12 && rank == 1) connections += 9 * left(13, suit);
     }
 
-    if (hardOrExpert && forBoard->DiscardPile()) {
-        const auto& pile = forBoard->DiscardPile()->Cards();
-        int shown = 0;
-        for (auto it = pile.rbegin(); it != pile.rend() && shown < 3; ++it, ++shown) {
-            const auto& top = *it;
-            if (top->Rank() == rank) {
+    if (hardOrExpert) {
+        for (const auto& top : facts.topDiscards) {
+            if (top.rank == rank) {
                 connections += 6 * leftOfRank(rank);
-            } else if (expert && top->Suit() == suit) {
-                int distance = Distance(top->Rank(), rank);
-                int lo = std::min(top->Rank(), rank);
-                int hi = std::max(top->Rank(), rank);
-                if (distance == 2) connections += 14 * left((top->Rank() + rank) / 2, suit);
-                else if (distance == 1) connections += 4 * endCounts(top->Rank(), rank);
+            } else if (expert && top.suit == suit) {
+                int distance = Distance(top.rank, rank);
+                int lo = std::min(top.rank, rank);
+                int hi = std::max(top.rank, rank);
+                if (distance == 2) connections += 14 * left((top.rank + rank) / 2, suit);
+                else if (distance == 1) connections += 4 * endCounts(top.rank, rank);
                 else if (lo == 1 && hi == 13) connections += 4 * left(12, suit);
                 else if (lo == 1 && hi == 12) connections += 2 * left(13, suit);
             }

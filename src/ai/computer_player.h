@@ -46,6 +46,7 @@ public:
     /// A new generator seeded from the platform's source; the board's difficulty;
     /// base chance 0.
     explicit ComputerPlayer(BoardPtr gameBoard);
+    ~ComputerPlayer();
     ComputerPlayer(const ComputerPlayer&) = delete;
     ComputerPlayer& operator=(const ComputerPlayer&) = delete;
 
@@ -135,8 +136,11 @@ private:
     bool ContractPending() const;
     /// The tracker's counts of the cards left that the discard scoring reads.
     class LeftCounts;
-    /// ScoreDiscard with the counts of the current player's hand, shared by its cards.
-    int ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, LeftCounts& counts);
+    /// What the discard scoring reads of the position, gathered once for a hand.
+    class DiscardFacts;
+    /// ScoreDiscard with the counts and facts of the current player's hand, shared by
+    /// its cards.
+    int ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, LeftCounts& counts, const DiscardFacts& facts);
     /// Draw scoring of a discard-pile draw in an unmet contract.
     int ScoreContractDraw(const std::shared_ptr<DrawMove>& move);
     /// Draw scoring of any other discard-pile draw.
@@ -180,6 +184,8 @@ private:
     /// The identities of the current player's hand (a draw position, the cards left of a
     /// discard decision), kept from one use to the next.
     std::vector<std::array<std::uint64_t, 2>> handIds;
+    /// The facts of the last discard decision, whose lists the next one reuses.
+    std::unique_ptr<DiscardFacts> discardFacts;
     int drawPositionsRound = 0;
     /// Fixed difficulties by seat index (simulations); unset entries follow the board.
     std::vector<std::optional<Vantrel::Difficulty>> seatDifficulties;
