@@ -64,6 +64,12 @@ std::vector<Engine::SceneManager::PreparationStep> GameScene::Preparation() {
     for (auto& step : CardArt::PaintingSteps(Vantrel::SettingsAccessLayer::GetFourColourDeck())) {
         steps.push_back(std::move(step));
     }
+    // The decorations' pictures are read halfway, among the card art's steps; the
+    // background decoded and fitted meanwhile becomes a picture last (a few milliseconds
+    // of the renderer's own work, which would otherwise fall in the build's frame).
+    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2),
+                 [] { ThemeManager::PrepareDecorations(); });
+    steps.push_back([] { ThemeManager::FinishBackground(); });
     return steps;
 }
 

@@ -21,9 +21,10 @@ public:
 
     /// Makes both scenes known to the scene manager, with their preparation.
     static void Register(Engine::SceneManager& scenes);
-    /// What a table's first frames would otherwise make, made ahead while the cover comes
-    /// in: the theme's background fitted to the screen (started on a worker thread first)
-    /// and the card art of the deck of the setting, one picture per step.
+    /// What a table's build and first frames would otherwise make, made ahead while the
+    /// cover comes in: the theme's background fitted to the screen (started on a worker
+    /// thread first, made a picture last), the card art of the deck of the setting, one
+    /// picture per step, and the theme's decoration pictures.
     static std::vector<Engine::SceneManager::PreparationStep> Preparation();
     /// The scene of a mode's number of players.
     static const char* SceneForMode(int playerCount);

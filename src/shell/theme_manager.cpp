@@ -45,6 +45,10 @@ struct PreparedBackground {
     int width = 0;
     int height = 0;
     std::future<Engine::ScreenFit::Pixels> surfaces;
+    // What the worker made, once FinishBackground waited for it, with the fitted pixels
+    // made a picture there (null when they could not be).
+    std::optional<Engine::ScreenFit::Pixels> made;
+    Engine::PicturePtr picture;
 };
 
 std::optional<PreparedBackground>& PreparedSlot() {
@@ -69,10 +73,32 @@ void ThemeManager::PrepareBackground() {
         slot = PreparedBackground{*path, width, height, std::async(std::launch::async, [file, width, height] {
                                       return Engine::ScreenFit::DecodeAndFit(file, width, height,
                                                                              Engine::ScreenFit::Shape::Cover);
-                                  })};
+                                  }),
+                                  std::nullopt, nullptr};
     } catch (const std::system_error&) {
         // No thread to be had: the manager makes the background itself.
         slot.reset();
+    }
+}
+
+void ThemeManager::FinishBackground() {
+    auto& slot = PreparedSlot();
+    if (!slot || slot->made) return;
+    slot->made = slot->surfaces.get();
+    if (!slot->made->fitted) return;
+    slot->picture = Engine::Assets::OpaquePictureFromSurface(slot->made->fitted.get(), slot->path);
+    if (slot->picture) slot->made->fitted.reset();
+}
+
+void ThemeManager::PrepareDecorations() {
+    const ThemeConfiguration record = ThemeTable::ConfigurationOrFallback(Vantrel::SettingsAccessLayer::GetTheme());
+    for (const ThemePrefabConfiguration& prefab : record.Prefabs()) {
+        // A missing or unknown decoration is left to the manager, which logs it.
+        const std::string path = record.GetPrefabPath(prefab);
+        if (ThemeDecoration::MotionFor(prefab.type) && ThemeDecoration::AnchorFor(prefab.position) &&
+            !Platform::Resources::Locate(path).empty()) {
+            Engine::Assets::LoadPicture(path);
+        }
     }
 }
 
@@ -84,11 +110,12 @@ bool ThemeManager::TakePreparedBackground(const ThemeConfiguration& record) {
     slot.reset();
     const auto path = record.GetImagePath(BACKGROUND_IMAGE);
     if (!path || *path != prepared.path) return false;
-    Engine::ScreenFit::Pixels made = prepared.surfaces.get();
+    Engine::ScreenFit::Pixels made = prepared.made ? std::move(*prepared.made) : prepared.surfaces.get();
     if (!made.source) return false;
     backgroundSource = std::move(made.source);
     backgroundName = prepared.path;
     preparedFit = std::move(made.fitted);
+    preparedPicture = std::move(prepared.picture);
     preparedWidth = prepared.width;
     preparedHeight = prepared.height;
     return true;
@@ -163,6 +190,7 @@ void ThemeManager::CoverDecorations(bool atOnce) {
 void ThemeManager::UpdateCurrentTheme() {
     theme = ThemeTable::ConfigurationOrFallback(Vantrel::SettingsAccessLayer::GetTheme());
     preparedFit.reset();
+    preparedPicture.reset();
     if (!TakePreparedBackground(theme)) backgroundSource = BackgroundFor(theme, backgroundName);
     fittedWidth = fittedHeight = 0;
     backgroundImage->SetPicture(nullptr);
@@ -232,15 +260,21 @@ void ThemeManager::CoverScreen() {
     fittedHeight = height;
     // Cut to the screen's shape and stretched once, here (or ahead, on a worker thread),
     // rather than at every frame.
-    SurfacePtr fitted;
-    if (preparedFit && preparedWidth == width && preparedHeight == height) fitted = std::move(preparedFit);
+    const bool preparedHere = preparedWidth == width && preparedHeight == height;
+    Engine::PicturePtr picture = preparedHere ? std::move(preparedPicture) : nullptr;
+    SurfacePtr fitted = preparedHere ? std::move(preparedFit) : nullptr;
+    preparedPicture.reset();
     preparedFit.reset();
-    if (!fitted) fitted = Engine::ScreenFit::Fit(backgroundSource.get(), width, height, Engine::ScreenFit::Shape::Cover);
-    if (!fitted) {
-        Platform::Log::Error("The background \"" + backgroundName + "\" could not be fitted: " + SDL_GetError());
-        return;
+    if (!picture) {
+        if (!fitted) {
+            fitted = Engine::ScreenFit::Fit(backgroundSource.get(), width, height, Engine::ScreenFit::Shape::Cover);
+        }
+        if (!fitted) {
+            Platform::Log::Error("The background \"" + backgroundName + "\" could not be fitted: " + SDL_GetError());
+            return;
+        }
+        picture = Engine::Assets::OpaquePictureFromSurface(fitted.get(), backgroundName);
     }
-    Engine::PicturePtr picture = Engine::Assets::OpaquePictureFromSurface(fitted.get(), backgroundName);
     backgroundImage->SetPicture(picture);
     // Without a picture (no renderer) the image is a plain rectangle of the colour.
     backgroundImage->SetColor(picture ? Engine::Color::White() : ThemeColor());

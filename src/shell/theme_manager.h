@@ -69,6 +69,13 @@ public:
     /// manager to show that picture on a screen of this size takes it ready instead of
     /// making it in its first frame. Nothing for a theme without a background file.
     static void PrepareBackground();
+    /// Waits for the background started by PrepareBackground and makes its picture here
+    /// (the renderer's texture is made on the main thread), so that the next manager only
+    /// shows it. Nothing when none was started.
+    static void FinishBackground();
+    /// Loads the decoration pictures of the theme of the setting into the app's resources,
+    /// where the next manager finds them.
+    static void PrepareDecorations();
 
     void Awake() override;
     /// While enabled the background covers the whole screen: the app need not clear it.
@@ -101,6 +108,8 @@ private:
     // The background fitted ahead (PrepareBackground) to a screen of this size, until
     // the first fit takes it.
     SurfacePtr preparedFit;
+    // The picture made of it ahead (FinishBackground), which the first fit then shows.
+    Engine::PicturePtr preparedPicture;
     int preparedWidth = 0;
     int preparedHeight = 0;
     int fittedWidth = 0;

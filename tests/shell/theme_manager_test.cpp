@@ -196,6 +196,22 @@ TEST_F(ThemeManagerTest, ABackgroundPreparedAheadIsTheOneFittedOnTheSpotAndAStal
     GameObject::Destroy(prepared->Object());
     Frame();
 
+    // Made a picture ahead as well, with the decorations' pictures read ahead.
+    Engine::Assets::Clear();
+    ThemeManager::PrepareBackground();
+    ThemeManager::PrepareDecorations();
+    ThemeManager::FinishBackground();
+    const ThemeConfiguration western = ThemeTable::ConfigurationOrFallback("Western");
+    for (const ThemePrefabConfiguration& prefab : western.Prefabs()) {
+        EXPECT_NE(Engine::Assets::CachedPicture(western.GetPrefabPath(prefab)), nullptr) << prefab.file;
+    }
+    ThemeManager* finished = Place();
+    EXPECT_EQ(BackgroundName(finished), "Themes/Western/Background.png");
+    EXPECT_EQ(finished->ActiveEffects().size(), western.Prefabs().size());
+    EXPECT_TRUE(same(middleRow(), fitted)) << "the same pixels as fitted on the spot";
+    GameObject::Destroy(finished->Object());
+    Frame();
+
     // Prepared for a theme that was changed since: the manager shows the setting's.
     ThemeManager::PrepareBackground();
     SettingsAccessLayer::UpdateTheme("Midnight");
