@@ -339,7 +339,8 @@ int ComputerPlayer::ScoreContractDraw(const std::shared_ptr<DrawMove>& move) {
         const PlayerId current = board->CurrentPlayer();
         if (const auto& held = board->HandForPlayer(current)) {
             RummyHand trialHand;
-            trialHand.SetCards(held->Cards());
+            trialHand.Cards().reserve(held->Cards().size() + 1);
+            trialHand.Cards().assign(held->Cards().begin(), held->Cards().end());
             if (move->Player() == current) trialHand.AppendCard(card);
             const MeldList melds = trialHand.ComputeMeldsOfOwnCards();
             MeldMoveList best;
@@ -393,7 +394,8 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     // The hand's own card objects and the pile's card itself: the candidates are only
     // scored, and the analysis never changes a natural card.
     RummyHand trialHand;
-    trialHand.SetCards(hand->Cards());
+    trialHand.Cards().reserve(hand->Cards().size() + 1);
+    trialHand.Cards().assign(hand->Cards().begin(), hand->Cards().end());
     trialHand.AppendCard(card);
     MeldMoveList layoffs;
     if (!targets.empty()) layoffs = trialHand.ComputePossibleLayoffs(targets, board->CurrentPlayer());

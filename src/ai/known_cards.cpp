@@ -34,7 +34,7 @@ int CountLeft(const CardCollection& cardsLeft, const CardCollection& discardPile
 /// cards played (dealt, drawn, turned up) all came from there.
 void RemoveFromCardsLeft(CardCollection& cardsLeft, const std::shared_ptr<PlayingCard>& card) {
     const int index = cardsLeft.LastIndexOfCard(card);
-    if (index >= 0) cardsLeft.DealCardAtIndex(index);
+    if (index >= 0) cardsLeft.Cards().erase(cardsLeft.Cards().begin() + index);
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ void StartDraft(RummyMeld& draft, MeldType type) {
     const RummyMeld fresh(type);
     CopyMeldValues(draft, fresh);
     draft.Cards().clear();
+    draft.Cards().reserve(CANDIDATE_ROOM);
 }
 
 /// Adds a natural card to a draft as AppendCard would (unless the draft holds it or its
@@ -294,10 +295,9 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     }
     const int jokerCount = static_cast<int>(jokers.size());
 
-    // The draft of each run and set, and the lists of joker variants, reused from one
-    // to the next.
+    // The draft of each run and set (given room when the first is started), and the
+    // lists of joker variants, reused from one to the next.
     RummyMeld runDraft;
-    runDraft.Cards().reserve(CANDIDATE_ROOM);
     MeldList withOne;
     MeldList withTwo;
 
