@@ -495,13 +495,9 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
     }
     // Trial copies: the acceptance test sorts a meld, and the table stays as it is. A
     // trial is made when a card first may join its table meld (the quick test reads
-    // nothing that the order of the cards changes), so a meld no card may join costs no copy.
-    std::vector<const RummyMeld*> tables;
-    tables.reserve(tableMelds.size());
-    for (const auto& meld : tableMelds) {
-        if (meld) tables.push_back(meld.get());
-    }
-    std::vector<MeldPtr> targets(tables.size());
+    // nothing that the order of the cards changes), so a meld no card may join costs no
+    // copy, and a hand with no card for any meld not even the list of trials.
+    std::vector<MeldPtr> targets;
 
     // The trials and bundles of one candidate after another, in the same lists.
     RummyMeld combined;
@@ -509,12 +505,14 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
     Bundle layoff;
     Bundle jokerLayoff;
     for (const auto& card : cards) {
-        for (std::size_t t = 0; t < tables.size(); ++t) {
-            if (!MayJoin(*tables[t], card)) continue;
+        for (std::size_t t = 0; t < tableMelds.size(); ++t) {
+            const RummyMeld* table = tableMelds[t].get();
+            if (!table || !MayJoin(*table, card)) continue;
+            if (targets.empty()) targets.resize(tableMelds.size());
             auto& target = targets[t];
             if (!target) {
                 target = std::make_shared<RummyMeld>();
-                MakeTrial(*target, *tables[t]);
+                MakeTrial(*target, *table);
             }
             if (!target->CanAddCard(card)) continue;
             MakeTrial(combined, *target);
