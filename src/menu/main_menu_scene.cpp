@@ -32,7 +32,7 @@ void MainMenuScene::Register(Engine::SceneManager& scenes) {
 std::vector<Engine::SceneManager::PreparationStep> MainMenuScene::Preparation() {
     using Vantrel::Difficulty;
     using Vantrel::GameMode;
-    std::vector<Engine::SceneManager::PreparationStep> steps = {[] { MenuBackground::ThemePicture(); }};
+    std::vector<Engine::SceneManager::PreparationStep> steps;
     for (GameMode mode : {GameMode::Standard, GameMode::ThreePlayers, GameMode::Contract}) {
         steps.push_back([mode] { MenuPictures::ModeFan(mode); });
     }
@@ -41,6 +41,9 @@ std::vector<Engine::SceneManager::PreparationStep> MainMenuScene::Preparation() 
             MenuPictures::DifficultyStars(difficulty);
         }
     });
+    // The background last: its worker (the head start) has had the most time by then, and
+    // the first step shares its frame with the start of the store and the player data.
+    steps.push_back([] { MenuBackground::ThemePicture(); });
     return steps;
 }
 

@@ -18,7 +18,7 @@ public:
     /// threads while the loading scene shows).
     static void Register(Engine::SceneManager& scenes);
     /// The pictures the menu's first frames would otherwise paint, one or a few per step:
-    /// the theme's background, the fans of the game modes, the difficulty stars.
+    /// the fans of the game modes, the difficulty stars and the theme's background.
     static std::vector<Engine::SceneManager::PreparationStep> Preparation();
     /// Builds the scene; returns its controller.
     static MainMenuScript* Build();
