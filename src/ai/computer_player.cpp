@@ -146,7 +146,20 @@ public:
     void Gather(const RummyBoard& forBoard, const RummyHand& hand) {
         opponentCards = OpponentCards(forBoard);
         held.clear();
-        for (const auto& card : hand) held.push_back({card.get(), card->Rank(), card->Suit()});
+        for (auto& suitCards : heldOfSuit) suitCards.clear();
+        heldOfRank.fill(0);
+        grouped = true;
+        for (const auto& card : hand) {
+            const HeldCard face{card.get(), card->Rank(), card->Suit()};
+            held.push_back(face);
+            const int suit = static_cast<int>(face.suit);
+            if (face.rank < 0 || face.rank >= RANKS || suit < 0 || suit >= SUITS) {
+                grouped = false;
+                continue;
+            }
+            heldOfSuit[static_cast<std::size_t>(suit)].push_back(face);
+            ++heldOfRank[static_cast<std::size_t>(face.rank)];
+        }
         runs.clear();
         for (const auto& meld : forBoard.Melds()) {
             if (meld->Type() == MeldType::Series) runs.push_back({meld->SeriesSuit(), meld->LowRank(), meld->HighRank()});
@@ -160,7 +173,16 @@ public:
         }
     }
 
+    static constexpr int RANKS = 16;
+    /// The five suits, Jokers included.
+    static constexpr int SUITS = 5;
+
     std::vector<HeldCard> held;
+    /// The same cards by suit (in hand order) and their count by rank, while `grouped`:
+    /// every card has a rank and suit of the tables.
+    std::array<std::vector<HeldCard>, SUITS> heldOfSuit;
+    std::array<int, RANKS> heldOfRank{};
+    bool grouped = true;
     /// The runs on the table, in table order.
     std::vector<Run> runs;
     /// The top card of the pile first.
@@ -545,21 +567,37 @@ int ComputerPlayer::ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, 
 
     int connections = 0;
     const int jokerWeight = 5 * counts.Jokers();
-    for (const auto& h : held) {
-        if (h.card == card.get()) continue;
-        if (h.rank == rank) {
-            connections += jokerWeight + 12 * leftOfRank(rank);
-        } else if (h.suit == suit) {
-            int distance = Distance(h.rank, rank);
-            if (distance == 2 && hardOrExpert) {
-                connections += 8 * left((h.rank + rank) / 2, suit);
-            } else if (distance == 1) {
-                connections += 10 * endCounts(h.rank, rank);
-            } else {
-                int lo = std::min(h.rank, rank);
-                int hi = std::max(h.rank, rank);
-                if (lo == 1 && hi == 13) connections += 10 * left(12, suit);
-                else if (lo == 1 && hi == 12) connections += 8 * left(13, suit);
+    // Another card of the hand of the same suit, at a distance from this one.
+    auto suitConnection = [&](int heldRank) {
+        int distance = Distance(heldRank, rank);
+        if (distance == 2 && hardOrExpert) return 8 * left((heldRank + rank) / 2, suit);
+        if (distance == 1) return 10 * endCounts(heldRank, rank);
+        int lo = std::min(heldRank, rank);
+        int hi = std::max(heldRank, rank);
+        if (lo == 1 && hi == 13) return 10 * left(12, suit);
+        if (lo == 1 && hi == 12) return 8 * left(13, suit);
+        return 0;
+    };
+    const int s = static_cast<int>(suit);
+    if (facts.grouped && rank >= 0 && rank < DiscardFacts::RANKS && s >= 0 && s < DiscardFacts::SUITS) {
+        // The same sum over the other cards, read by group: those of the card's rank, then
+        // the other ranks of its suit (the card itself among these, by its object).
+        int sameRank = facts.heldOfRank[static_cast<std::size_t>(rank)];
+        for (const auto& h : facts.heldOfSuit[static_cast<std::size_t>(s)]) {
+            if (h.card == card.get()) {
+                --sameRank;
+            } else if (h.rank != rank) {
+                connections += suitConnection(h.rank);
+            }
+        }
+        if (sameRank > 0) connections += sameRank * (jokerWeight + 12 * leftOfRank(rank));
+    } else {
+        for (const auto& h : held) {
+            if (h.card == card.get()) continue;
+            if (h.rank == rank) {
+                connections += jokerWeight + 12 * leftOfRank(rank);
+            } else if (h.suit == suit) {
+                connections += suitConnection(h.rank);
             }
         }
     }
