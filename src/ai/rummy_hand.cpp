@@ -122,6 +122,8 @@ void CopyMeldValues(RummyMeld& to, const RummyMeld& from) {
 /// Room for a run candidate and the cards its extension may add, so that appending does
 /// not grow the list card by card.
 constexpr std::size_t CANDIDATE_ROOM = 6;
+/// Room in the list of candidates for each joker of the hand (at most two counted).
+constexpr std::size_t JOKER_CANDIDATE_ROOM = 16;
 
 /// A copy of a candidate for a variant built on it: the same values and natural card
 /// objects (a meld never changes a natural card, and every candidate holds the analysed
@@ -294,6 +296,10 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
         if (IsJoker(card)) jokers.push_back(card);
     }
     const int jokerCount = static_cast<int>(jokers.size());
+    // A hand with jokers has candidates by the dozen (every pair, every card next to
+    // another, with two jokers every single card): room for them at once rather than a
+    // list grown five times over.
+    if (jokerCount > 0) output.reserve(JOKER_CANDIDATE_ROOM * static_cast<std::size_t>(std::min(jokerCount, 2)));
 
     // The draft of each run and set (given room when the first is started), and the
     // lists of joker variants, reused from one to the next.
