@@ -15,6 +15,13 @@
 
 namespace Engine {
 namespace {
+// A clip made from the synthesiser's samples: null when it knows no clip of that path, or
+// with the reason the mixer could not take its samples.
+struct MadeClip {
+    std::shared_ptr<AudioClip> clip;
+    std::string error;
+};
+
 struct AssetState {
     SDL_Renderer* renderer = nullptr;
     bool audio = false;
@@ -24,8 +31,8 @@ struct AssetState {
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
     Assets::ClipSynthesizer synthesizer;
     int synthesizerRate = 0;
-    // Samples being made on worker threads, by resource path, until their clip is loaded.
-    std::map<std::string, std::future<std::vector<std::int16_t>>> preparing;
+    // Clips being made on worker threads, by resource path, until they are loaded.
+    std::map<std::string, std::future<MadeClip>> preparing;
 };
 AssetState& State() {
     static AssetState state;
@@ -69,26 +76,36 @@ std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples, int
     return wave;
 }
 
-// A clip made by the synthesiser, or null when it knows no clip of that path.
+// The clip of a resource path made by `synthesizer`, its samples converted to the
+// mixer's format when there is a device (the mixer only reads its format there, so this
+// may run on a worker thread while the device is open).
+MadeClip MakeClip(const Assets::ClipSynthesizer& synthesizer, int sampleRate, bool audio,
+                  const std::string& resourcePath) {
+    const std::vector<std::int16_t> samples = synthesizer(resourcePath);
+    if (samples.empty()) return {};
+    if (!audio) return {std::make_shared<AudioClip>(nullptr, resourcePath), {}};
+    std::vector<std::uint8_t> wave = WaveFile(samples, sampleRate);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    if (!chunk) return {nullptr, Mix_GetError()};
+    return {std::make_shared<AudioClip>(chunk, resourcePath), {}};
+}
+
+// A clip made by the synthesiser (taken from its worker when prepared), or null when it
+// knows no clip of that path or the mixer could not take it (logged).
 std::shared_ptr<AudioClip> SynthesizedClip(const std::string& resourcePath) {
     auto& state = State();
     if (!state.synthesizer) return nullptr;
-    std::vector<std::int16_t> samples;
+    MadeClip made;
     if (auto prepared = state.preparing.find(resourcePath); prepared != state.preparing.end()) {
-        samples = prepared->second.get();
+        made = prepared->second.get();
         state.preparing.erase(prepared);
     } else {
-        samples = state.synthesizer(resourcePath);
+        made = MakeClip(state.synthesizer, state.synthesizerRate, state.audio, resourcePath);
     }
-    if (samples.empty()) return nullptr;
-    if (!state.audio) return std::make_shared<AudioClip>(nullptr, resourcePath);
-    std::vector<std::uint8_t> wave = WaveFile(samples, state.synthesizerRate);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
-    if (!chunk) {
-        Platform::Log::Error("Audio resource \"" + resourcePath + "\" could not be made: " + Mix_GetError());
-        return nullptr;
+    if (!made.error.empty()) {
+        Platform::Log::Error("Audio resource \"" + resourcePath + "\" could not be made: " + made.error);
     }
-    return std::make_shared<AudioClip>(chunk, resourcePath);
+    return made.clip;
 }
 }  // namespace
 
@@ -270,9 +287,12 @@ void Assets::PrepareClip(const std::string& resourcePath) {
     }
     try {
         // The task holds its own copy of the synthesiser: it may outlive a change of it.
+        // A clear waits for it, and the app clears its resources before it closes the
+        // device whose format the clip is converted to.
         state.preparing[resourcePath] =
-            std::async(std::launch::async, [synthesizer = state.synthesizer, resourcePath] {
-                return synthesizer(resourcePath);
+            std::async(std::launch::async, [synthesizer = state.synthesizer, rate = state.synthesizerRate,
+                                            audio = state.audio, resourcePath] {
+                return MakeClip(synthesizer, rate, audio, resourcePath);
             });
     } catch (const std::system_error&) {
         // No thread to be had: the clip is made when it is loaded.

@@ -57,8 +57,8 @@ public:
     static std::shared_ptr<AudioClip> LoadClip(const std::string& resourcePath);
 
     /// Starts making the clip of a resource path that has no file on a worker thread (the
-    /// synthesiser is pure computation), so that a later LoadClip of it only hands the
-    /// samples to the mixer. Nothing happens for a clip loaded already, one with a file, or
+    /// synthesiser is pure computation, and its samples are converted to the mixer's
+    /// format there), so that a later LoadClip of it only takes the clip. Nothing happens for a clip loaded already, one with a file, or
     /// without a synthesiser; a clip that cannot be started ahead is made when loaded.
     static void PrepareClip(const std::string& resourcePath);
 
