@@ -43,9 +43,13 @@ void TextLabel::SetWrap(bool value) {
     }
 }
 
+int TextLabel::WrapWidth() const { return wrap && Object() ? static_cast<int>(Object()->Size().x) : 0; }
+
+bool TextLabel::IsRendered() const { return !dirty && WrapWidth() == renderedWrapWidth; }
+
 void TextLabel::Render() {
-    int wrapWidth = wrap && Object() ? static_cast<int>(Object()->Size().x) : 0;
-    if (!dirty && wrapWidth == renderedWrapWidth) return;
+    const int wrapWidth = WrapWidth();
+    if (IsRendered()) return;
     dirty = false;
     renderedWrapWidth = wrapWidth;
     rendered.reset();

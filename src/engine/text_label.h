@@ -32,11 +32,15 @@ public:
     void SetWrap(bool value);
     /// The size of the rendered text in pixels (0 before the first render).
     Vector2 RenderedSize();
+    /// Whether the text is rendered as it stands now, so that a draw renders nothing.
+    bool IsRendered() const;
 
     void Draw(Renderer& renderer, const DrawState& state) override;
 
 private:
     void Render();
+    // The width the text wraps at (0: one line).
+    int WrapWidth() const;
 
     std::string text;
     std::string font = "Fonts/DejaVuSans";

@@ -4,6 +4,7 @@
 #include "dialogs/player_info_node.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
+#include "engine/text_label.h"
 #include "menu/difficulty_options.h"
 #include "menu/game_in_progress_alert.h"
 #include "menu/game_type_options.h"
@@ -54,7 +55,6 @@ MainMenuScript* MainMenuScene::Build() {
     canvas->AddComponent<Engine::Canvas>();
     GameObject* background = GameObject::Create("Background", canvas);
     background->SetSize({MainMenuLayout::kTable.Root().box.width, MainMenuLayout::kTable.Root().box.height});
-    background->AddComponent<MenuBackground>();
     LayoutObjects<Id> objects = BuildLayout(MainMenuLayout::kTable, canvas);
     GameObject* menu = objects.Root();
     // The header follows a theme chosen over the menu, as the table's does.
@@ -84,5 +84,12 @@ MainMenuScript* MainMenuScene::Build() {
     script->dialogLayer = dialogLayer;
     objects.OnClick(Id::StatisticsButton, [script] { script->StatisticsTapped(); });
     objects.OnClick(Id::ThemesButton, [script] { script->ThemesTapped(); });
+    // The texts built here are rendered now, while the background's picture may still be
+    // fitted on its worker, instead of in the menu's first frame; the background is then
+    // taken, waiting for what is left of its fitting.
+    std::vector<Engine::TextLabel*> labels;
+    canvas->GetComponentsInChildren(labels, false);
+    for (Engine::TextLabel* label : labels) label->RenderedSize();
+    background->AddComponent<MenuBackground>();
     return script;
 }

@@ -318,6 +318,27 @@ TEST_F(DrawingTest, TextLabelsDrawTheirText) {
     EXPECT_GT(lit, 200);
 }
 
+TEST_F(DrawingTest, ALabelIsRenderedUntilItsTextFontOrWrappingWidthChanges) {
+    GameObject* object = Square("label", {960, 540, 0}, {420, 400});
+    auto* label = object->AddComponent<TextLabel>("Meld melds meld melds", 48, Color::White());
+    EXPECT_FALSE(label->IsRendered()) << "nothing is rendered before it is asked for";
+    label->RenderedSize();
+    EXPECT_TRUE(label->IsRendered());
+    label->SetText("Meld melds meld melds");
+    EXPECT_TRUE(label->IsRendered()) << "the same text again needs no rendering";
+    label->SetText("Knock");
+    EXPECT_FALSE(label->IsRendered());
+    Frame();
+    EXPECT_TRUE(label->IsRendered()) << "a draw renders it";
+    label->SetFontSize(40);
+    EXPECT_FALSE(label->IsRendered());
+    label->SetWrap(true);
+    label->RenderedSize();
+    EXPECT_TRUE(label->IsRendered());
+    object->SetSize({300, 400});
+    EXPECT_FALSE(label->IsRendered()) << "wrapped lines follow the width";
+}
+
 TEST_F(DrawingTest, WrappedTextStaysInsideItsWidthAndCentresItsShortLastLine) {
     GameObject* object = Square("label", {960, 540, 0}, {420, 400});
     auto* label = object->AddComponent<TextLabel>("Meld melds meld melds\nab", 48, Color::White());

@@ -11,6 +11,7 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/text_label.h"
 #include "menu/menu_background.h"
 #include "services/settings_access_layer.h"
 #include "table/game_scene_script.h"
@@ -307,6 +308,29 @@ TEST_F(MainMenuFlowTest, TheGamesMenuLeadsBackToTheMainMenuWithTheGameToResume) 
     ASSERT_EQ(Scene(), MainMenuScene::kSceneName);
     OpenMenu();
     EXPECT_EQ(StripCards(), (std::vector<Shown>{{GameMode::ThreePlayers, true}, {GameMode::Standard, false}}));
+}
+
+TEST_F(MainMenuFlowTest, TheTextsBuiltWithTheMenuAreRenderedInItsBuildInFrontOfTheBackground) {
+    StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
+    PlayerManager::Initialize();
+    // Loaded outside a frame, the scene is built at once: nothing of it is drawn yet.
+    app.Scenes().LoadScene(MainMenuScene::kSceneName);
+    std::vector<Engine::TextLabel*> labels;
+    for (Engine::GameObject* root : app.Tree().Roots()) root->GetComponentsInChildren(labels, false);
+    ASSERT_GE(labels.size(), 3u) << "the logo and the header's buttons at least";
+    for (Engine::TextLabel* label : labels) {
+        EXPECT_TRUE(label->IsRendered()) << label->Object()->Name() << ": \"" << label->Text() << "\"";
+    }
+    // The background, taken last, still lies behind everything else of the canvas.
+    MenuBackground* background = nullptr;
+    for (Engine::GameObject* root : app.Tree().Roots()) {
+        if (!background) background = root->GetComponentInChildren<MenuBackground>();
+    }
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background->Object()->Parent(), nullptr);
+    EXPECT_EQ(background->Object()->Parent()->Children().front().get(), background->Object());
+    ASSERT_NE(background->Object()->GetComponent<Engine::Image>(), nullptr);
+    EXPECT_NE(background->Object()->GetComponent<Engine::Image>()->GetPicture(), nullptr);
 }
 
 TEST_F(MainMenuFlowTest, TheBackgroundFollowsTheTheme) {
