@@ -47,6 +47,10 @@ struct Box {
     constexpr bool Contains(Vector2 p) const {
         return p.x >= Left() && p.x <= Right() && p.y >= Bottom() && p.y <= Top();
     }
+    /// Whether the two boxes share some area (touching edges do not count).
+    constexpr bool Overlaps(const Box& other) const {
+        return Left() < other.Right() && other.Left() < Right() && Bottom() < other.Top() && other.Bottom() < Top();
+    }
     /// This box moved by `offset`.
     constexpr Box MovedBy(Vector2 offset) const { return {centerX + offset.x, centerY + offset.y, width, height}; }
     bool operator==(const Box&) const = default;

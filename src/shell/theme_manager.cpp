@@ -179,10 +179,8 @@ void ThemeManager::CoverDecorations(bool atOnce) {
         auto* decoration = effect->GetComponent<ThemeDecoration>();
         if (!decoration || decoration->GetMotion() != ThemeDecoration::Motion::Still) continue;
         const Engine::Box seen = decoration->ScreenBox();
-        const bool covered = std::any_of(shown.begin(), shown.end(), [&](const Engine::Box& box) {
-            return seen.Left() < box.Right() && box.Left() < seen.Right() && seen.Bottom() < box.Top() &&
-                   box.Bottom() < seen.Top();
-        });
+        const bool covered =
+            std::any_of(shown.begin(), shown.end(), [&](const Engine::Box& box) { return seen.Overlaps(box); });
         if (covered != decoration->Covered() || atOnce) decoration->SetCovered(covered, atOnce);
     }
 }

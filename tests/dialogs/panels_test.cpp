@@ -121,9 +121,7 @@ TEST_F(PanelTest, TheFiguresFillTheirBoxesAndOverlapNothing) {
                 for (Engine::TextLabel* other : labels) {
                     if (other == figure || other->Text().empty()) continue;
                     const Engine::Box them = boxOf(other->Object());
-                    const bool overlap = seen.Left() < them.Right() && them.Left() < seen.Right() &&
-                                         seen.Bottom() < them.Top() && them.Bottom() < seen.Top();
-                    EXPECT_FALSE(overlap) << name << " runs into " << other->Object()->Name();
+                    EXPECT_FALSE(seen.Overlaps(them)) << name << " runs into " << other->Object()->Name();
                 }
             }
             EXPECT_EQ(figures, mode == GameMode::Contract ? 2 : 3);

@@ -347,10 +347,6 @@ TEST_F(ThemedTableTest, EveryThemeHasItsOwnSurfaceAndBacksThatStandOutOnIt) {
     EXPECT_EQ(surfaces.size(), 4u);
 }
 
-bool Overlap(const Engine::Box& a, const Engine::Box& b) {
-    return a.Left() < b.Right() && b.Left() < a.Right() && a.Bottom() < b.Top() && b.Bottom() < a.Top();
-}
-
 struct TableScreen {
     int players;
     int width;
@@ -423,7 +419,7 @@ TEST_P(DecorationPlaceTest, StillDecorationsStandClearOfTheTablesFurniture) {
                         seen.Top() <= screen.Top())
                 << theme << " " << name << " is cut by the screen's edge";
             for (const auto& [part, box] : furniture) {
-                EXPECT_FALSE(Overlap(seen, box)) << theme << " " << name << " lies under " << part;
+                EXPECT_FALSE(seen.Overlaps(box)) << theme << " " << name << " lies under " << part;
             }
         }
     }
@@ -450,7 +446,7 @@ TEST_P(DecorationPlaceTest, StillDecorationsStandClearOfTheTablesFurniture) {
         Frame(20);
         shoot(theme, "_meld");
         for (ThemeDecoration* decoration : stillDecorations()) {
-            const bool under = Overlap(decoration->ScreenBox(), meldingArea);
+            const bool under = decoration->ScreenBox().Overlaps(meldingArea);
             EXPECT_EQ(decoration->Seen(), !under) << theme << " " << decoration->Object()->Name()
                                                   << (under ? " shows under the melding area" : " was hidden needlessly");
             hidden += under ? 1 : 0;
