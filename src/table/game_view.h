@@ -272,6 +272,8 @@ private:
     MeldPtr OpenJokerLayoff(const std::shared_ptr<Vantrel::MeldMove>& move) const;
     /// Every joker of the melding area shows and counts as a plain joker again.
     void RevertMeldingAreaJokers();
+    /// Adds a card to the meld being built, every joker's place found afresh with it.
+    void AppendToCurrentMeld(const CardPtr& card);
     /// The melds on the table the meld being built may be laid off onto by the current
     /// player (the Contract mode's limit applied).
     std::vector<MeldPtr> LayoffTargets(const MeldPtr& layoff) const;

@@ -258,8 +258,7 @@ void GameView::MoveCardToMeldingArea(CardController* card) {
     if (!card || !hand || !meldFan || !currentMeld) return;
     // A change of the melding area forgets a pending layoff's target.
     layoffId = -1;
-    currentMeld->ClearWildCardMaps();
-    currentMeld->AppendCard(card->Card());
+    AppendToCurrentMeld(card->Card());
     meldFan->Add(card);
     meldFan->RearrangeCards(true);
     hand->Remove(card);

@@ -70,6 +70,14 @@ GameView::MeldPtr GameView::OpenJokerLayoff(const std::shared_ptr<Vantrel::MeldM
     return copy->ContainsWildCards() ? copy : nullptr;
 }
 
+void GameView::AppendToCurrentMeld(const CardPtr& card) {
+    // A joker the meld has placed already may stand on the spot of a natural card still
+    // to come (the ace of an ace-high run comes first), and the meld would refuse that
+    // card as one it holds: the places are cleared and found again with every card.
+    currentMeld->ClearWildCardMaps();
+    currentMeld->AppendCard(card);
+}
+
 void GameView::RevertMeldingAreaJokers() {
     if (!meldFan) return;
     for (CardController* card : meldFan->Cards()) {
@@ -92,10 +100,7 @@ void GameView::EnableMeldingMode() {
     RevertMeldingAreaJokers();
     currentMeld = std::make_shared<Vantrel::RummyMeld>(MeldType::Unknown);
     if (meldFan) {
-        for (CardController* card : meldFan->Cards()) {
-            currentMeld->ClearWildCardMaps();
-            currentMeld->AppendCard(card->Card());
-        }
+        for (CardController* card : meldFan->Cards()) AppendToCurrentMeld(card->Card());
     }
     if (CardFanController* hand = HandFan(board->CurrentPlayer())) {
         for (CardController* card : hand->Cards()) card->SetSelected(false);
@@ -261,7 +266,7 @@ void GameView::LeaveChoiceMode() {
     currentMeld = std::make_shared<Vantrel::RummyMeld>(MeldType::Unknown);
     if (meldFan) {
         for (CardController* card : meldFan->Cards()) {
-            currentMeld->AppendCard(card->Card());
+            AppendToCurrentMeld(card->Card());
             card->UpdateCardFace();
         }
         meldFan->RearrangeCards(true);

@@ -543,7 +543,7 @@ void GameView::DisplayMeldMoveHint(const MovePtr& move) {
     for (CardController* card : suggested) {
         hand->Remove(card);
         meldFan->Add(card);
-        currentMeld->AppendCard(card->Card());
+        AppendToCurrentMeld(card->Card());
     }
     if (auto boardHand = board->HandForPlayer(board->CurrentPlayer())) hand->SortFromCollection(*boardHand, true);
     meldFan->RearrangeCards(true);

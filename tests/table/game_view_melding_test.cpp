@@ -332,6 +332,46 @@ TEST_F(GameViewMeldingTest, AtZippyAMeldsCardsHaveLandedWhenTheMoveIsReportedSho
     EXPECT_EQ(landed, 3u);
 }
 
+// A hinted meld comes in the hand analysis's order, where a joker may come before the
+// naturals whose places it could take (the ace of an ace-high run sorts first).
+TEST_F(GameViewMeldingTest, AHintedMeldIsLaidWithAllItsCards) {
+    struct Case {
+        const char* hand;
+        std::vector<const char*> hinted;  // the hint's cards in its order, jokers as placed
+        const char* laid;
+    };
+    const std::vector<Case> cases = {
+        {"AC,QC,KC,0J,5D,9S", {"AC", "JC(0J)", "QC", "KC"}, "JC,QC,KC,AC"},
+        {"AH,JH,KH,0J,1J,5D", {"AH", "10H(0J)", "JH", "QH(1J)", "KH"}, "10H,JH,QH,KH,AH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hand);
+        Meld(c.hand, {}, {});
+        sent.clear();
+        // The hint's own meld: copies of the hand's cards in its order, the jokers placed.
+        auto hinted = std::make_shared<Vantrel::RummyMeld>(Vantrel::MeldType::Unknown);
+        for (const char* face : c.hinted) {
+            auto placed = CardLibrary::PlayingCard::FromString(face);
+            const bool joker = placed->Type() == CardLibrary::CardType::Wild;
+            auto own = BoardTest::HandCard(*board, PlayerId::One, joker ? std::string(face).substr(std::string(face).find('(') + 1, 2) : face);
+            ASSERT_NE(own, nullptr) << face;
+            auto copy = std::make_shared<CardLibrary::PlayingCard>(*own);
+            if (joker) copy->ApplyWildTransform(placed->Suit(), placed->Rank());
+            hinted->Cards().push_back(copy);
+        }
+        ASSERT_EQ(hinted->Count(), static_cast<int>(c.hinted.size()));
+        view->DisplayMeldMoveHint(std::make_shared<Vantrel::MeldMove>(PlayerId::One, hinted));
+        EXPECT_EQ(view->meldFan->Count(), c.hinted.size());
+        ASSERT_TRUE(view->CommitOffered());
+        view->CommitButtonTapped();
+        ASSERT_NE(SentMeld(), nullptr);
+        CardLibrary::CardCollection laid(*SentMeld()->Meld());
+        EXPECT_EQ(SentMeld()->Meld()->Count(), static_cast<int>(c.hinted.size()));
+        EXPECT_EQ(BoardTest::SortedText(laid), BoardTest::SortedText(CardLibrary::CardCollection(c.laid)));
+        Seconds(1.5);
+    }
+}
+
 TEST_F(GameViewMeldingTest, HintsThatCameTooLateShowNothing) {
     Meld("5H,6H,7H,2C,KS", {}, {});
     auto boardHand = board->HandForPlayer(PlayerId::One);
