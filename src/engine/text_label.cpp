@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets.h"
@@ -10,51 +11,95 @@
 #include "engine/renderer.h"
 
 namespace Engine {
+namespace {
+// Down to half its size, a texture's linear sampling still reads every texel of a stroke;
+// further down it skips texels, and thin strokes ("l", "i") fall apart into gaps. Text
+// shown smaller than this is rendered at its size on the screen instead (the slack keeps
+// a screen of exactly half the reference size on the texture, as its scale is computed
+// through logarithms).
+constexpr float kSampledShrinkLimit = 0.5f - 1e-3f;
+constexpr float kAxisEpsilon = 1e-4f;
+}  // namespace
 
 void TextLabel::SetText(const std::string& value) {
     if (value != text) {
         text = value;
-        dirty = true;
+        Invalidate();
     }
 }
 void TextLabel::SetFont(const std::string& value) {
     if (value != font) {
         font = value;
-        dirty = true;
+        Invalidate();
     }
 }
 void TextLabel::SetFontSize(int value) {
     if (value != fontSize) {
         fontSize = value;
-        dirty = true;
+        Invalidate();
     }
 }
 void TextLabel::SetAlignment(TextAlignment value) {
     if (value != alignment) {
         alignment = value;
         // Wrapped lines are aligned inside the rendered block.
-        if (wrap) dirty = true;
+        if (wrap) Invalidate();
     }
 }
 void TextLabel::SetWrap(bool value) {
     if (value != wrap) {
         wrap = value;
-        dirty = true;
+        Invalidate();
     }
+}
+
+void TextLabel::Invalidate() {
+    full.current = false;
+    onScreen.current = false;
 }
 
 int TextLabel::WrapWidth() const { return wrap && Object() ? static_cast<int>(Object()->Size().x) : 0; }
 
-bool TextLabel::IsRendered() const { return !dirty && WrapWidth() == renderedWrapWidth; }
+float TextLabel::ScreenScale(const Affine2& world) { return std::sqrt(std::fabs(world.Determinant())); }
 
-void TextLabel::Render() {
+int TextLabel::DrawnFontSize(float screenScale) const {
+    if (screenScale >= kSampledShrinkLimit) return fontSize;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * screenScale)));
+}
+
+bool TextLabel::IsRenderedFor(float screenScale) const {
+    const int size = DrawnFontSize(screenScale);
+    if (size == fontSize) return full.Matches(fontSize, WrapWidth());
+    return onScreen.Matches(size, static_cast<int>(std::lround(static_cast<float>(WrapWidth()) * screenScale)));
+}
+
+bool TextLabel::IsRendered() const { return IsRenderedFor(Object() ? ScreenScale(Object()->LocalToWorld()) : 1.f); }
+
+const TextLabel::Rendering& TextLabel::RenderingFor(float screenScale) {
+    const int size = DrawnFontSize(screenScale);
+    if (size == fontSize) {
+        Render(full, fontSize, WrapWidth());
+        return full;
+    }
+    // Wrapped at the width the rectangle has on the screen, at least a pixel.
     const int wrapWidth = WrapWidth();
-    if (IsRendered()) return;
-    dirty = false;
-    renderedWrapWidth = wrapWidth;
-    rendered.reset();
+    Render(onScreen, size,
+           wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(wrapWidth) * screenScale))) : 0);
+    return onScreen;
+}
+
+void TextLabel::Prepare() {
+    if (Object()) RenderingFor(ScreenScale(Object()->LocalToWorld()));
+}
+
+void TextLabel::Render(Rendering& rendering, int pixelSize, int wrapWidth) {
+    if (rendering.Matches(pixelSize, wrapWidth)) return;
+    rendering.current = true;
+    rendering.pixelSize = pixelSize;
+    rendering.wrapWidth = wrapWidth;
+    rendering.picture.reset();
     if (text.empty()) return;
-    TTF_Font* ttf = Assets::LoadFont(font, fontSize);
+    TTF_Font* ttf = Assets::LoadFont(font, pixelSize);
     if (!ttf) return;
     SDL_Color white{255, 255, 255, 255};
     if (wrapWidth > 0) {
@@ -66,32 +111,49 @@ void TextLabel::Render() {
     SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, wrapWidth)
                                          : TTF_RenderUTF8_Blended(ttf, text.c_str(), white);
     if (!surface) return;
-    rendered = Assets::PictureFromSurface(surface, "text");
+    rendering.picture = Assets::PictureFromSurface(surface, "text");
     SDL_FreeSurface(surface);
 }
 
 Vector2 TextLabel::RenderedSize() {
-    Render();
-    if (!rendered) return {};
-    return {static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+    Render(full, fontSize, WrapWidth());
+    if (!full.picture) return {};
+    return {static_cast<float>(full.picture->width), static_cast<float>(full.picture->height)};
 }
 
 void TextLabel::Draw(Renderer& renderer, const DrawState& state) {
-    Render();
-    if (!rendered) return;
+    const float screenScale = ScreenScale(state.world);
+    const Rendering& rendering = RenderingFor(screenScale);
+    if (!rendering.picture) return;
+    const Picture& picture = *rendering.picture;
+    const bool atScreenSize = &rendering == &onScreen;
+    // The picture's size in the object's units.
+    const float unitsPerPixel = atScreenSize ? 1 / screenScale : 1;
+    const float w = static_cast<float>(picture.width) * unitsPerPixel;
+    const float h = static_cast<float>(picture.height) * unitsPerPixel;
     auto rect = Object()->Rect();
-    float w = static_cast<float>(rendered->width);
-    float h = static_cast<float>(rendered->height);
     float x = rect.Left();
     if (alignment == TextAlignment::Center) x = rect.Left() + (rect.width - w) / 2;
     if (alignment == TextAlignment::Right) x = rect.Right() - w;
     float y = rect.Bottom() + (rect.height - h) / 2;
-    // Whole pixels keep unscaled text crisp.
-    x = std::round(x);
-    y = std::round(y);
     Color c = color;
     c.a *= state.alpha;
-    renderer.DrawPicture(*rendered, state.world, x, y, w, h, c);
+    const Affine2& world = state.world;
+    const bool upright = std::fabs(world.b) < kAxisEpsilon && std::fabs(world.c) < kAxisEpsilon && world.a > 0 &&
+                         world.d > 0;
+    if (atScreenSize && upright) {
+        // Texel for pixel, its corner on a whole pixel of the screen.
+        const Vector2 corner = world.Apply({x, y});
+        renderer.DrawPicture(picture, Affine2{}, std::round(corner.x), std::round(corner.y),
+                             static_cast<float>(picture.width), static_cast<float>(picture.height), c);
+        return;
+    }
+    if (!atScreenSize) {
+        // Whole pixels keep unscaled text crisp.
+        x = std::round(x);
+        y = std::round(y);
+    }
+    renderer.DrawPicture(picture, world, x, y, w, h, c);
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 // A line (or wrapped lines) of text drawn in its object's rectangle with a font
-// resource at a pixel size. The text is rendered to a texture when it changes.
+// resource at a pixel size. The text is rendered to a texture when it changes; where the
+// screen shows it at less than half its size, it is rendered again at the size it has on
+// the screen, since a texture shrunk that far by sampling loses the thin strokes.
 #include <string>
 
 #include "engine/graphic.h"
@@ -30,26 +32,52 @@ public:
     void SetAlignment(TextAlignment value);
     /// Wrap lines at the rectangle's width.
     void SetWrap(bool value);
-    /// The size of the rendered text in pixels (0 before the first render).
+    /// The size of the text rendered at its font size, in the object's units (0 without
+    /// text); what layouts measure, whatever size the screen shows it at.
     Vector2 RenderedSize();
-    /// Whether the text is rendered as it stands now, so that a draw renders nothing.
+    /// Renders what a draw at the object's present place on the screen would draw.
+    void Prepare();
+    /// Whether the text is rendered as a draw at the object's present place would draw
+    /// it, so that such a draw renders nothing.
     bool IsRendered() const;
+
+    /// The pixel size a draw under a map of `screenScale` (screen pixels per unit of the
+    /// object) renders the text at: its font size, or where the screen shrinks it to less
+    /// than half, the size it has on the screen.
+    int DrawnFontSize(float screenScale) const;
 
     void Draw(Renderer& renderer, const DrawState& state) override;
 
 private:
-    void Render();
-    // The width the text wraps at (0: one line).
+    /// The text rendered at one pixel size and wrapping width.
+    struct Rendering {
+        PicturePtr picture;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        bool current = false;
+        bool Matches(int size, int width) const { return current && pixelSize == size && wrapWidth == width; }
+    };
+
+    // The width, in the object's units, the text wraps at (0: one line).
     int WrapWidth() const;
+    // The screen pixels per unit of the object under `world`.
+    static float ScreenScale(const Affine2& world);
+    // The rendering a draw under `screenScale` uses, rendered when it is not current.
+    const Rendering& RenderingFor(float screenScale);
+    // Whether a draw under `screenScale` would render nothing.
+    bool IsRenderedFor(float screenScale) const;
+    void Render(Rendering& rendering, int pixelSize, int wrapWidth);
+    void Invalidate();
 
     std::string text;
     std::string font = "Fonts/DejaVuSans";
     int fontSize = 32;
     TextAlignment alignment = TextAlignment::Center;
     bool wrap = false;
-    bool dirty = true;
-    int renderedWrapWidth = 0;
-    PicturePtr rendered;
+    // At the font size: what layouts measure and what most screens show.
+    Rendering full;
+    // At the size a small screen shows it (kept while that size holds).
+    Rendering onScreen;
 };
 
 }  // namespace Engine

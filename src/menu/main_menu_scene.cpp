@@ -89,7 +89,7 @@ MainMenuScript* MainMenuScene::Build() {
     // taken, waiting for what is left of its fitting.
     std::vector<Engine::TextLabel*> labels;
     canvas->GetComponentsInChildren(labels, false);
-    for (Engine::TextLabel* label : labels) label->RenderedSize();
+    for (Engine::TextLabel* label : labels) label->Prepare();
     background->AddComponent<MenuBackground>();
     return script;
 }

@@ -1,8 +1,9 @@
 // What the frame shows: tinted and sliced pictures, opacity groups, custom meshes,
-// text, a picture over the whole screen, and the screenshot of it all.
+// text (also shown small), a picture over the whole screen, and the screenshot of it all.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -318,6 +319,96 @@ TEST_F(DrawingTest, TextLabelsDrawTheirText) {
     EXPECT_GT(lit, 200);
 }
 
+// The brightest of each column of the screen between x0 and x1 (exclusive) and y0 and y1:
+// where white text on the dark background has its strokes.
+std::vector<float> InkColumns(App& app, int x0, int x1, int y0, int y1) {
+    std::vector<float> columns;
+    for (int x = x0; x < x1; ++x) {
+        float brightest = 0;
+        for (int y = y0; y < y1; ++y) brightest = std::max(brightest, app.PixelAt(x, y).r);
+        columns.push_back(brightest);
+    }
+    return columns;
+}
+
+// The columns' strokes: runs of columns brighter than half.
+int Strokes(const std::vector<float>& columns) {
+    int strokes = 0;
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        if (columns[x] > 0.5f && (x == 0 || columns[x - 1] <= 0.5f)) ++strokes;
+    }
+    return strokes;
+}
+
+struct SmallText {
+    const char* text;
+    const char* font;
+    int fontSize;
+    float scale;
+};
+
+class SmallTextTest : public DrawingTest, public ::testing::WithParamInterface<SmallText> {};
+
+// Text shown at a quarter of its size (a phone's 480 x 270 against the reference 1920 x
+// 1080) keeps the thin strokes of "l", "i" and "r": drawn there, it has the columns of
+// the same text rendered at that size directly (a texture shrunk that far by sampling
+// reads one texel in four, and "Pile" became "Pi e", "Western" "Westem").
+TEST_P(SmallTextTest, TextDrawnSmallHasTheStrokesOfTheTextRenderedAtThatSize) {
+    const SmallText& small = GetParam();
+    const std::string font = std::string("Fonts/") + small.font;
+    GameObject* scaled = Square("scaled", {480, 700, 0}, {1, 1});
+    scaled->SetLocalScale({small.scale, small.scale, 1});
+    Square("label", {0, 0, 0}, {1600, 200}, scaled)->AddComponent<TextLabel>(small.text, small.fontSize, Color::White(), font);
+    const int directSize = static_cast<int>(std::lround(small.fontSize * small.scale));
+    Square("direct", {1440, 700, 0}, {1600 * small.scale, 200 * small.scale})
+        ->AddComponent<TextLabel>(small.text, directSize, Color::White(), font);
+    Frame();
+    const int halfWidth = static_cast<int>(800 * small.scale);
+    const int y0 = static_cast<int>(700 - 100 * small.scale), y1 = static_cast<int>(700 + 100 * small.scale);
+    const std::vector<float> direct = InkColumns(app, 1440 - halfWidth, 1440 + halfWidth, y0, y1);
+    ASSERT_GE(Strokes(direct), 3) << small.text;
+    // The two may stand a pixel apart: the best match of a few shifts.
+    float best = 2;
+    for (int shift = -2; shift <= 2; ++shift) {
+        const std::vector<float> drawn = InkColumns(app, 480 - halfWidth + shift, 480 + halfWidth + shift, y0, y1);
+        float worst = 0;
+        for (std::size_t x = 0; x < drawn.size(); ++x) worst = std::max(worst, std::fabs(drawn[x] - direct[x]));
+        if (worst < best && Strokes(drawn) == Strokes(direct)) best = worst;
+    }
+    EXPECT_LT(best, 0.05f) << small.text << " at " << small.scale << ": its strokes differ from the direct rendering's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SmallTextTest,
+                         ::testing::Values(SmallText{"Pile", "DejaVuSans", 36, 0.25f},
+                                           SmallText{"Western", "DejaVuSans", 30, 0.25f},
+                                           SmallText{"Illinois lilt", "DejaVuSans-Bold", 36, 0.3f},
+                                           SmallText{"Pile filler", "DejaVuSans", 40, 0.45f}));
+
+// Wrapped text shown small wraps at the width its rectangle has on the screen, and a
+// label still measures at its own font size whatever size the screen shows it at.
+TEST_F(DrawingTest, WrappedTextShownSmallWrapsInsideItsRectangleOnTheScreen) {
+    GameObject* scaled = Square("scaled", {960, 540, 0}, {1, 1});
+    scaled->SetLocalScale({0.25f, 0.25f, 1});
+    GameObject* object = Square("label", {0, 0, 0}, {500, 600}, scaled);
+    auto* label = object->AddComponent<TextLabel>("Meld melds meld melds lay off", 48, Color::White());
+    label->SetWrap(true);
+    Frame();
+    // The rectangle spans x 897.5..1022.5 on the screen.
+    int lowest = 1080, highest = -1, outside = 0;
+    for (int y = 400; y < 680; ++y) {
+        for (int x = 700; x < 1220; ++x) {
+            if (app.PixelAt(x, y).r <= 0.5f) continue;
+            lowest = std::min(lowest, y), highest = std::max(highest, y);
+            if (x < 897 || x > 1022) ++outside;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "lit pixels beyond the rectangle's sides";
+    EXPECT_GT(highest - lowest, 24) << "more than one line of 12-pixel text";
+    const Vector2 measured = label->RenderedSize();
+    EXPECT_LE(measured.x, 500);
+    EXPECT_GT(measured.y, 100) << "measured at 48 pixels, not at the 12 it is drawn at";
+}
+
 TEST_F(DrawingTest, ALabelIsRenderedUntilItsTextFontOrWrappingWidthChanges) {
     GameObject* object = Square("label", {960, 540, 0}, {420, 400});
     auto* label = object->AddComponent<TextLabel>("Meld melds meld melds", 48, Color::White());
@@ -337,6 +428,17 @@ TEST_F(DrawingTest, ALabelIsRenderedUntilItsTextFontOrWrappingWidthChanges) {
     EXPECT_TRUE(label->IsRendered());
     object->SetSize({300, 400});
     EXPECT_FALSE(label->IsRendered()) << "wrapped lines follow the width";
+    // Shown at a quarter of its size, it is rendered anew for the screen (when drawn, or
+    // prepared ahead of the draw), and again when the screen's size for it changes.
+    object->SetLocalScale({0.25f, 0.25f, 1});
+    label->RenderedSize();
+    EXPECT_FALSE(label->IsRendered()) << "measuring renders it at its own size only";
+    label->Prepare();
+    EXPECT_TRUE(label->IsRendered());
+    object->SetLocalScale({0.3f, 0.3f, 1});
+    EXPECT_FALSE(label->IsRendered());
+    Frame();
+    EXPECT_TRUE(label->IsRendered()) << "a draw renders it";
 }
 
 TEST_F(DrawingTest, WrappedTextStaysInsideItsWidthAndCentresItsShortLastLine) {
