@@ -23,6 +23,7 @@
 #include "services/sound_manager.h"
 #include "services/statistics_access_layer.h"
 #include "services/storage_manager.h"
+#include "table/seat_names.h"
 #include "widgets/dialog_template.h"
 
 using Vantrel::GameMode;
@@ -53,7 +54,7 @@ void GameOverScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>&
     store.SetInt(GAME_OVER_COUNT_KEY, count);
     store.Flush();
 
-    const std::vector<std::string> names = DisplayNames(*board);
+    const std::vector<std::string> names = SeatNames::Of(*board);
     if (won) {
         SoundManager::PlaySound(Sounds::Won);
         SetResultPicture(wonImage, gameOverImages, WON);

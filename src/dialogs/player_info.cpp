@@ -17,8 +17,10 @@ constexpr const char* kWidestFigure = "-888";
 
 }  // namespace
 
-void PlayerInfo::LoadPlayer(const Vantrel::Player& player) {
-    if (playerName) playerName->SetText(player.Name());
+void PlayerInfo::LoadPlayer(const Vantrel::Player& player) { ShowName(player.Name()); }
+
+void PlayerInfo::ShowName(const std::string& name) {
+    if (playerName) playerName->SetText(name);
 }
 
 void PlayerInfo::UpdateScore(int score) {

@@ -5,6 +5,8 @@
 // as the hand goes on.
 // A panel without a deadwood or meld label ignores those numbers: the Contract mode's
 // panels have no meld label, since melded points do not count there.
+#include <string>
+
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "rules/rummy_enums.h"
@@ -32,7 +34,10 @@ public:
     /// A panel centred at `centre` under `parent`; in the Contract mode it has no meld row.
     static PlayerInfo* Make(Engine::GameObject* parent, Engine::Vector2 centre, Vantrel::GameMode mode);
 
+    /// Shows the player's name.
     void LoadPlayer(const Vantrel::Player& player);
+    /// Shows `name` as the player's (the table tells two computer opponents apart).
+    void ShowName(const std::string& name);
     void UpdateScore(int score) override;
     void SetMeld(int meld) override;
     /// "-23", or "0" for nothing left.

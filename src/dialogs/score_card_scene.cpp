@@ -10,6 +10,7 @@
 #include "engine/time.h"
 #include "rules/rummy_board.h"
 #include "services/ads_manager.h"
+#include "table/seat_names.h"
 #include "widgets/dialog_template.h"
 #include "widgets/label_fit.h"
 
@@ -26,18 +27,6 @@ void ShowAll(const std::vector<Engine::TextLabel*>& labels, const std::string& t
 int At(const std::vector<int>& values, std::size_t index) { return index < values.size() ? values[index] : 0; }
 }  // namespace
 
-std::vector<std::string> ScoreCardScene::DisplayNames(const Vantrel::RummyBoard& board) {
-    const auto& players = board.Players();
-    std::vector<std::string> names;
-    for (const auto& player : players) names.push_back(player ? player->Name() : std::string());
-    std::vector<std::string> shown = names;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool shared = std::count(names.begin(), names.end(), names[i]) > 1;
-        if (shared && !names[i].empty()) shown[i] += " " + std::to_string(i + 1);
-    }
-    return shown;
-}
-
 void ScoreCardScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>& board) {
     using Vantrel::GameMode;
     ShowAll(roundLabels, "");
@@ -46,7 +35,7 @@ void ScoreCardScene::LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>
     ShowAll(greenLabels, "");
     ShowAll(totalLabels, "0");
     if (!board) return;
-    const std::vector<std::string> names = DisplayNames(*board);
+    const std::vector<std::string> names = SeatNames::Of(*board);
     for (std::size_t i = 0; i < nameLabels.size() && i < names.size(); ++i) Show(nameLabels, i, names[i]);
     std::vector<Engine::TextLabel*> header = nameLabels;
     if (handHeader) header.push_back(handHeader);

@@ -51,10 +51,6 @@ public:
     /// Its continue button: an interstitial request and the exit.
     virtual void ContinueTapped();
 
-    /// The names of the board's players by seat; names that several seats share (two
-    /// computer opponents) carry the seat number, so that every column is told apart.
-    static std::vector<std::string> DisplayNames(const Vantrel::RummyBoard& board);
-
     bool MoveTimeActive() const { return moveTimeActive; }
     float MoveTimeLeft() const { return moveTimeLeft; }
 

@@ -1,5 +1,7 @@
 #include "shell/game_scene_controls.h"
 
+#include <string>
+
 #include "dialogs/player_info.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
@@ -7,6 +9,7 @@
 #include "rules/rummy_board.h"
 #include "table/game_scene_script.h"
 #include "table/game_view.h"
+#include "table/seat_names.h"
 
 using Vantrel::GameStage;
 
@@ -15,9 +18,11 @@ void GameSceneControls::LateUpdate() {
     const auto& board = driver->Board();
     if (loadedBoard != board.get()) {
         loadedBoard = board.get();
-        const auto& players = board->Players();
-        for (std::size_t seat = 0; seat < panels.size() && seat < players.size(); ++seat) {
-            if (panels[seat] && players[seat]) panels[seat]->LoadPlayer(*players[seat]);
+        // The players' names, two computer opponents told apart as the status line and the
+        // score card tell them.
+        const std::vector<std::string> names = SeatNames::Of(*board);
+        for (std::size_t seat = 0; seat < panels.size() && seat < names.size(); ++seat) {
+            if (panels[seat]) panels[seat]->ShowName(names[seat]);
         }
     }
     const bool turn = board->Stage() == GameStage::Draw || board->Stage() == GameStage::Meld;

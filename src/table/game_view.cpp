@@ -15,6 +15,7 @@
 #include "table/card_fan_controller.h"
 #include "table/card_highlighter.h"
 #include "table/meld_table_view.h"
+#include "table/seat_names.h"
 
 using Engine::GameObject;
 using Engine::Vector2;
@@ -233,7 +234,8 @@ void GameView::UpdateTurnDisplay() {
                 if (!needs.empty()) text += "\nContract: " + needs;
             }
         } else {
-            text = board->PlayerCount() > 2 ? "Computer " + std::to_string(current) + " is playing"
+            // Two opponents by the names of their panels.
+            text = board->PlayerCount() > 2 ? SeatNames::Of(*board).at(current) + " is playing"
                                             : "The computer is playing";
         }
     }

@@ -3,7 +3,8 @@
 // on the table is chosen in its dialog, and the choice (or its cancel) reaches the
 // table, which sends only what the board takes; the joker powerup's notice comes with
 // its first offer, once; the person's header is drawn large enough to read, clear of
-// the hand, the pile button and the person's panel.
+// the hand, the pile button and the person's panel; two computer opponents go by the same
+// names on their panels as in the status line.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "dialogs/joker_intro_alert.h"
 #include "dialogs/layoff_meld_selection.h"
 #include "dialogs/panel_layouts.h"
+#include "dialogs/player_info.h"
 #include "engine/canvas.h"
 #include "engine/headless_app.h"
 #include "engine/text_label.h"
@@ -84,10 +86,16 @@ protected:
     /// The scene of two seats resuming `board`, the way the program opens it. Every move
     /// the table sends is checked against the board before the driver applies it.
     void OpenScene(const std::shared_ptr<Vantrel::RummyBoard>& board) {
+        BuildScene(board, 2);
+        Seconds(0.5);
+        ASSERT_TRUE(driver->Board());
+    }
+    /// The scene of `seats` seats resuming `board`, built, before its first frame.
+    void BuildScene(const std::shared_ptr<Vantrel::RummyBoard>& board, int seats) {
         board->SaveGame();
         Vantrel::GameAccessLayer::UpdateCurrentGameMode(board->Config()->Variant());
         Vantrel::GameAccessLayer::UpdateLoadSavedGame(true);
-        driver = GameScene::Build(2);
+        driver = GameScene::Build(seats);
         driver->leaveGame = [] {};
         view = driver->gameViewTransform->GetComponentInChildren<GameView>(true);
         ASSERT_NE(view, nullptr);
@@ -104,8 +112,6 @@ protected:
             EXPECT_TRUE(game->IsValidLayoff(meld->Meld()) && target)
                 << "the board refuses the layoff of " << meld->Meld()->ToShortString();
         });
-        Seconds(0.5);
-        ASSERT_TRUE(driver->Board());
     }
     /// The person in the meld stage with this hand, a run of their own and a set of the
     /// opponent's on the table.
@@ -374,6 +380,36 @@ TEST_F(GameSceneTest, ThePersonsHeaderReadsAtPhoneSizeAndKeepsClearOfTheTable) {
     const float handWidth = 11 * seat.spacing + GameTableLayout::kCardSize.x * seat.cardScale;
     const Vector2 handLeft = view->ScreenPoint({seat.hand.centerX - handWidth / 2, seat.hand.centerY});
     EXPECT_LT(place.right, handLeft.x);
+}
+
+// With two computer opponents, each is called by one name: on its panel and in the status
+// line while it plays (two panels reading "Computer" beside "Computer 2 is playing" left
+// the person guessing which one plays).
+TEST_F(GameSceneTest, TwoComputerOpponentsHaveTheSameNamesOnTheirPanelsAsInTheStatusLine) {
+    auto board = BoardTest::MakeBoard(Script{.mode = Vantrel::GameMode::ThreePlayers,
+                                             .hands = {"2C,5D,9H", "3H,7S,JD", "4C,8D,QS"},
+                                             .deck = "AC,AD,AS,AH,10C,10D",
+                                             .discard = "QC,QD",
+                                             .stage = GameStage::Draw,
+                                             .current = PlayerId::Two});
+    BuildScene(board, 3);
+    // Both opponents play their turns; then the person is to draw.
+    std::vector<std::string> playing;
+    for (int frame = 0; frame < 600; ++frame) {
+        Frame();
+        const std::string& status = view->statusLabel->Text();
+        if (status.ends_with(" is playing") && (playing.empty() || playing.back() != status)) playing.push_back(status);
+        const auto& game = driver->Board();
+        if (game && game->CurrentPlayer() == PlayerId::One && game->Stage() == GameStage::Draw) break;
+    }
+    std::vector<std::string> names;
+    for (int seat = 0; seat < 3; ++seat) {
+        auto* panel = Canvas()->FindInChildren("Panel" + std::to_string(seat))->GetComponentInChildren<PlayerInfo>();
+        ASSERT_NE(panel, nullptr) << seat;
+        names.push_back(panel->playerName->Text());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Me", "Computer 2", "Computer 3"}));
+    EXPECT_EQ(playing, (std::vector<std::string>{names[1] + " is playing", names[2] + " is playing"}));
 }
 
 }  // namespace
