@@ -20,6 +20,7 @@ void StatisticsCard::DifficultySelected(Vantrel::GameMode mode, Vantrel::Difficu
     if (lostLabel) lostLabel->SetText("Lost " + std::to_string(losses));
     if (gamesLabel) gamesLabel->SetText("Games " + std::to_string(games));
     const bool played = games > 0;
+    if (gameStatsLayer) gameStatsLayer->SetActive(played);
     if (neverPlayedLayer) neverPlayedLayer->SetActive(!played);
     if (pieChart) {
         pieChart->Object()->SetActive(played);

@@ -1,7 +1,7 @@
 #pragma once
 // StatisticsCard: the numbers of one difficulty in one mode: victories, losses and
-// games, with a pie chart of the win share, or a never-played note while there are no
-// games.
+// games with a pie chart of the win share, or only a never-played note while there are
+// no games.
 #include "engine/component.h"
 #include "rules/rummy_enums.h"
 
@@ -19,6 +19,8 @@ public:
     Engine::TextLabel* lostLabel = nullptr;
     Engine::TextLabel* gamesLabel = nullptr;
     PieChart* pieChart = nullptr;
+    /// Holds the counts; shown exactly when the never-played layer is not.
+    Engine::GameObject* gameStatsLayer = nullptr;
     Engine::GameObject* neverPlayedLayer = nullptr;
 
     /// Shows the numbers of `mode` at `cardDifficulty`.

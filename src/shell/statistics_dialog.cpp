@@ -34,6 +34,7 @@ StatisticsCard* MakeCard(Engine::GameObject* panel, const DifficultyCard& place)
     card->wonLabel = parts.Label(CardPart::Won);
     card->lostLabel = parts.Label(CardPart::Lost);
     card->gamesLabel = parts.Label(CardPart::Games);
+    card->gameStatsLayer = parts[CardPart::Stats];
     card->neverPlayedLayer = parts[CardPart::NeverPlayed];
     card->pieChart = parts[CardPart::Pie]->AddComponent<PieChart>();
     card->pieChart->resolution = 32;

@@ -16,7 +16,7 @@ enum class Id {
 };
 
 /// The parts of one difficulty card, relative to the card's centre.
-enum class CardPart { Card, Name, Pie, Won, Lost, Games, NeverPlayed };
+enum class CardPart { Card, Name, Pie, Stats, Won, Lost, Games, NeverPlayed };
 
 /// The pie chart's slices of victories and losses (their counts beneath are written in
 /// the lighter tints of the same colours, which read on the card).
@@ -40,16 +40,19 @@ inline const LayoutTable<Id> kTable = {
      Palette::kMainButton},
 };
 
-/// Inside every difficulty card (its name is filled in by code).
+/// Inside every difficulty card (its name is filled in by code): the counts stand in a
+/// layer of their own, shown only once the difficulty has been played, and the note in
+/// the pie chart's place only before.
 inline const LayoutTable<CardPart> kCardTable = {
     {CardPart::Card, CardPart::Card, PartKind::Group, "Card content", {0, 0, 340, 500}},
     {CardPart::Name, CardPart::Card, PartKind::Label, "Difficulty", {0, 205, 320, 56}, "", 36, Palette::kText},
     {CardPart::Pie, CardPart::Card, PartKind::Group, "Pie chart", {0, 45, 220, 220}},
     {CardPart::NeverPlayed, CardPart::Card, PartKind::WrappedLabel, "Never played", {0, 45, 280, 120},
      "Not played yet", 30, Palette::kQuietText},
-    {CardPart::Won, CardPart::Card, PartKind::Label, "Won", {0, -115, 320, 44}, "", 30, Palette::kWonText},
-    {CardPart::Lost, CardPart::Card, PartKind::Label, "Lost", {0, -160, 320, 44}, "", 30, Palette::kLostText},
-    {CardPart::Games, CardPart::Card, PartKind::Label, "Games", {0, -205, 320, 44}, "", 28, Palette::kQuietText},
+    {CardPart::Stats, CardPart::Card, PartKind::Group, "Game stats", {0, 0, 340, 500}},
+    {CardPart::Won, CardPart::Stats, PartKind::Label, "Won", {0, -115, 320, 44}, "", 30, Palette::kWonText},
+    {CardPart::Lost, CardPart::Stats, PartKind::Label, "Lost", {0, -160, 320, 44}, "", 30, Palette::kLostText},
+    {CardPart::Games, CardPart::Stats, PartKind::Label, "Games", {0, -205, 320, 44}, "", 28, Palette::kQuietText},
 };
 
 }  // namespace StatisticsLayout

@@ -46,14 +46,24 @@ TEST_F(InformationDialogsTest, EachDifficultyCardShowsItsModesNumbersAndTheChoos
     ASSERT_EQ(medium->pieChart->data().size(), 2u);
     EXPECT_NEAR(medium->pieChart->data()[0].percent, 42.857, 0.01);
     EXPECT_NEAR(medium->pieChart->data()[1].percent, 57.143, 0.01);
-    EXPECT_FALSE(medium->neverPlayedLayer->ActiveSelf());
-    EXPECT_TRUE(dialog->cards[0]->neverPlayedLayer->ActiveSelf());
+    // A card shows its counts or its never-played note, never both.
+    auto showsCounts = [](const StatisticsCard* card) {
+        const bool counts = card->wonLabel->Object()->ActiveInHierarchy();
+        EXPECT_EQ(card->lostLabel->Object()->ActiveInHierarchy(), counts);
+        EXPECT_EQ(card->gamesLabel->Object()->ActiveInHierarchy(), counts);
+        EXPECT_NE(card->neverPlayedLayer->ActiveInHierarchy(), counts) << card->Object()->Name();
+        return counts;
+    };
+    EXPECT_TRUE(showsCounts(medium));
+    EXPECT_FALSE(showsCounts(dialog->cards[0]));
     EXPECT_FALSE(dialog->cards[0]->pieChart->Object()->ActiveSelf());
 
     dialog->HandleCycle();
     EXPECT_EQ(dialog->modeLabel->Text(), "Contract");
     EXPECT_EQ(dialog->cards[3]->Victories(), 1);
     EXPECT_EQ(dialog->cards[1]->Games(), 0);
+    EXPECT_FALSE(showsCounts(dialog->cards[1]));
+    EXPECT_TRUE(showsCounts(dialog->cards[3]));
     dialog->HandleCycle();
     EXPECT_EQ(dialog->CurrentMode(), GameMode::Standard);
     dialog->PreviousMode();
