@@ -27,7 +27,7 @@ void Finish(Engine::GameObject* panel, Engine::Color fill) {
     panel->GetComponentsInChildren(labels);
     for (Engine::TextLabel* label : labels) {
         const std::string& name = label->Object()->Name();
-        if (name == "Title" || name == "Caption") Bold(label);
+        if (name == "Caption") Bold(label);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The look the game's dialogs share beyond the kit's palette (widgets/palette.h): the felt of their panels
 // with a gold frame, the paper and ink of the score sheet, the level bar, the result
-// cups and the notices' banners; bold titles; and the card fans of the choices.
+// cups and the notices' banners; bold captions; and the card fans of the choices (the
+// titles are dressed by the dialogs' template, widgets/dialog_template.h).
 #include <string>
 
 #include "engine/game_object.h"
@@ -19,7 +20,7 @@ inline constexpr Engine::Color kFelt{0.07f, 0.24f, 0.16f, 0.97f};
 inline constexpr Engine::Color kFrame{0.86f, 0.7f, 0.32f, 1};
 inline constexpr Engine::Color kText{0.97f, 0.95f, 0.88f, 1};
 inline constexpr Engine::Color kMutedText{0.78f, 0.83f, 0.76f, 1};
-inline constexpr Engine::Color kGold{0.98f, 0.8f, 0.3f, 1};
+inline constexpr Engine::Color kGold = Palette::kGold;
 /// The score sheet's paper, its ink, the stripe of every other row and its two bands.
 inline constexpr Engine::Color kPaper{0.97f, 0.94f, 0.85f, 1};
 inline constexpr Engine::Color kInk{0.16f, 0.14f, 0.1f, 1};
@@ -39,15 +40,15 @@ inline constexpr Engine::Color kChip{0.75f, 0.15f, 0.2f, 1};
 /// The frame lit around the current player's panel.
 inline constexpr Engine::Color kCurrentFrame{1.0f, 0.86f, 0.35f, 1};
 
-inline constexpr const char* kBoldFont = "Fonts/DejaVuSans-Bold";
+inline constexpr const char* kBoldFont = WidgetFactory::kBoldFont;
 inline constexpr int kTitleSize = 52;
 inline constexpr int kTextSize = 34;
 inline constexpr int kSmallSize = 28;
 inline constexpr int kButtonTextSize = 36;
 inline constexpr float kFrameWidth = 4;
 
-/// Dresses a dialog's panel: painted anew in `fill` with the gold frame at its edge, its
-/// title ("Title") and the captions of its buttons in the bold face.
+/// Dresses a dialog's panel: painted anew in `fill` with the gold frame at its edge, the
+/// captions of its buttons in the bold face.
 void Finish(Engine::GameObject* panel, Engine::Color fill);
 /// Paints the panel anew in `fill` with the gold frame (or `frame`) at its edge.
 void Frame(Engine::GameObject* panel, Engine::Color fill, Engine::Color frame = kFrame, float radius = 22);

@@ -10,7 +10,7 @@ enum class Id { Panel, Title, Message, ForfeitButton, CancelButton };
 
 inline const LayoutTable<Id> kTable = {
     {Id::Panel, Id::Panel, PartKind::Panel, "Panel", {0, 0, 900, 480}, "", 0, Palette::kDialog},
-    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 150, 800, 70}, "Forfeit this game?", 50, Palette::kText},
+    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 150, 800, 70}, "Forfeit this game?", 50, Palette::kGold},
     {Id::Message, Id::Panel, PartKind::WrappedLabel, "Message", {0, 30, 780, 120},
      "The game ends now and counts as a loss.", 32, Palette::kQuietText},
     {Id::ForfeitButton, Id::Panel, PartKind::Button, "Button Forfeit", {-200, -150, 320, 96}, "Forfeit", 36,

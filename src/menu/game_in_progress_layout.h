@@ -13,7 +13,7 @@ enum class Id { Panel, Title, Message, ResumeButton, NewButton, CancelButton };
 inline const LayoutTable<Id> kTable = {
     {Id::Panel, Id::Panel, PartKind::Group, "Panel", {0, 0, 1040, 500}},
     {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 165, 940, 70}, "You have a game in progress", 48,
-     Palette::kText},
+     Palette::kGold},
     {Id::Message, Id::Panel, PartKind::WrappedLabel, "Message", {0, 40, 900, 120},
      "Resume it where you left off, or start a new game: the new game takes the place of the saved one.", 32,
      Palette::kQuietText},

@@ -21,7 +21,7 @@ inline constexpr Id kThemedButtons[] = {Id::SoundButton,       Id::SpeedButton, 
 
 inline const LayoutTable<Id> kTable = {
     {Id::Panel, Id::Panel, PartKind::Panel, "Panel", {0, 0, 720, 1040}, "", 0, Palette::kDialog},
-    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 462, 640, 70}, "Menu", 52, Palette::kText},
+    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 462, 640, 70}, "Menu", 52, Palette::kGold},
     {Id::SoundButton, Id::Panel, PartKind::Button, "Button Sounds", {0, 365, 560, 84}, "Sounds on", 34,
      Palette::kOtherButton},
     {Id::SoundIcon, Id::SoundButton, PartKind::Group, "Sound icon", {-225, 0, 48, 48}},

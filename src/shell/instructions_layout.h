@@ -16,7 +16,7 @@ enum class Id {
 
 inline const LayoutTable<Id> kTable = {
     {Id::Panel, Id::Panel, PartKind::Panel, "Panel", {0, 0, 1500, 960}, "", 0, Palette::kDialog},
-    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 425, 1300, 70}, "How to play", 50, Palette::kText},
+    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 425, 1300, 70}, "How to play", 50, Palette::kGold},
     {Id::OverviewTab, Id::Panel, PartKind::Button, "Tab Overview", {-495, 330, 300, 76}, "Overview", 30,
      Palette::kOtherButton},
     {Id::GamePlayTab, Id::Panel, PartKind::Button, "Tab Game play", {-165, 330, 300, 76}, "Game play", 30,

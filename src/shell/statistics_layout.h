@@ -25,7 +25,7 @@ inline const Engine::Color kLostColor{0.85f, 0.3f, 0.25f, 1};
 
 inline const LayoutTable<Id> kTable = {
     {Id::Panel, Id::Panel, PartKind::Panel, "Panel", {0, 0, 1560, 940}, "", 0, Palette::kDialog},
-    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 415, 1300, 70}, "Statistics", 50, Palette::kText},
+    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 415, 1300, 70}, "Statistics", 50, Palette::kGold},
     {Id::PreviousMode, Id::Panel, PartKind::Button, "Button Previous mode", {-380, 320, 110, 84}, "\u25C0", 36,
      Palette::kOtherButton},
     {Id::ModeName, Id::Panel, PartKind::Label, "Mode", {0, 320, 600, 84}, "Standard", 44, Palette::kText},

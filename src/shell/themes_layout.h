@@ -13,7 +13,7 @@ inline constexpr Id kCardSlots[] = {Id::Card0, Id::Card1, Id::Card2, Id::Card3};
 
 inline const LayoutTable<Id> kTable = {
     {Id::Panel, Id::Panel, PartKind::Panel, "Panel", {0, 0, 1640, 860}, "", 0, Palette::kDialog},
-    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 370, 900, 70}, "Themes", 52, Palette::kText},
+    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 370, 900, 70}, "Themes", 52, Palette::kGold},
     {Id::Balance, Id::Panel, PartKind::Label, "Balance", {0, 305, 900, 50}, "", 34, Palette::kQuietText},
     {Id::Card0, Id::Panel, PartKind::Group, "Theme card 1", {-600, -10, 360, 500}},
     {Id::Card1, Id::Panel, PartKind::Group, "Theme card 2", {-200, -10, 360, 500}},

@@ -1,8 +1,12 @@
 #include "widgets/dialog_template.h"
 
+#include <vector>
+
 #include "engine/canvas_group.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
+#include "engine/text_label.h"
+#include "widgets/palette.h"
 
 namespace {
 // The shade's size until it first follows the canvas: the reference canvas.
@@ -22,6 +26,17 @@ Engine::GameObject* DialogTemplate::MakeShade(const std::string& name, Engine::G
         shade->AddComponent<Engine::HitArea>();
     }
     return shade;
+}
+
+void DialogTemplate::DressTitles(Engine::GameObject* panel) {
+    if (!panel) return;
+    std::vector<Engine::TextLabel*> labels;
+    panel->GetComponentsInChildren(labels);
+    for (Engine::TextLabel* label : labels) {
+        if (label->Object()->Name() != "Title") continue;
+        label->SetFont(WidgetFactory::kBoldFont);
+        label->SetColor(Palette::kGold);
+    }
 }
 
 void DialogTemplate::Connect(Dialog& controller, Engine::GameObject* panel, Motion motion) {

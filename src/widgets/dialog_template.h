@@ -4,9 +4,10 @@
 // takes every pointer aimed at what lies behind it; on it sit the opacity group, the
 // controller and the Pop; the table's root (the dialog's panel) is its child and is
 // what Pop moves in from and out to the edge of the screen. The Pop's entry and exit
-// ends are wired to the controller's EntryAnimationDone and DismissAnimationDone, and
-// `wire` then connects each button of the table to its handler. See dialog.h for the
-// whole pattern.
+// ends are wired to the controller's EntryAnimationDone and DismissAnimationDone, every
+// title of the table (its labels named "Title") is set in the one look of dialog titles,
+// bold and gold, and `wire` then connects each button of the table to its handler. See
+// dialog.h for the whole pattern.
 #include <functional>
 #include <string>
 
@@ -35,6 +36,7 @@ public:
         return Engine::ObjectTemplate([name, table, wire, motion](Engine::GameObject* parent) {
             Engine::GameObject* shade = MakeShade(name, parent, motion);
             LayoutObjects<Id> objects = BuildLayout(table, shade);
+            DressTitles(objects.Root());
             auto* controller = shade->AddComponent<Controller>();
             Connect(*controller, objects.Root(), motion);
             if (wire) wire(*controller, objects);
@@ -47,6 +49,8 @@ public:
 private:
     /// The inactive dialog object: the shade with its opacity group.
     static Engine::GameObject* MakeShade(const std::string& name, Engine::GameObject* parent, Motion motion);
+    /// Sets the labels named "Title" under `panel` in the look of dialog titles.
+    static void DressTitles(Engine::GameObject* panel);
     /// Adds the Pop that moves `panel` and wires its ends to the controller.
     static void Connect(Dialog& controller, Engine::GameObject* panel, Motion motion);
 };

@@ -16,6 +16,9 @@
 
 class WidgetFactory {
 public:
+    /// The bold face of titles and captions.
+    static constexpr const char* kBoldFont = "Fonts/DejaVuSans-Bold";
+
     /// A rounded panel of a colour over the box.
     static Engine::GameObject* MakePanel(const std::string& name, Engine::GameObject* parent, Engine::Box box,
                                          Engine::Color color);

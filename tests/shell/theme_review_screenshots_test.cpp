@@ -3,7 +3,7 @@
 // 480 x 270, a wide 1280 x 540), written to build/screenshots/review_<theme>_<size>_
 // <dialog>.png for a person to look at. Each panel is checked where it stands: whole on
 // the screen, in the felt of the theme shown (never another theme's, such as the green
-// of the Felt theme).
+// of the Felt theme), with its title in the one look of dialog titles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +35,8 @@
 #include "shell/statistics_dialog.h"
 #include "shell/themes_dialog.h"
 #include "themed_table_test_support.h"
+#include "widgets/palette.h"
+#include "widgets/widget_factory.h"
 
 namespace {
 
@@ -92,8 +94,19 @@ protected:
     }
 
     /// The panel is whole on the screen, and its felt (just inside its lower-left corner)
-    /// is the theme's, nearer to it than to any other theme's.
+    /// is the theme's, nearer to it than to any other theme's; its title has the look of
+    /// every dialog's title, bold and gold.
     void CheckPanel(const std::string& dialog, GameObject* panel) {
+        std::vector<Engine::TextLabel*> labels;
+        panel->GetComponentsInChildren(labels, false);
+        int titles = 0;
+        for (const Engine::TextLabel* label : labels) {
+            if (label->Object()->Name() != "Title") continue;
+            ++titles;
+            EXPECT_EQ(label->Font(), WidgetFactory::kBoldFont) << dialog << ": \"" << label->Text() << "\"";
+            EXPECT_EQ(label->GetColor(), Palette::kGold) << dialog << ": \"" << label->Text() << "\"";
+        }
+        EXPECT_GE(titles, 1) << dialog << " has no title";
         const Engine::Affine2 toScreen = panel->LocalToWorld();
         const Engine::Box rect = panel->Rect();
         const Engine::Vector2 one = toScreen.Apply({rect.Left(), rect.Bottom()});
