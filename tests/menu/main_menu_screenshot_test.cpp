@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/theme_shades.h"
+#include "engine/text_label.h"
 #include "menu/difficulty_menu_card.h"
 #include "menu/difficulty_options.h"
 #include "menu/game_type_options_layout.h"
@@ -157,6 +158,25 @@ TEST_P(MainMenuThemeTest, TheHeaderAndThePickerFollowAThemeChosenOverTheMenu) {
     EXPECT_TRUE(Close(app.PixelAt(static_cast<int>(barEnd.x), static_cast<int>(barEnd.y)), shades.track))
         << "the level bar's track";
     EXPECT_TRUE(Close(AtLowerEdge(script->Difficulties()->Object()), shades.felt)) << "the difficulty picker's felt";
+    // The chip balance reads on every screen: its figures stand in rows of ink nearer to
+    // the text's colour than to the felt, as tall as most of the size the screen shows
+    // the type at (shrunk by sampling, a phone's 480 x 270 showed a faint smudge of three).
+    Engine::GameObject* chips = header->FindInChildren("Chip balance");
+    ASSERT_NE(chips, nullptr);
+    const auto* balance = chips->GetComponent<Engine::TextLabel>();
+    const Engine::Box place = chips->WorldBox();
+    const float middle = (balance->GetColor().r + shades.felt.r) / 2;
+    int inkRows = 0;
+    for (int y = static_cast<int>(place.Bottom()); y < static_cast<int>(place.Top()); ++y) {
+        bool ink = false;
+        for (int x = static_cast<int>(place.Left()); x < static_cast<int>(place.Right()) && !ink; ++x) {
+            ink = app.PixelAt(x, y).r > middle;
+        }
+        inkRows += ink ? 1 : 0;
+    }
+    const float shownSize = balance->FontSize() * chips->LossyScale().y;
+    EXPECT_GE(inkRows, 0.6f * shownSize) << "the chip balance \"" << balance->Text() << "\" at " << shownSize
+                                         << " pixels";
     // The win bars' tracks beyond the share won, in the same shade as the level bar's.
     int bars = 0;
     for (DifficultyMenuCard* card : script->Difficulties()->DifficultyCards()) {
