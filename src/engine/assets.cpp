@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <system_error>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -22,6 +23,72 @@ struct MadeClip {
     std::string error;
 };
 
+// An opaque picture whose pixels a worker writes into its texture's memory (locked
+// meanwhile), until it is taken.
+class PreparedPicture {
+public:
+    PreparedPicture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
+    PreparedPicture(const PreparedPicture&) = delete;
+    PreparedPicture& operator=(const PreparedPicture&) = delete;
+    // The writer is waited for before the memory it writes goes.
+    ~PreparedPicture() {
+        if (written.valid()) written.wait();
+        if (SDL_Texture* left = Unlocked()) SDL_DestroyTexture(left);
+    }
+
+    /// Starts the writer and makes the texture meanwhile; false without a thread.
+    bool Start(SDL_Renderer* renderer, Assets::PixelWriter write) {
+        std::shared_future<SDL_Surface*> memory = targetReady.get_future().share();
+        try {
+            written = std::async(std::launch::async, [write = std::move(write), memory] {
+                return write([&memory] { return memory.get(); });
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            locked = true;
+            target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        }
+        targetReady.set_value(target);
+        return true;
+    }
+    /// The picture once written, or null.
+    PicturePtr Take() {
+        const bool made = written.get() && target;
+        SDL_Texture* done = Unlocked();
+        if (!made) {
+            if (done) SDL_DestroyTexture(done);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(done, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(done, SDL_ScaleModeLinear);
+        return Picture::Whole(std::make_shared<Texture>(done, width, height), name);
+    }
+
+private:
+    // The texture, unlocked (its writer done) and no longer held here.
+    SDL_Texture* Unlocked() {
+        if (target) SDL_FreeSurface(target);
+        target = nullptr;
+        if (locked) SDL_UnlockTexture(texture);
+        locked = false;
+        return std::exchange(texture, nullptr);
+    }
+
+    std::string name;
+    int width, height;
+    SDL_Texture* texture = nullptr;
+    bool locked = false;
+    // The texture's locked pixels as a surface, for the writer.
+    SDL_Surface* target = nullptr;
+    std::promise<SDL_Surface*> targetReady;
+    std::future<bool> written;
+};
+
 struct AssetState {
     SDL_Renderer* renderer = nullptr;
     bool audio = false;
@@ -33,6 +100,8 @@ struct AssetState {
     int synthesizerRate = 0;
     // Clips being made on worker threads, by resource path, until they are loaded.
     std::map<std::string, std::future<MadeClip>> preparing;
+    // Pictures being written on worker threads, by key, until they are taken.
+    std::map<std::string, std::unique_ptr<PreparedPicture>> preparedPictures;
 };
 AssetState& State() {
     static AssetState state;
@@ -194,6 +263,26 @@ PicturePtr Assets::OpaquePictureFromSurface(SDL_Surface* surface, const std::str
     return owner ? Picture::Whole(std::move(owner), name) : nullptr;
 }
 
+bool Assets::PrepareOpaquePicture(const std::string& key, const std::string& name, int width, int height,
+                                  PixelWriter write) {
+    auto& prepared = State().preparedPictures;
+    prepared.erase(key);
+    if (!State().renderer || width <= 0 || height <= 0 || !write) return false;
+    auto picture = std::make_unique<PreparedPicture>(name, width, height);
+    if (!picture->Start(State().renderer, std::move(write))) return false;
+    prepared[key] = std::move(picture);
+    return true;
+}
+
+PicturePtr Assets::TakePreparedPicture(const std::string& key) {
+    auto& prepared = State().preparedPictures;
+    auto it = prepared.find(key);
+    if (it == prepared.end()) return nullptr;
+    std::unique_ptr<PreparedPicture> taken = std::move(it->second);
+    prepared.erase(it);
+    return taken->Take();
+}
+
 void Assets::RegisterPicture(const std::string& resourcePath, PicturePtr picture) {
     if (picture) {
         State().pictures[resourcePath] = std::move(picture);
@@ -312,6 +401,7 @@ void Assets::Clear() {
     state.pictures.clear();
     state.clips.clear();
     state.preparing.clear();
+    state.preparedPictures.clear();
     for (auto& [key, font] : state.fonts) TTF_CloseFont(font);
     state.fonts.clear();
 }

@@ -75,13 +75,34 @@ public:
     /// with no copy of its pixels kept, so that a picture over the whole screen drawn at
     /// its own size is a plain copy (the software renderer's cheapest drawing).
     static PicturePtr OpaquePictureFromSurface(SDL_Surface* surface, const std::string& name);
+    /// The memory of a prepared picture's pixels, for its writer: an ARGB8888 surface of
+    /// the picture's size over its texture's own pixels, waited for at the first call
+    /// (the texture is made on the main thread meanwhile); null when no texture could be
+    /// made.
+    using PixelTarget = std::function<SDL_Surface*()>;
+    /// Writes a prepared picture's pixels on a worker thread, asking for the target when
+    /// they are ready to be written; false when it could not make them. It must not touch
+    /// shared state.
+    using PixelWriter = std::function<bool(const PixelTarget& target)>;
+    /// Starts making an opaque picture (as OpaquePictureFromSurface makes one) of width x
+    /// height named `name` under `key`: `write` starts on a worker thread at once, and the
+    /// texture is made here meanwhile, so that its pixels are written where they are drawn
+    /// from and TakePreparedPicture has neither a texture to make nor pixels to copy. A
+    /// preparation under the same key is dropped first (waiting for its writer). False,
+    /// with nothing prepared, without a renderer or a thread.
+    static bool PrepareOpaquePicture(const std::string& key, const std::string& name, int width, int height,
+                                     PixelWriter write);
+    /// The picture prepared under `key`, once its writer is done (waiting for what is
+    /// left); null when none was prepared or it could not be made. Either way the
+    /// preparation is over.
+    static PicturePtr TakePreparedPicture(const std::string& key);
     /// Serves a picture drawn by code under a resource path: later loads of that path
     /// answer it (until Clear). A null picture withdraws it.
     static void RegisterPicture(const std::string& resourcePath, PicturePtr picture);
     /// A picture already loaded or registered under the path, or null (nothing is read
     /// and nothing is logged): the look-up of caches of pictures drawn by code.
     static PicturePtr CachedPicture(const std::string& resourcePath);
-    /// Drops every cached resource (the app does this before closing SDL).
+    /// Drops every cached resource and preparation (the app does this before closing SDL).
     static void Clear();
 };
 

@@ -24,13 +24,22 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(su
 
 OwnedSurface ScreenFit::Fit(SDL_Surface* source, int width, int height, Shape shape) {
     if (!source || width <= 0 || height <= 0) return nullptr;
-    OwnedSurface converted(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
     OwnedSurface fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!converted || !fitted) return nullptr;
+    return fitted && FitInto(source, fitted.get(), shape) ? std::move(fitted) : nullptr;
+}
+
+bool ScreenFit::FitInto(SDL_Surface* source, SDL_Surface* target, Shape shape) {
+    if (!source || !target) return false;
+    if (target->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_SetError("a picture is fitted into ARGB8888 pixels only");
+        return false;
+    }
+    // SDL stretches between surfaces of one format only.
+    OwnedSurface converted(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) return false;
     const SDL_Rect whole{0, 0, converted->w, converted->h};
-    const SDL_Rect crop = shape == Shape::Cover ? CoverCrop(converted->w, converted->h, width, height) : whole;
-    if (SDL_SoftStretchLinear(converted.get(), &crop, fitted.get(), nullptr) != 0) return nullptr;
-    return fitted;
+    const SDL_Rect crop = shape == Shape::Cover ? CoverCrop(converted->w, converted->h, target->w, target->h) : whole;
+    return SDL_SoftStretchLinear(converted.get(), &crop, target, nullptr) == 0;
 }
 
 ScreenFit::Pixels ScreenFit::DecodeAndFit(const std::string& file, int width, int height, Shape shape) {

@@ -35,6 +35,10 @@ public:
     /// `source` fitted to a `width` x `height` screen with SDL's linear stretch, in the
     /// ARGB8888 format; null when SDL fails.
     static OwnedSurface Fit(SDL_Surface* source, int width, int height, Shape shape);
+    /// `source` fitted into `target`, an ARGB8888 surface of the screen's size whose
+    /// memory is given (a texture's own pixels): the same pixels as Fit; false when SDL
+    /// fails or `target` is of another format.
+    static bool FitInto(SDL_Surface* source, SDL_Surface* target, Shape shape);
     /// Decodes a picture file and fits it.
     static Pixels DecodeAndFit(const std::string& file, int width, int height, Shape shape);
 };

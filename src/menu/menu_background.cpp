@@ -3,11 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <future>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <utility>
 
 #include "engine/assets.h"
 #include "engine/canvas.h"
@@ -38,12 +35,11 @@ Engine::PicturePtr KeptPicture(const std::string& path, int width, int height) {
     return kept && kept->name == path && kept->width == width && kept->height == height ? kept : nullptr;
 }
 
-// A background decoded and fitted on a worker thread, until ThemePicture takes it.
+// What the picture being prepared (the assets' preparation under kPicturePath) shows.
 struct PreparedFit {
     std::string path;
     int width = 0;
     int height = 0;
-    std::future<Engine::OwnedSurface> fitted;
 };
 
 std::optional<PreparedFit>& PreparedSlot() {
@@ -51,16 +47,35 @@ std::optional<PreparedFit>& PreparedSlot() {
     return prepared;
 }
 
-/// The prepared pixels of `path` at that size; null when none were prepared or the
-/// worker could not make them (the caller then makes them and logs why).
-Engine::OwnedSurface TakePrepared(const std::string& path, int width, int height) {
+/// The picture of `path` at that size prepared ahead; null when none was prepared or the
+/// worker could not make it (the caller then makes it and logs why).
+Engine::PicturePtr TakePrepared(const std::string& path, int width, int height) {
     auto& slot = PreparedSlot();
     if (!slot) return nullptr;
     // Whatever was prepared is used now or never (a theme chosen since makes it stale).
-    PreparedFit prepared = std::move(*slot);
+    const bool asked = slot->path == path && slot->width == width && slot->height == height;
     slot.reset();
-    if (prepared.path != path || prepared.width != width || prepared.height != height) return nullptr;
-    return prepared.fitted.get();
+    Engine::PicturePtr prepared = Engine::Assets::TakePreparedPicture(kPicturePath);
+    return asked ? prepared : nullptr;
+}
+
+/// The picture of `path` decoded and fitted here; null when it cannot be (logged).
+Engine::PicturePtr MadeHere(const std::string& path, int width, int height) {
+    const std::string file = Platform::Resources::Locate(path);
+    if (file.empty()) {
+        Platform::Log::Error("Picture resource \"" + path + "\" not found under " + Platform::Resources::Root());
+        return nullptr;
+    }
+    Engine::ScreenFit::Pixels made = Engine::ScreenFit::DecodeAndFit(file, width, height, Engine::ScreenFit::Shape::Stretch);
+    if (!made.source) {
+        Platform::Log::Error("Picture resource \"" + path + "\" could not be read: " + IMG_GetError());
+        return nullptr;
+    }
+    if (!made.fitted) {
+        Platform::Log::Error("The background \"" + path + "\" could not be fitted: " + SDL_GetError());
+        return nullptr;
+    }
+    return Engine::Assets::OpaquePictureFromSurface(made.fitted.get(), path);
 }
 
 }  // namespace
@@ -70,26 +85,8 @@ Engine::PicturePtr MenuBackground::ThemePicture() {
     const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
     if (!path || width <= 0 || height <= 0) return nullptr;
     if (Engine::PicturePtr kept = KeptPicture(*path, width, height)) return kept;
-    Engine::OwnedSurface fitted = TakePrepared(*path, width, height);
-    if (!fitted) {
-        const std::string file = Platform::Resources::Locate(*path);
-        if (file.empty()) {
-            Platform::Log::Error("Picture resource \"" + *path + "\" not found under " + Platform::Resources::Root());
-            return nullptr;
-        }
-        Engine::ScreenFit::Pixels made =
-            Engine::ScreenFit::DecodeAndFit(file, width, height, Engine::ScreenFit::Shape::Stretch);
-        if (!made.source) {
-            Platform::Log::Error("Picture resource \"" + *path + "\" could not be read: " + IMG_GetError());
-            return nullptr;
-        }
-        if (!made.fitted) {
-            Platform::Log::Error("The background \"" + *path + "\" could not be fitted: " + SDL_GetError());
-            return nullptr;
-        }
-        fitted = std::move(made.fitted);
-    }
-    Engine::PicturePtr picture = Engine::Assets::OpaquePictureFromSurface(fitted.get(), *path);
+    Engine::PicturePtr picture = TakePrepared(*path, width, height);
+    if (!picture) picture = MadeHere(*path, width, height);
     // The picture of another theme or size goes with its last holder.
     if (picture) Engine::Assets::RegisterPicture(kPicturePath, picture);
     return picture;
@@ -103,16 +100,14 @@ void MenuBackground::PrepareThemePicture() {
     if (file.empty() || width <= 0 || height <= 0 || KeptPicture(*path, width, height)) return;
     auto& slot = PreparedSlot();
     if (slot && slot->path == *path && slot->width == width && slot->height == height) return;
-    try {
-        slot = PreparedFit{*path, width, height, std::async(std::launch::async, [file, width, height] {
-                               return Engine::ScreenFit::DecodeAndFit(file, width, height,
-                                                                      Engine::ScreenFit::Shape::Stretch)
-                                   .fitted;
-                           })};
-    } catch (const std::system_error&) {
-        // No thread to be had: ThemePicture makes the picture itself.
-        slot.reset();
-    }
+    // The worker decodes the file while the picture's texture is made here, then fits the
+    // picture straight into the texture's pixels. Without a thread ThemePicture makes it.
+    const bool started = Engine::Assets::PrepareOpaquePicture(
+        kPicturePath, *path, width, height, [file](const Engine::Assets::PixelTarget& target) {
+            Engine::OwnedSurface source(IMG_Load(file.c_str()));
+            return source && Engine::ScreenFit::FitInto(source.get(), target(), Engine::ScreenFit::Shape::Stretch);
+        });
+    slot = started ? std::optional<PreparedFit>(PreparedFit{*path, width, height}) : std::nullopt;
 }
 
 void MenuBackground::Awake() {

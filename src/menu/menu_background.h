@@ -21,8 +21,9 @@ public:
     /// null when the theme has none or it cannot be read (logged).
     static Engine::PicturePtr ThemePicture();
     /// Starts decoding the current theme's background picture and fitting it to the
-    /// screen on a worker thread, so that ThemePicture takes it ready: the same pixels as
-    /// its own. Nothing when it is kept already, being made, or the theme has no file.
+    /// screen on a worker thread, straight into the texture it is drawn from (made here),
+    /// so that ThemePicture takes it ready: the same pixels as its own. Nothing when it is
+    /// kept already, being made, or the theme has no file.
     static void PrepareThemePicture();
     /// Shows the current theme's background picture (or nothing without one).
     void UpdateCurrentTheme();

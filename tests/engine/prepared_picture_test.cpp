@@ -1,0 +1,143 @@
+// An opaque picture prepared on a worker thread: the writer's pixels land in the very
+// texture the picture draws from; a writer that fails, a stale preparation replaced under
+// its key and a take without a preparation answer no picture; and the assets wait for a
+// writer still at work before its texture goes.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets.h"
+#include "headless_app.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kWidth = 64, kHeight = 48;
+constexpr const char* kKey = "Test/Prepared";
+
+// A pattern that differs in every channel from pixel to pixel, translucent in places
+// (an opaque picture keeps the alpha it is given but is drawn without blending).
+Uint32 PatternAt(int x, int y, Uint32 seed) {
+    const Uint32 alpha = (x + y) % 3 == 0 ? 0x40u : 0xFFu;
+    return alpha << 24 | ((x * 5 + seed) & 0xFF) << 16 | ((y * 7 + seed) & 0xFF) << 8 | ((x * y + seed) & 0xFF);
+}
+
+bool WritePattern(SDL_Surface* target, Uint32 seed) {
+    if (!target || target->w != kWidth || target->h != kHeight) return false;
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        for (int x = 0; x < kWidth; ++x) row[x] = PatternAt(x, y, seed);
+    }
+    return true;
+}
+
+Assets::PixelWriter Pattern(Uint32 seed) {
+    return [seed](const Assets::PixelTarget& target) { return WritePattern(target(), seed); };
+}
+
+// The pixels of a picture's texture, as the renderer draws them.
+std::vector<Uint32> TexturePixels(const Picture& picture) {
+    SDL_Texture* texture = picture.texture->Handle();
+    void* pixels = nullptr;
+    int pitch = 0;
+    std::vector<Uint32> read;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return read;
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        read.insert(read.end(), row, row + picture.width);
+    }
+    SDL_UnlockTexture(texture);
+    return read;
+}
+
+std::vector<Uint32> PatternPixels(Uint32 seed) {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) pixels.push_back(PatternAt(x, y, seed));
+    }
+    return pixels;
+}
+
+class PreparedPictureTest : public HeadlessAppTest {};
+
+TEST_F(PreparedPictureTest, ThePictureDrawsFromTheTextureItsWriterFilled) {
+    ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "Pattern", kWidth, kHeight, Pattern(3)));
+    const PicturePtr picture = Assets::TakePreparedPicture(kKey);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->name, "Pattern");
+    EXPECT_EQ(picture->width, kWidth);
+    EXPECT_EQ(picture->height, kHeight);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture->texture->Handle(), &blend);
+    EXPECT_EQ(blend, SDL_BLENDMODE_NONE);
+    EXPECT_EQ(picture->texture->Pixels(), nullptr) << "no copy of the pixels is kept";
+    EXPECT_TRUE(TexturePixels(*picture) == PatternPixels(3));
+    EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr) << "taken once";
+}
+
+TEST_F(PreparedPictureTest, WhatCannotBeMadeAnswersNoPicture) {
+    struct Case {
+        const char* what;
+        Assets::PixelWriter write;
+    };
+    const std::vector<Case> cases = {
+        {"a writer that fails before asking for its target", [](const Assets::PixelTarget&) { return false; }},
+        {"a writer that fails after writing", [](const Assets::PixelTarget& target) {
+             WritePattern(target(), 1);
+             return false;
+         }},
+    };
+    for (const Case& failing : cases) {
+        SCOPED_TRACE(failing.what);
+        ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "Failing", kWidth, kHeight, failing.write));
+        EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr);
+    }
+    EXPECT_EQ(Assets::TakePreparedPicture("Test/NeverPrepared"), nullptr);
+    EXPECT_FALSE(Assets::PrepareOpaquePicture(kKey, "Empty", 0, kHeight, Pattern(1)));
+    EXPECT_FALSE(Assets::PrepareOpaquePicture(kKey, "No writer", kWidth, kHeight, nullptr));
+    SDL_Renderer* renderer = Assets::Renderer();
+    Assets::SetRenderer(nullptr);
+    EXPECT_FALSE(Assets::PrepareOpaquePicture(kKey, "No renderer", kWidth, kHeight, Pattern(1)));
+    Assets::SetRenderer(renderer);
+    EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr);
+}
+
+TEST_F(PreparedPictureTest, APreparationUnderTheSameKeyReplacesTheEarlierOne) {
+    ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "First", kWidth, kHeight, Pattern(1)));
+    ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "Second", kWidth, kHeight, Pattern(2)));
+    ASSERT_TRUE(Assets::PrepareOpaquePicture("Test/Other", "Other", kWidth, kHeight, Pattern(5)));
+    const PicturePtr second = Assets::TakePreparedPicture(kKey);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->name, "Second");
+    EXPECT_TRUE(TexturePixels(*second) == PatternPixels(2));
+    EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr) << "the first was dropped, not kept";
+    const PicturePtr other = Assets::TakePreparedPicture("Test/Other");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(TexturePixels(*other) == PatternPixels(5));
+}
+
+TEST_F(PreparedPictureTest, TheAssetsWaitForAWriterStillAtWorkBeforeItsTextureGoes) {
+    // The writer is still writing when the app closes: the texture it writes into must
+    // outlive it (the sanitizers see a write into freed memory otherwise).
+    std::atomic<bool> written{false};
+    ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "Slow", kWidth, kHeight,
+                                             [&written](const Assets::PixelTarget& target) {
+                                                 SDL_Surface* pixels = target();
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                                 const bool made = WritePattern(pixels, 4);
+                                                 written = true;
+                                                 return made;
+                                             }));
+    CloseApp();
+    EXPECT_TRUE(written) << "the app closed before the writer was done";
+    ASSERT_TRUE(OpenApp());
+    EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr) << "the preparation went with the app";
+}
+
+}  // namespace
