@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ai/candidate_pool.h"
+
 namespace Vantrel {
 
 using CardLibrary::CardCollection;
@@ -32,7 +34,7 @@ int RankAbove(int rank) { return rank + 1 > KING ? ACE : rank + 1; }
 /// Places a copy of `joker`, transformed to (suit, rank), in `meld`; the joker itself
 /// stays as it is.
 void PlaceJoker(RummyMeld& meld, const CardPtr& joker, PlayingCardSuit suit, int rank) {
-    auto copy = joker->Copy();
+    auto copy = CandidatePool::CopyOf(*joker);
     copy->ApplyWildTransform(suit, rank);
     meld.AppendCard(copy);
 }
@@ -106,7 +108,7 @@ RunEnds FindRunEnds(RummyMeld& meld) {
 
 /// The card itself for a trial meld that only tests what may join: a natural card is
 /// never changed by a meld; a joker is, so the trial takes a copy of it.
-CardPtr TrialCard(const CardPtr& card) { return IsJoker(card) ? card->Copy() : card; }
+CardPtr TrialCard(const CardPtr& card) { return IsJoker(card) ? CandidatePool::CopyOf(*card) : card; }
 
 /// Gives `to` the type, rank, suit, identifier, player and multiplier of `from`.
 void CopyMeldValues(RummyMeld& to, const RummyMeld& from) {
@@ -133,11 +135,10 @@ MeldPtr CopyCandidate(const RummyMeld& meld) {
     if (!meld.WildMaps().empty() || meld.UnmappedJokerCount() > 0) {
         return std::make_shared<RummyMeld>(meld);
     }
-    auto copy = std::make_shared<RummyMeld>();
+    auto copy = CandidatePool::EmptyMeld(std::max<std::size_t>(CANDIDATE_ROOM, meld.Cards().size() + 3));
     CopyMeldValues(*copy, meld);
     auto& cards = copy->Cards();
-    cards.reserve(std::max<std::size_t>(CANDIDATE_ROOM, meld.Cards().size() + 3));
-    for (const auto& card : meld) cards.push_back(card->IsWildCard() ? card->Copy() : card);
+    for (const auto& card : meld) cards.push_back(card->IsWildCard() ? CandidatePool::CopyOf(*card) : card);
     return copy;
 }
 
@@ -164,9 +165,8 @@ void FinishDraft(RummyMeld& draft) { draft.RefreshMeldType(); }
 /// The candidate of a draft: its values and its very card objects (a draft holds the
 /// analysed collection's natural cards only).
 MeldPtr TakeDraft(const RummyMeld& draft) {
-    auto meld = std::make_shared<RummyMeld>();
+    auto meld = CandidatePool::EmptyMeld(std::max(CANDIDATE_ROOM, draft.Cards().size()));
     CopyMeldValues(*meld, draft);
-    meld->Cards().reserve(std::max(CANDIDATE_ROOM, draft.Cards().size()));
     meld->Cards().assign(draft.Cards().begin(), draft.Cards().end());
     return meld;
 }
@@ -249,8 +249,9 @@ bool Listed(const RummyHand::MeldMoveList& moves, const Bundle& bundle) {
 /// unless an equal layoff is listed already.
 void ListLayoff(const Bundle& bundle, const RummyMeld& target, PlayerId player, RummyHand::MeldMoveList& moves) {
     if (Listed(moves, bundle)) return;
-    auto layoff = std::make_shared<RummyMeld>(MeldType::Layoff);
-    for (const auto& card : bundle) layoff->AppendCard(card->Copy());
+    auto layoff = CandidatePool::EmptyMeld(bundle.size());
+    CopyMeldValues(*layoff, RummyMeld(MeldType::Layoff));
+    for (const auto& card : bundle) layoff->AppendCard(CandidatePool::CopyOf(*card));
     auto move = std::make_shared<MeldMove>(player, layoff);
     move->SetLayoffId(target.UniqueId());
     moves.push_back(move);
@@ -409,13 +410,13 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
         if (naturals > 2) output.push_back(TakeDraft(*meld));
         if (naturals > 1 && jokerCount > 0 && meld->Count() <= 3) {
             auto copy = CopyCandidate(*meld);
-            copy->AppendCard(jokers[0]->Copy());
+            copy->AppendCard(CandidatePool::CopyOf(*jokers[0]));
             output.push_back(copy);
         }
         if (naturals > 0 && jokerCount >= 2 && meld->Count() <= 2) {
             auto copy = CopyCandidate(*meld);
-            copy->AppendCard(jokers[0]->Copy());
-            copy->AppendCard(jokers[1]->Copy());
+            copy->AppendCard(CandidatePool::CopyOf(*jokers[0]));
+            copy->AppendCard(CandidatePool::CopyOf(*jokers[1]));
             output.push_back(copy);
         }
     }
@@ -517,7 +518,7 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
             if (targets.empty()) targets.resize(tableMelds.size());
             auto& target = targets[t];
             if (!target) {
-                target = std::make_shared<RummyMeld>();
+                target = CandidatePool::EmptyMeld(table->Cards().size() + 1);
                 MakeTrial(*target, *table);
             }
             if (!target->CanAddCard(card)) continue;
@@ -537,7 +538,7 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
                 if (!BundleHolds(jokerLayoff, joker)) jokerLayoff.push_back(joker);
                 MakeTrial(jokerTrial, *target);
                 jokerTrial.AppendCard(TrialCard(card));
-                jokerTrial.AppendCard(joker->Copy());
+                jokerTrial.AppendCard(CandidatePool::CopyOf(*joker));
                 ChainLayoff(*this, jokerTrial, jokerLayoff);
                 if (jokerLayoff.size() > layoff.size() + 1 && HoldsEveryCard(jokerTrial, jokerLayoff)) {
                     ListLayoff(jokerLayoff, *target, player, result);
