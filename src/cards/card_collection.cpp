@@ -13,6 +13,33 @@ CardCollection::CardCollection(const CardCollection& toCopy) {
     for (const auto& card : toCopy.cards) cards.push_back(card ? card->Copy() : nullptr);
 }
 
+CardCollection::CardList CardCollection::ShareTogether(std::vector<PlayingCard> faces) {
+    auto block = std::make_shared<std::vector<PlayingCard>>(std::move(faces));
+    CardList shared;
+    shared.reserve(block->size());
+    for (auto& card : *block) shared.emplace_back(block, &card);
+    return shared;
+}
+
+std::shared_ptr<CardCollection> CardCollection::CopyTogether() const {
+    std::vector<PlayingCard> copies;
+    copies.reserve(cards.size());
+    for (const auto& card : cards) {
+        if (card) copies.push_back(*card);
+    }
+    auto together = std::make_shared<CardCollection>();
+    if (copies.size() == cards.size()) {
+        together->cards = ShareTogether(std::move(copies));
+        return together;
+    }
+    // A list with holes keeps them: the copies go where their cards were.
+    CardList shared = ShareTogether(std::move(copies));
+    together->cards.reserve(cards.size());
+    std::size_t next = 0;
+    for (const auto& card : cards) together->cards.push_back(card ? shared[next++] : nullptr);
+    return together;
+}
+
 CardCollection& CardCollection::operator=(const CardCollection& toCopy) {
     if (this != &toCopy) {
         CardList copies;

@@ -89,6 +89,12 @@ public:
     void MoveCardToIndex(const std::shared_ptr<PlayingCard>& card, int index);
     /// A new collection of copies of every card (same identities, new objects).
     std::shared_ptr<CardCollection> Copy() const;
+    /// The same copies made side by side in one allocation, which is freed when the last
+    /// of them is let go: for the record of a whole deck that every deal makes.
+    std::shared_ptr<CardCollection> CopyTogether() const;
+    /// Shared cards for `faces`, one allocation for all of them (each card is shared
+    /// with the others' block; it is freed when the last of them is let go).
+    static CardList ShareTogether(std::vector<PlayingCard> faces);
     /// Fisher-Yates with the process-wide random source (Platform::Random::Range).
     void Shuffle();
     /// CompareCardsRankSuit for RankSuit, CompareCardsSuitRank for SuitRank.

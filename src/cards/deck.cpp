@@ -11,9 +11,9 @@ constexpr int STANDARD_CARDS = 52;
 constexpr PlayingCardSuit kDeckSuits[] = {PlayingCardSuit::Clubs, PlayingCardSuit::Diamonds,
                                           PlayingCardSuit::Spades, PlayingCardSuit::Hearts};
 
-void AppendStandardCards(CardCollection& deck) {
+void AppendStandardCards(std::vector<PlayingCard>& faces) {
     for (PlayingCardSuit suit : kDeckSuits) {
-        for (int rank = 1; rank <= 13; ++rank) deck.AppendCard(std::make_shared<PlayingCard>(rank, suit));
+        for (int rank = 1; rank <= 13; ++rank) faces.emplace_back(rank, suit);
     }
 }
 
@@ -29,21 +29,27 @@ std::shared_ptr<CardCollection> Deck::DeckFromType(DeckType type) {
     }
 }
 
+// The cards of a deck are made side by side, in one allocation: a deck is made for
+// every hand.
 std::shared_ptr<CardCollection> Deck::NewStandardDeck(int count) {
+    std::vector<PlayingCard> faces;
+    faces.reserve(static_cast<std::size_t>(std::max(count, 0) * STANDARD_CARDS));
+    for (int copy = 0; copy < count; ++copy) AppendStandardCards(faces);
     auto deck = std::make_shared<CardCollection>();
-    deck->Cards().reserve(static_cast<std::size_t>(std::max(count, 0) * STANDARD_CARDS));
-    for (int copy = 0; copy < count; ++copy) AppendStandardCards(*deck);
+    deck->SetCards(CardCollection::ShareTogether(std::move(faces)));
     return deck;
 }
 
 std::shared_ptr<CardCollection> Deck::NewStandardJokerDeck(int count) {
-    auto deck = std::make_shared<CardCollection>();
-    deck->Cards().reserve(static_cast<std::size_t>(std::max(count, 0) * (STANDARD_CARDS + 2)));
+    std::vector<PlayingCard> faces;
+    faces.reserve(static_cast<std::size_t>(std::max(count, 0) * (STANDARD_CARDS + 2)));
     for (int copy = 0; copy < count; ++copy) {
-        AppendStandardCards(*deck);
-        deck->AppendCard(std::make_shared<PlayingCard>(0, PlayingCardSuit::Jokers));
-        deck->AppendCard(std::make_shared<PlayingCard>(1, PlayingCardSuit::Jokers));
+        AppendStandardCards(faces);
+        faces.emplace_back(0, PlayingCardSuit::Jokers);
+        faces.emplace_back(1, PlayingCardSuit::Jokers);
     }
+    auto deck = std::make_shared<CardCollection>();
+    deck->SetCards(CardCollection::ShareTogether(std::move(faces)));
     return deck;
 }
 

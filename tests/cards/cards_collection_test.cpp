@@ -111,7 +111,7 @@ TEST(CardsCollection, MoveCardToIndex) {
 
 TEST(CardsCollection, CopiesAreNewObjectsWithTheSameIdentities) {
     CardCollection source("5C(0J),6C");
-    for (const auto& copy : {*source.Copy(), CardCollection(source)}) {
+    for (const auto& copy : {*source.Copy(), CardCollection(source), *source.CopyTogether()}) {
         ASSERT_EQ(copy.Count(), 2);
         for (int i = 0; i < 2; ++i) {
             EXPECT_TRUE(copy.Item(i)->Equals(source.Item(i)));
@@ -120,6 +120,22 @@ TEST(CardsCollection, CopiesAreNewObjectsWithTheSameIdentities) {
         copy.Item(0)->Data()["previousRank"] = "1";
         EXPECT_EQ(source.Item(0)->Data().at("previousRank"), "0");
     }
+}
+
+TEST(CardsCollection, CopiesMadeTogetherKeepHolesAndOutliveTheList) {
+    CardCollection source("7H,QS,0J");
+    source.Cards().insert(source.Cards().begin() + 1, nullptr);
+    std::shared_ptr<PlayingCard> kept;
+    {
+        auto together = source.CopyTogether();
+        ASSERT_EQ(together->Count(), 4);
+        EXPECT_EQ(together->Cards()[1], nullptr);
+        for (int i : {0, 2, 3}) EXPECT_TRUE(together->Item(i)->Equals(source.Item(i)));
+        kept = together->Item(3);
+    }
+    // The last card held keeps what it needs: the list and the other copies are gone.
+    EXPECT_EQ(kept->ToShortString(), "0J");
+    EXPECT_TRUE(kept->Equals(source.Item(3)));
 }
 
 TEST(CardsCollection, SortByRankSuitAndSuitRank) {

@@ -10,7 +10,7 @@ DealMove::DealMove()
 DealMove::DealMove(const CardLibrary::CardCollection& c, Vantrel::PlayerId player, GameMode variant)
     : Move(Vantrel::MoveType::Deal, player),
       dealer(player),
-      deck(std::make_shared<CardLibrary::CardCollection>(c)),
+      deck(c.CopyTogether()),
       handCount(HandCountForVariant(variant)) {}
 
 }  // namespace Vantrel
