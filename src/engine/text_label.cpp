@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets.h"
 #include "engine/game_object.h"
@@ -19,6 +20,10 @@ namespace {
 // through logarithms).
 constexpr float kSampledShrinkLimit = 0.5f - 1e-3f;
 constexpr float kAxisEpsilon = 1e-4f;
+// How many pixels below its size on the screen text may be rendered to keep within the
+// room of the full-size text: one or two take back what hinting adds; text that needs
+// more spills over rather than shrinking out of reading.
+constexpr int kMostPixelsSmaller = 2;
 }  // namespace
 
 void TextLabel::SetText(const std::string& value) {
@@ -62,29 +67,28 @@ int TextLabel::WrapWidth() const { return wrap && Object() ? static_cast<int>(Ob
 
 float TextLabel::ScreenScale(const Affine2& world) { return std::sqrt(std::fabs(world.Determinant())); }
 
-int TextLabel::DrawnFontSize(float screenScale) const {
-    if (screenScale >= kSampledShrinkLimit) return fontSize;
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * screenScale)));
+TextLabel::Place TextLabel::PlaceFor(float screenScale) const {
+    const int wrapWidth = WrapWidth();
+    if (screenScale >= kSampledShrinkLimit) return {false, fontSize, wrapWidth};
+    // Wrapped at the width the rectangle has on the screen, at least a pixel.
+    return {true, std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * screenScale))),
+            wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(wrapWidth) * screenScale))) : 0};
 }
 
 bool TextLabel::IsRenderedFor(float screenScale) const {
-    const int size = DrawnFontSize(screenScale);
-    if (size == fontSize) return full.Matches(fontSize, WrapWidth());
-    return onScreen.Matches(size, static_cast<int>(std::lround(static_cast<float>(WrapWidth()) * screenScale)));
+    const Place place = PlaceFor(screenScale);
+    return (place.onScreen ? onScreen : full).Matches(place.pixelSize, place.wrapWidth);
 }
 
 bool TextLabel::IsRendered() const { return IsRenderedFor(Object() ? ScreenScale(Object()->LocalToWorld()) : 1.f); }
 
 const TextLabel::Rendering& TextLabel::RenderingFor(float screenScale) {
-    const int size = DrawnFontSize(screenScale);
-    if (size == fontSize) {
-        Render(full, fontSize, WrapWidth());
+    const Place place = PlaceFor(screenScale);
+    if (!place.onScreen) {
+        Render(full, place.pixelSize, place.wrapWidth);
         return full;
     }
-    // Wrapped at the width the rectangle has on the screen, at least a pixel.
-    const int wrapWidth = WrapWidth();
-    Render(onScreen, size,
-           wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(wrapWidth) * screenScale))) : 0);
+    if (!onScreen.Matches(place.pixelSize, place.wrapWidth)) RenderOnScreen(place, screenScale);
     return onScreen;
 }
 
@@ -92,26 +96,70 @@ void TextLabel::Prepare() {
     if (Object()) RenderingFor(ScreenScale(Object()->LocalToWorld()));
 }
 
-void TextLabel::Render(Rendering& rendering, int pixelSize, int wrapWidth) {
-    if (rendering.Matches(pixelSize, wrapWidth)) return;
-    rendering.current = true;
-    rendering.pixelSize = pixelSize;
-    rendering.wrapWidth = wrapWidth;
-    rendering.picture.reset();
-    if (text.empty()) return;
+namespace {
+// The text at a pixel size, wrapped at `wrapWidth` pixels (0: one line); null without
+// text or font.
+SDL_Surface* Rasterize(const std::string& font, const std::string& text, int pixelSize, int wrapWidth,
+                       TextAlignment alignment) {
+    if (text.empty()) return nullptr;
     TTF_Font* ttf = Assets::LoadFont(font, pixelSize);
-    if (!ttf) return;
+    if (!ttf) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     if (wrapWidth > 0) {
         // Fonts are shared between labels: set the alignment for each rendering.
         TTF_SetFontWrappedAlign(ttf, alignment == TextAlignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                      : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                          : TTF_WRAPPED_ALIGN_CENTER);
+        return TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, wrapWidth);
     }
-    SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, wrapWidth)
-                                         : TTF_RenderUTF8_Blended(ttf, text.c_str(), white);
+    return TTF_RenderUTF8_Blended(ttf, text.c_str(), white);
+}
+}  // namespace
+
+void TextLabel::Render(Rendering& rendering, int pixelSize, int wrapWidth) {
+    if (rendering.Matches(pixelSize, wrapWidth)) return;
+    rendering.current = true;
+    rendering.pixelSize = pixelSize;
+    rendering.wrapWidth = wrapWidth;
+    rendering.picture.reset();
+    SDL_Surface* surface = Rasterize(font, text, pixelSize, wrapWidth, alignment);
     if (!surface) return;
     rendering.picture = Assets::PictureFromSurface(surface, "text");
+    SDL_FreeSurface(surface);
+}
+
+void TextLabel::RenderOnScreen(const Place& place, float screenScale) {
+    onScreen.current = true;
+    onScreen.pixelSize = place.pixelSize;
+    onScreen.wrapWidth = place.wrapWidth;
+    onScreen.picture.reset();
+    if (text.empty()) return;
+    // The room on the screen: the rectangle's, or where the full-size text outgrows it,
+    // the full-size text's (a pixel more for rounding). Small hinted type runs a little
+    // wider and its lines taller, which would spill out of the boxes and pages laid out
+    // for the full size. Wrapped text is measured by rendering it; one line by its advance.
+    const Vector2 box = Object() ? Object()->Size() * screenScale : Vector2{};
+    float roomWidth = std::numeric_limits<float>::infinity();
+    float roomHeight = roomWidth;
+    if (place.wrapWidth > 0) {
+        const Vector2 size = RenderedSize();
+        roomWidth = std::max(box.x, size.x * screenScale + 1);
+        roomHeight = std::max(box.y, size.y * screenScale + 1);
+    } else if (TTF_Font* ttf = Assets::LoadFont(font, fontSize)) {
+        int width = 0, height = 0;
+        if (TTF_SizeUTF8(ttf, text.c_str(), &width, &height) == 0) {
+            roomWidth = std::max(box.x, static_cast<float>(width) * screenScale + 1);
+        }
+    }
+    auto fits = [&](const SDL_Surface* surface) { return surface->w <= roomWidth && surface->h <= roomHeight; };
+    SDL_Surface* surface = Rasterize(font, text, place.pixelSize, place.wrapWidth, alignment);
+    const int smallest = std::max(1, place.pixelSize - kMostPixelsSmaller);
+    for (int size = place.pixelSize - 1; surface && size >= smallest && !fits(surface); --size) {
+        SDL_FreeSurface(surface);
+        surface = Rasterize(font, text, size, place.wrapWidth, alignment);
+    }
+    if (!surface) return;
+    onScreen.picture = Assets::PictureFromSurface(surface, "text");
     SDL_FreeSurface(surface);
 }
 

@@ -2,7 +2,8 @@
 // A line (or wrapped lines) of text drawn in its object's rectangle with a font
 // resource at a pixel size. The text is rendered to a texture when it changes; where the
 // screen shows it at less than half its size, it is rendered again at the size it has on
-// the screen, since a texture shrunk that far by sampling loses the thin strokes.
+// the screen (within the room the full-size text takes there), since a texture shrunk
+// that far by sampling loses the thin strokes.
 #include <string>
 
 #include "engine/graphic.h"
@@ -41,15 +42,10 @@ public:
     /// it, so that such a draw renders nothing.
     bool IsRendered() const;
 
-    /// The pixel size a draw under a map of `screenScale` (screen pixels per unit of the
-    /// object) renders the text at: its font size, or where the screen shrinks it to less
-    /// than half, the size it has on the screen.
-    int DrawnFontSize(float screenScale) const;
-
     void Draw(Renderer& renderer, const DrawState& state) override;
 
 private:
-    /// The text rendered at one pixel size and wrapping width.
+    /// The text rendered for one pixel size and wrapping width (in pixels).
     struct Rendering {
         PicturePtr picture;
         int pixelSize = 0;
@@ -57,6 +53,15 @@ private:
         bool current = false;
         bool Matches(int size, int width) const { return current && pixelSize == size && wrapWidth == width; }
     };
+    /// Where a draw under a map of `screenScale` (screen pixels per unit of the object)
+    /// renders the text: its font size and wrapping width, or where the screen shrinks it
+    /// to less than half, the size and width it has on the screen.
+    struct Place {
+        bool onScreen;
+        int pixelSize;
+        int wrapWidth;
+    };
+    Place PlaceFor(float screenScale) const;
 
     // The width, in the object's units, the text wraps at (0: one line).
     int WrapWidth() const;
@@ -67,6 +72,9 @@ private:
     // Whether a draw under `screenScale` would render nothing.
     bool IsRenderedFor(float screenScale) const;
     void Render(Rendering& rendering, int pixelSize, int wrapWidth);
+    // Renders `onScreen` for `place`: from its size down, a pixel at a time while the text
+    // comes out wider (or, wrapped, taller) than the full-size text shown at `screenScale`.
+    void RenderOnScreen(const Place& place, float screenScale);
     void Invalidate();
 
     std::string text;

@@ -351,31 +351,50 @@ class SmallTextTest : public DrawingTest, public ::testing::WithParamInterface<S
 
 // Text shown at a quarter of its size (a phone's 480 x 270 against the reference 1920 x
 // 1080) keeps the thin strokes of "l", "i" and "r": drawn there, it has the columns of
-// the same text rendered at that size directly (a texture shrunk that far by sampling
-// reads one texel in four, and "Pile" became "Pi e", "Western" "Westem").
+// the same text rendered directly at that size, or a pixel or two smaller where hinting
+// makes small type wider than a box as wide as the full-size text, which it keeps to (a
+// texture shrunk that far by sampling reads one texel in four, and "Pile" became "Pi e",
+// "Western" "Westem").
 TEST_P(SmallTextTest, TextDrawnSmallHasTheStrokesOfTheTextRenderedAtThatSize) {
     const SmallText& small = GetParam();
     const std::string font = std::string("Fonts/") + small.font;
-    GameObject* scaled = Square("scaled", {480, 700, 0}, {1, 1});
+    GameObject* scaled = Square("scaled", {480, 540, 0}, {1, 1});
     scaled->SetLocalScale({small.scale, small.scale, 1});
-    Square("label", {0, 0, 0}, {1600, 200}, scaled)->AddComponent<TextLabel>(small.text, small.fontSize, Color::White(), font);
-    const int directSize = static_cast<int>(std::lround(small.fontSize * small.scale));
-    Square("direct", {1440, 700, 0}, {1600 * small.scale, 200 * small.scale})
-        ->AddComponent<TextLabel>(small.text, directSize, Color::White(), font);
-    Frame();
-    const int halfWidth = static_cast<int>(800 * small.scale);
-    const int y0 = static_cast<int>(700 - 100 * small.scale), y1 = static_cast<int>(700 + 100 * small.scale);
-    const std::vector<float> direct = InkColumns(app, 1440 - halfWidth, 1440 + halfWidth, y0, y1);
-    ASSERT_GE(Strokes(direct), 3) << small.text;
-    // The two may stand a pixel apart: the best match of a few shifts.
-    float best = 2;
-    for (int shift = -2; shift <= 2; ++shift) {
-        const std::vector<float> drawn = InkColumns(app, 480 - halfWidth + shift, 480 + halfWidth + shift, y0, y1);
-        float worst = 0;
-        for (std::size_t x = 0; x < drawn.size(); ++x) worst = std::max(worst, std::fabs(drawn[x] - direct[x]));
-        if (worst < best && Strokes(drawn) == Strokes(direct)) best = worst;
+    // In a box as wide as the text.
+    GameObject* box = Square("label", {0, 0, 0}, {1600, 200}, scaled);
+    auto* label = box->AddComponent<TextLabel>(small.text, small.fontSize, Color::White(), font);
+    box->SetSize({label->RenderedSize().x, 200});
+    const int screenSize = static_cast<int>(std::lround(small.fontSize * small.scale));
+    const int rows[] = {200, 540, 880};
+    for (int less = 0; less < 3; ++less) {
+        Square("direct", {1440, static_cast<float>(rows[less]), 0}, {1600 * small.scale, 200 * small.scale})
+            ->AddComponent<TextLabel>(small.text, screenSize - less, Color::White(), font);
     }
-    EXPECT_LT(best, 0.05f) << small.text << " at " << small.scale << ": its strokes differ from the direct rendering's";
+    Frame();
+    const int halfWidth = static_cast<int>(800 * small.scale), halfHeight = static_cast<int>(100 * small.scale);
+    const std::vector<float> drawn = InkColumns(app, 480 - halfWidth, 480 + halfWidth, 540 - halfHeight, 540 + halfHeight);
+    // The directly rendered text that matches best, each shifted by up to two pixels.
+    float best = 2;
+    for (int row : rows) {
+        for (int shift = -2; shift <= 2; ++shift) {
+            const std::vector<float> direct = InkColumns(app, 1440 - halfWidth + shift, 1440 + halfWidth + shift,
+                                                         row - halfHeight, row + halfHeight);
+            if (Strokes(direct) != Strokes(drawn)) continue;
+            float worst = 0;
+            for (std::size_t x = 0; x < drawn.size(); ++x) worst = std::max(worst, std::fabs(drawn[x] - direct[x]));
+            best = std::min(best, worst);
+        }
+    }
+    EXPECT_GE(Strokes(drawn), 3) << small.text;
+    EXPECT_LT(best, 0.05f) << small.text << " at " << small.scale << ": its strokes differ from the direct renderings'";
+    // Within its box.
+    int first = -1, last = -1;
+    for (int x = 0; x < static_cast<int>(drawn.size()); ++x) {
+        if (drawn[x] <= 0.1f) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    EXPECT_LE(last - first + 1, label->RenderedSize().x * small.scale + 1) << small.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SmallTextTest,
@@ -384,18 +403,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, SmallTextTest,
                                            SmallText{"Illinois lilt", "DejaVuSans-Bold", 36, 0.3f},
                                            SmallText{"Pile filler", "DejaVuSans", 40, 0.45f}));
 
-// Wrapped text shown small wraps at the width its rectangle has on the screen, and a
+// Wrapped text shown small wraps at the width its rectangle has on the screen, its lines
+// no taller than a rectangle as tall as the full-size text (pages are laid out so), and a
 // label still measures at its own font size whatever size the screen shows it at.
 TEST_F(DrawingTest, WrappedTextShownSmallWrapsInsideItsRectangleOnTheScreen) {
     GameObject* scaled = Square("scaled", {960, 540, 0}, {1, 1});
     scaled->SetLocalScale({0.25f, 0.25f, 1});
-    GameObject* object = Square("label", {0, 0, 0}, {500, 600}, scaled);
-    auto* label = object->AddComponent<TextLabel>("Meld melds meld melds lay off", 48, Color::White());
+    GameObject* object = Square("label", {0, 0, 0}, {500, 1600}, scaled);
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += "Meld melds meld melds lay off. ";
+    // 8.5 pixels on the screen, rendered at 9 at most.
+    auto* label = object->AddComponent<TextLabel>(text, 34, Color::White());
     label->SetWrap(true);
+    // As tall as the text, as a page is laid out.
+    object->SetSize({500, label->RenderedSize().y});
     Frame();
     // The rectangle spans x 897.5..1022.5 on the screen.
     int lowest = 1080, highest = -1, outside = 0;
-    for (int y = 400; y < 680; ++y) {
+    for (int y = 300; y < 780; ++y) {
         for (int x = 700; x < 1220; ++x) {
             if (app.PixelAt(x, y).r <= 0.5f) continue;
             lowest = std::min(lowest, y), highest = std::max(highest, y);
@@ -403,10 +428,11 @@ TEST_F(DrawingTest, WrappedTextShownSmallWrapsInsideItsRectangleOnTheScreen) {
         }
     }
     EXPECT_EQ(outside, 0) << "lit pixels beyond the rectangle's sides";
-    EXPECT_GT(highest - lowest, 24) << "more than one line of 12-pixel text";
+    EXPECT_GT(highest - lowest, 40) << "several lines";
     const Vector2 measured = label->RenderedSize();
     EXPECT_LE(measured.x, 500);
-    EXPECT_GT(measured.y, 100) << "measured at 48 pixels, not at the 12 it is drawn at";
+    EXPECT_GT(measured.y, 3 * (highest - lowest)) << "measured at its own 34 pixels";
+    EXPECT_LE(highest - lowest + 1, measured.y * 0.25f + 1) << "taller than the full-size text shown there";
 }
 
 TEST_F(DrawingTest, ALabelIsRenderedUntilItsTextFontOrWrappingWidthChanges) {
