@@ -71,6 +71,13 @@ public:
     /// The stepwise meld-phase computation: one frame, then `moveDelegate` is called
     /// exactly once with a joker swap, the next meld or layoff, or the closing discard.
     Platform::Sequence ComputeMeldMove(BoardPtr forBoard, MeldMoveComputed moveDelegate);
+    /// The person's meld-stage hint: the meld-phase computation above, with a discard
+    /// the table would refuse mended. In an unmet contract with melds of the current
+    /// player's own on the table, the table takes no discard until those melds are taken
+    /// back: the hint is then the meld that goes on to complete the contract, even where
+    /// the difficulty's roll passed it over, and without one the taking back (an undo),
+    /// so that the discard comes next.
+    Platform::Sequence ComputeMeldHint(BoardPtr forBoard, MeldMoveComputed moveDelegate);
     /// The token to pass as the owner when starting the computations above.
     std::weak_ptr<const void> Owner() const { return lifetime; }
 

@@ -185,7 +185,7 @@ Platform::Sequence TurnLoop::RunHint(bool draw, std::uint64_t startedTurn) {
         if (!stale() && hint) presenter.PresentDrawHint(hint);
     } else {
         MovePtr hint;
-        co_await computer->ComputeMeldMove(board, [&](MovePtr move) { hint = std::move(move); });
+        co_await computer->ComputeMeldHint(board, [&](MovePtr move) { hint = std::move(move); });
         hintId = 0;
         if (!stale() && hint) presenter.PresentMeldHint(hint);
     }

@@ -136,8 +136,9 @@ public:
     /// is to draw).
     void DisplayDrawMoveHint(const std::shared_ptr<Vantrel::DrawMove>& move);
     /// A suggested discard bounces its card; a suggested meld or layoff fills the melding
-    /// area, so that the person has only to commit. Only while the person is melding and
-    /// the suggestion still fits the hand; anything else shows nothing.
+    /// area, so that the person has only to commit; a suggested undo empties the melding
+    /// area and bounces the undo button. Only while the person is melding and the
+    /// suggestion still fits the hand; anything else shows nothing.
     void DisplayMeldMoveHint(const MovePtr& move);
     /// Raises GameViewMoveCompleted: the close of the Contract round's notice.
     void RoundNotification_AlertDone();
@@ -297,6 +298,8 @@ private:
     Platform::Sequence SwapSequence(std::shared_ptr<Vantrel::SwapMove> move);
     Platform::Sequence UndoSequence(std::shared_ptr<Vantrel::UndoMove> move);
     Platform::Sequence HandHighlightSequence(float delay, bool present, bool show);
+    /// The undo button goes up and back once, as a hinted card does.
+    Platform::Sequence UndoHintSequence();
     /// Paints every card face ahead, one a frame, so that no frame of the game waits for a
     /// face painted on first use (the deck's cards all appear in one frame of the deal).
     Platform::Sequence PaintFacesAhead();
@@ -323,6 +326,8 @@ private:
     Engine::GameObject* rectTransform = nullptr;
     bool touchEnabled = false;
     bool isPointerPressed = false;
+    /// The undo button is bouncing for a hint.
+    bool undoHintShown = false;
     GameViewMode mode = GameViewMode::Draw;
     CardController* dragCard = nullptr;
     /// The pointer whose press is in progress (whether or not it picked up a card).

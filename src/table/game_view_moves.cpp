@@ -518,6 +518,12 @@ void GameView::DisplayMeldMoveHint(const MovePtr& move) {
         if (CardController* card = hand->ControllerForCard(discard->Card())) card->BounceUp();
         return;
     }
+    if (move->MoveType() == MoveType::Undo) {
+        // The melds are taken back from an empty melding area, where the undo button shows.
+        if (meldFan->Count() > 0) RecallMeldingCards();
+        if (UndoOffered() && !undoHintShown) StartSequence(UndoHintSequence());
+        return;
+    }
     if (move->MoveType() != MoveType::Meld) return;
     auto meldMove = std::static_pointer_cast<Vantrel::MeldMove>(move);
     if (!meldMove->Meld() || meldMove->Meld()->Count() == 0) return;
@@ -549,6 +555,19 @@ void GameView::DisplayMeldMoveHint(const MovePtr& move) {
     meldFan->RearrangeCards(true);
     UpdateCurrentMeld();
     ResizeHandHighlight(HAND_HIGHLIGHT_DELAY, false, true);
+}
+
+Platform::Sequence GameView::UndoHintSequence() {
+    undoHintShown = true;
+    co_await Platform::WaitForSeconds(CardController::BOUNCE_DELAY_SECONDS);
+    const Engine::Vector3 home = undoButton->LocalPosition();
+    auto& tweens = Engine::TweenManager::Current();
+    tweens.MoveLocal(undoButton, home + Engine::Vector3{0, CardController::BOUNCE_HEIGHT, 0},
+                     CardController::BOUNCE_LEG_SECONDS);
+    co_await Platform::WaitForSeconds(CardController::BOUNCE_LEG_SECONDS);
+    tweens.MoveLocal(undoButton, home, CardController::BOUNCE_LEG_SECONDS);
+    co_await Platform::WaitForSeconds(CardController::BOUNCE_LEG_SECONDS);
+    undoHintShown = false;
 }
 
 void GameView::DisplayHandOver() {

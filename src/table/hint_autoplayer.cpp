@@ -219,6 +219,10 @@ Platform::Sequence HintAutoplayer::Perform(MovePtr move) {
             co_await AnswerChoices(meldMove);
             co_return;
         }
+        case MoveType::Undo:
+            // The melds laid so far go back to the hand; the table then takes the discard.
+            if (view->UndoOffered()) co_await TapObject(view->undoButton);
+            co_return;
         case MoveType::Swap: {
             auto swap = std::static_pointer_cast<Vantrel::SwapMove>(move);
             CardController* card = hand ? hand->ControllerForCard(swap->Card()) : nullptr;

@@ -4,10 +4,10 @@
 // of the person's turns it asks for a hint and carries the suggested move out by taps
 // and drags (drawing by tap or by drag, building the meld in the melding area and
 // committing it, choosing the layoff target (on the table or in its dialog) and the
-// joker's value, discarding by drop or by button), and closes each other dialog with
-// the back key. After every move the table
-// has shown it checks that every card object lies where the board says; the first
-// disagreement, or a turn the table does not take, stops it with a report.
+// joker's value, taking melds back by the undo button, discarding by drop or by button),
+// and closes each other dialog with the back key. After every move the table has shown
+// it checks that every card object lies where the board says; the first disagreement,
+// or a turn the table does not take, stops it with a report.
 #include <functional>
 #include <memory>
 #include <string>

@@ -326,6 +326,61 @@ TEST_F(ComputerPlayerTest, BeforeTheContractIsMetNoLayoffOrOtherMeldIsConsidered
     EXPECT_EQ(player.ComputeMeldMove(board), nullptr);
 }
 
+// The person's hints in an unmet contract with melds of its own on the table, which the
+// table lets go with a discard only once the contract is met or the melds are back in
+// the hand: followed one after the other (each applied to the board), the hints end the
+// turn with such a discard, whatever the rolls of the difficulty.
+TEST_F(ComputerPlayerTest, TheMeldHintsOfAnUnmetContractLeadToADiscardTheTableTakes) {
+    struct Case {
+        const char* name;
+        Difficulty difficulty;
+        int handsPlayed;
+        const char* hand;
+        const char* ownMeld;
+        bool contractMet;  // at the discard; else the melds are back in the hand
+    };
+    const Case cases[] = {
+        // A run of three counts for no contract; taken back, its cards and the king of the
+        // hand make a run of four, and the fives a set (which Hard never passes over).
+        {"run of three", Difficulty::Hard, 0, "4C,5C,KC,5D,10D,QD,2H,5H", "QC,KC(0J),AC", true},
+        // Half of the contract laid: the run completes it, even where Easy's roll misses it.
+        {"set laid, run in the hand", Difficulty::Easy, 0, "6H,7H,8H,9H,KC,2S,QD", "5C,5D,5H", true},
+        // Round 3 asks for two runs: a set counts for nothing, and one run is not enough.
+        {"set laid in a round of runs", Difficulty::Easy, 2, "8H,9H,10H,JH,KC,2S", "5C,5D,5S", false},
+        // Nothing to take back: the discard is the hint.
+        {"nothing laid", Difficulty::Easy, 0, "2C,5D,9S,KH", "", false},
+    };
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 24; ++seed) {
+            SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+            Platform::Random::Seed(seed);
+            std::vector<TableMeld> melds;
+            if (*c.ownMeld) melds.push_back({PlayerId::One, c.ownMeld});
+            auto board = Build({.mode = GameMode::Contract, .difficulty = c.difficulty, .one = c.hand,
+                                .two = "3S,4S,7D,8D,JS,QS,KD,2D,6S,10S", .melds = melds, .current = PlayerId::One, .handsPlayed = c.handsPlayed});
+            ComputerPlayer player(board);
+            Platform::Scheduler scheduler;
+            std::string moves;
+            std::shared_ptr<Vantrel::Move> hint;
+            for (int step = 0; step < 8; ++step) {
+                hint = nullptr;
+                scheduler.Start(player.ComputeMeldHint(board, [&](std::shared_ptr<Vantrel::Move> move) { hint = move; }),
+                                player.Owner());
+                scheduler.Tick(1.0 / 30);
+                ASSERT_NE(hint, nullptr);
+                moves += std::string(moves.empty() ? "" : ",") + Vantrel::Enums::Name(hint->MoveType());
+                if (hint->MoveType() == MoveType::Discard) break;
+                board->ApplyMove(hint);
+                ASSERT_EQ(board->Stage(), GameStage::Meld) << moves;
+            }
+            ASSERT_EQ(hint->MoveType(), MoveType::Discard) << moves;
+            const bool met = board->HasMetContract(PlayerId::One);
+            EXPECT_TRUE(met || !board->HasMeldedCards(PlayerId::One)) << "a discard the table refuses after " << moves;
+            EXPECT_EQ(met, c.contractMet) << moves;
+        }
+    }
+}
+
 TEST_F(ComputerPlayerTest, ContractDrawThatCompletesTheContractScores1000AndChangesNothing) {
     auto board = Build({.mode = GameMode::Contract, .difficulty = Difficulty::Hard, .one = TEN,
                         .two = "5C,5D,5S,7H,8H,9H,KC", .discard = "2S,10H", .stage = GameStage::Draw});

@@ -105,6 +105,10 @@ protected:
             if (move->MoveType() != MoveType::Meld) return;
             auto meld = std::static_pointer_cast<Vantrel::MeldMove>(move);
             const auto& game = driver->Board();
+            if (meld->Meld()->Type() != Vantrel::MeldType::Layoff) {
+                EXPECT_TRUE(meld->Meld()->IsValidMeld()) << "the board refuses the meld " << meld->Meld()->ToShortString();
+                return;
+            }
             bool target = false;
             for (const auto& candidate : game->GetPossibleMeldsForLayoff(meld->Meld())) {
                 target = target || candidate->UniqueId() == meld->LayoffId();
@@ -244,6 +248,51 @@ TEST_F(GameSceneTest, TheHintAutoplayerAnswersTheLayoffChoiceByItsButton) {
     auto layoff = sent[0]->MoveType() == MoveType::Meld ? std::static_pointer_cast<Vantrel::MeldMove>(sent[0]) : nullptr;
     ASSERT_NE(layoff, nullptr) << sent[0]->ToString();
     EXPECT_NE(layoff->LayoffId(), -1);
+}
+
+// Contract positions where the hints once led nowhere: a hinted ace-high run with its
+// joker first was laid without its king (a run of three, which counts for no contract),
+// and melds short of the contract were never suggested back while the table refused the
+// discard until they were. Played by the hint autoplayer, the person's turn ends with a
+// discard the board takes, the contract met.
+TEST_F(GameSceneTest, TheHintsOfAContractTurnEndInADiscardTheTableTakes) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        const char* ownMeld;
+    };
+    const Case cases[] = {
+        {"a run with its joker first", "AC,4C,5C,QC,KC,5D,10D,QD,2H,5H,0J", ""},
+        {"a run of three laid", "4C,5C,KC,5D,10D,QD,2H,5H", "QC,KC(0J),AC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        auto board = BoardTest::MakeBoard(Script{.mode = Vantrel::GameMode::Contract,
+                                                 .hands = {c.hand, "2S,3S,4H,6S,7S,9D,JH,KS,8C,9C"},
+                                                 .deck = "AS,AH,10C,JC,3D", .discard = "JS", .stage = GameStage::Meld});
+        // Hard lays every contract meld it finds, so that the hints go the whole way.
+        board->Config()->Restore(Vantrel::GameType::Single, Vantrel::GameMode::Contract, Vantrel::Difficulty::Hard, 2,
+                                 PlayerId::One);
+        if (*c.ownMeld) BoardTest::AddTableMeld(*board, PlayerId::One, c.ownMeld);
+        OpenScene(board);
+        auto* autoplayer = driver->Object()->AddComponent<HintAutoplayer>();
+        autoplayer->driver = driver;
+        const auto& game = driver->Board();
+        for (int frame = 0; frame < 3000 && game->CurrentPlayer() == PlayerId::One && autoplayer->Failure().empty();
+             ++frame) {
+            Frame();
+        }
+        EXPECT_EQ(autoplayer->Failure(), "");
+        std::string moves;
+        for (const auto& move : sent) moves += std::string(moves.empty() ? "" : ",") + Vantrel::Enums::Name(move->MoveType());
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back()->MoveType(), MoveType::Discard) << moves;
+        EXPECT_NE(game->CurrentPlayer(), PlayerId::One) << moves;
+        EXPECT_TRUE(game->HasMetContract(PlayerId::One)) << moves;
+        GameObject::Destroy(Canvas());
+        Frame();
+    }
 }
 
 TEST_F(GameSceneTest, ClosingTheChoiceSendsNothingAndLeavesTheCardToBuildOn) {

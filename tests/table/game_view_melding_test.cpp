@@ -2,6 +2,8 @@
 // joker's value, the buttons it offers, the Contract mode's undo and limits, and hints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game_view_test_support.h"
 #include "table/game_table_layout.h"
 #include "table/meld_view.h"
@@ -319,6 +321,25 @@ TEST_F(GameViewMeldingTest, ContractMeldsShortOfTheContractCanBeTakenBack) {
     EXPECT_EQ(Hand()->Count(), 5u);
     EXPECT_TRUE(view->MeldTableFor(PlayerId::One)->MeldViews().empty());
     EXPECT_EQ(board->HandForPlayer(PlayerId::One)->Count(), 5);
+}
+
+TEST_F(GameViewMeldingTest, AHintToTakeMeldsBackEmptiesTheMeldingAreaAndPointsAtTheUndo) {
+    Meld("5D,9H,2C", {"QS,QH,QC"}, {}, GameMode::Contract);
+    PutInMeldingArea("9H");
+    EXPECT_FALSE(view->UndoOffered());
+    const Engine::Vector3 home = view->undoButton->LocalPosition();
+    view->DisplayMeldMoveHint(std::make_shared<Vantrel::UndoMove>(PlayerId::One));
+    EXPECT_EQ(view->meldFan->Count(), 0u);
+    EXPECT_EQ(Hand()->Count(), 3u);
+    ASSERT_TRUE(view->UndoOffered());
+    float highest = home.y;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        highest = std::max(highest, view->undoButton->LocalPosition().y);
+    }
+    EXPECT_GT(highest, home.y + 30) << "the undo button did not bounce";
+    EXPECT_EQ(view->undoButton->LocalPosition().y, home.y);
+    EXPECT_TRUE(sent.empty()) << "a hint sends nothing";
 }
 
 TEST_F(GameViewMeldingTest, AtZippyAMeldsCardsHaveLandedWhenTheMoveIsReportedShown) {
