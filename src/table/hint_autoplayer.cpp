@@ -71,6 +71,7 @@ void HintAutoplayer::Start() {
     }
     moveShownToken = driver->MoveShown.Add([this] { CheckTable(); });
     hintToken = driver->HintShown.Add([this](const MovePtr& move) { hint = move; });
+    moveSent = view->MoveHandler.Subscribe([this](GameView*, const MovePtr& sent) { CompareWithHint(sent); });
     StartSequence(Play());
 }
 
@@ -78,6 +79,22 @@ void HintAutoplayer::OnDestroy() {
     if (!driver) return;
     driver->MoveShown.Remove(moveShownToken);
     driver->HintShown.Remove(hintToken);
+}
+
+void HintAutoplayer::CompareWithHint(const MovePtr& sent) {
+    if (!performed || !sent || performed->MoveType() != MoveType::Meld || sent->MoveType() != MoveType::Meld) return;
+    const auto& hinted = std::static_pointer_cast<Vantrel::MeldMove>(performed)->Meld();
+    const auto& laid = std::static_pointer_cast<Vantrel::MeldMove>(sent)->Meld();
+    if (!hinted || !laid) return;
+    auto identities = [](const Vantrel::RummyMeld& meld) {
+        std::vector<Platform::Uuid> ids;
+        for (const auto& card : meld) ids.push_back(card->UniqueId());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    if (identities(*hinted) != identities(*laid)) {
+        misplayed = "the table sent " + laid->ToShortString() + " for the hint " + hinted->ToShortString();
+    }
 }
 
 bool HintAutoplayer::PersonToAct() const {
@@ -164,10 +181,16 @@ Platform::Sequence HintAutoplayer::Play() {
         for (int frame = 0; frame < kHintFrames && !hint && PersonToAct(); ++frame) co_await Platform::NextFrame();
         if (!hint || !PersonToAct()) continue;
         MovePtr move = hint;
+        performed = move;
         co_await Perform(move);
         // The table sends the move and switches its input off; the turn goes on from the
         // next completion.
         for (int frame = 0; frame < 10 && PersonToAct(); ++frame) co_await Platform::NextFrame();
+        performed = nullptr;
+        if (!misplayed.empty()) {
+            Fail(misplayed + " (" + Where() + ")");
+            co_return;
+        }
         if (!PersonToAct()) {
             ++personMoves;
             if (move->MoveType() == MoveType::Meld) ++personMelds;

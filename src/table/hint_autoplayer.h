@@ -6,14 +6,16 @@
 // committing it, choosing the layoff target (on the table or in its dialog) and the
 // joker's value, taking melds back by the undo button, discarding by drop or by button),
 // and closes each other dialog with the back key. After every move the table has shown
-// it checks that every card object lies where the board says; the first disagreement,
-// or a turn the table does not take, stops it with a report.
+// it checks that every card object lies where the board says, and of every meld or
+// layoff the table sends that it holds the hint's cards; the first disagreement, or a
+// turn the table does not take, stops it with a report.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/math_types.h"
+#include "platform/subscription.h"
 #include "rules/moves/moves.h"
 
 namespace Engine {
@@ -65,6 +67,9 @@ private:
     Platform::Sequence FillMeldingArea(const Vantrel::RummyMeld& meld);
     /// Finishes a commit: the layoff's target and the joker's value when the table asks.
     Platform::Sequence AnswerChoices(const std::shared_ptr<Vantrel::MeldMove>& move);
+    /// Notes a meld or layoff the table sends for the hint being carried out that does
+    /// not hold the hint's cards.
+    void CompareWithHint(const MovePtr& sent);
     /// Whether the person may act now: input on, no move being shown, no dialog.
     bool PersonToAct() const;
     void CheckTable();
@@ -73,6 +78,10 @@ private:
 
     GameView* view = nullptr;
     MovePtr hint;
+    /// The hint being carried out, and what the table sent instead of its cards.
+    MovePtr performed;
+    std::string misplayed;
+    Platform::Subscription moveSent;
     int hintsAsked = 0;
     int checkedMoves = 0;
     int personMoves = 0;
