@@ -190,10 +190,25 @@ public:
     int opponentCards = 0;
 };
 
+// A discard-pile draw's trial: the table melds a layoff holding the card could go onto,
+// the hand with the card, and its cards of the card's suit or rank and its wild cards.
+struct ComputerPlayer::DrawTrial {
+    std::vector<MeldPtr> targets;
+    RummyHand hand;
+    CardLibrary::CardCollection related;
+
+    void Clear() {
+        targets.clear();
+        hand.Cards().clear();
+        related.Cards().clear();
+    }
+};
+
 ComputerPlayer::ComputerPlayer(BoardPtr gameBoard)
     : board(std::move(gameBoard)),
       difficulty(board && board->Config() ? board->Config()->Difficulty() : Vantrel::Difficulty::Easy),
-      discardFacts(std::make_unique<DiscardFacts>()) {}
+      discardFacts(std::make_unique<DiscardFacts>()),
+      drawTrial(std::make_unique<DrawTrial>()) {}
 
 ComputerPlayer::~ComputerPlayer() = default;
 
@@ -344,7 +359,9 @@ int ComputerPlayer::ScoreDrawMove(const std::shared_ptr<DrawMove>& move) {
     if (move->DrawType() != DrawType::Discard) return 0;
     if (!move->Card()) return NO_CARD_DRAW_SCORE;
     if (ContractPending()) return ScoreContractDraw(move);
-    return ScoreDiscardDraw(move);
+    const int score = ScoreDiscardDraw(move);
+    drawTrial->Clear();
+    return score;
 }
 
 int ComputerPlayer::ScoreContractDraw(const std::shared_ptr<DrawMove>& move) {
@@ -408,14 +425,14 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
     // So only the table melds that a layoff holding the card could go onto are searched
     // (the layoffs onto them that hold it are listed as the whole search lists them),
     // and without a layoff that holds it, the layoffs play no part.
-    std::vector<MeldPtr> targets;
+    std::vector<MeldPtr>& targets = drawTrial->targets;
     for (const auto& meld : board->Melds()) {
         if (meld && RummyHand::LayoffsOntoMayHold(*meld, *card)) targets.push_back(meld);
     }
     if (targets.empty() && !hand->MayJoinMelds(*card)) return 0;
     // The hand's own card objects and the pile's card itself: the candidates are only
     // scored, and the analysis never changes a natural card.
-    RummyHand trialHand;
+    RummyHand& trialHand = drawTrial->hand;
     trialHand.Cards().reserve(hand->Cards().size() + 1);
     trialHand.Cards().assign(hand->Cards().begin(), hand->Cards().end());
     trialHand.AppendCard(card);
@@ -433,8 +450,7 @@ int ComputerPlayer::ScoreDiscardDraw(const std::shared_ptr<DrawMove>& move) {
         // Then only the melds that hold the card are scored, and the hand analysis finds
         // each of them, in the same order, among the cards of its suit, those of its rank
         // and the jokers alone: a run holds cards of one suit, a set those of one rank.
-        CardLibrary::CardCollection related;
-        related.Cards().reserve(trialHand.Cards().size());
+        CardLibrary::CardCollection& related = drawTrial->related;
         for (const auto& held : trialHand) {
             if (held->IsWildCard() || held->Suit() == card->Suit() || held->Rank() == card->Rank()) {
                 related.AppendCard(held);
@@ -470,8 +486,7 @@ std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& 
     if (!hand || hand->Count() == 0) return nullptr;
     const auto& drawn = forBoard->DrawnCard();
 
-    std::vector<CardPtr> lowest;
-    lowest.reserve(hand->Cards().size());
+    std::vector<CardPtr>& lowest = lowestCards;
     int lowestScore = 0;
     LeftCounts counts(forBoard->KnownCards().get(), *hand, handIds);
     DiscardFacts& facts = *discardFacts;
@@ -489,7 +504,8 @@ std::shared_ptr<DiscardMove> ComputerPlayer::ComputeDiscardMove(const BoardPtr& 
     // Only the drawn card is left (the board clears it then, but a hand read from an
     // older saved game may still name it): it has to go.
     if (lowest.empty()) lowest.assign(hand->Cards().begin(), hand->Cards().end());
-    const auto& card = lowest[static_cast<std::size_t>(Pick(static_cast<int>(lowest.size())))];
+    const CardPtr card = lowest[static_cast<std::size_t>(Pick(static_cast<int>(lowest.size())))];
+    lowest.clear();
     return std::make_shared<DiscardMove>(forBoard->CurrentPlayer(), card);
 }
 

@@ -145,6 +145,8 @@ private:
     class LeftCounts;
     /// What the discard scoring reads of the position, gathered once for a hand.
     class DiscardFacts;
+    /// The lists of a discard-pile draw's scoring, kept from one draw to the next.
+    struct DrawTrial;
     /// ScoreDiscard with the counts and facts of the current player's hand, shared by
     /// its cards.
     int ScoreDiscard(const CardPtr& card, const BoardPtr& forBoard, LeftCounts& counts, const DiscardFacts& facts);
@@ -193,6 +195,10 @@ private:
     std::vector<std::array<std::uint64_t, 2>> handIds;
     /// The facts of the last discard decision, whose lists the next one reuses.
     std::unique_ptr<DiscardFacts> discardFacts;
+    /// The cards of the lowest discard score, a list the next decision reuses.
+    std::vector<CardPtr> lowestCards;
+    /// Emptied after each scoring of a discard-pile draw, its room kept.
+    std::unique_ptr<DrawTrial> drawTrial;
     int drawPositionsRound = 0;
     /// Fixed difficulties by seat index (simulations); unset entries follow the board.
     std::vector<std::optional<Vantrel::Difficulty>> seatDifficulties;

@@ -257,6 +257,79 @@ void ListLayoff(const Bundle& bundle, const RummyMeld& target, PlayerId player, 
     moves.push_back(move);
 }
 
+/// An object kept per thread for the room of its lists, lent to one analysis at a time:
+/// an analysis started while another holds it (none is today) gets one of its own. It
+/// is emptied when given back, so that it holds no candidate or card in between.
+template <typename T>
+class ThreadLease {
+public:
+    ThreadLease() : slot(Kept().busy ? nullptr : &Kept()) {
+        if (slot) slot->busy = true;
+    }
+    ~ThreadLease() {
+        (**this).Clear();
+        if (slot) slot->busy = false;
+    }
+    ThreadLease(const ThreadLease&) = delete;
+    ThreadLease& operator=(const ThreadLease&) = delete;
+    T& operator*() { return slot ? slot->object : own; }
+
+private:
+    struct Slot {
+        T object;
+        bool busy = false;
+    };
+    static Slot& Kept() {
+        thread_local Slot kept;
+        return kept;
+    }
+    Slot* slot;
+    T own;
+};
+
+/// A list of its own over a hand's card objects, for an analysis that sorts it.
+struct HandView {
+    CardCollection cards;
+    void Clear() { cards.Cards().clear(); }
+};
+
+/// The working lists of ComputeMeldsForCards: the jokers, the draft of each run and set,
+/// and the lists of joker variants, reused from one run to the next.
+struct MeldWorkspace {
+    std::vector<CardPtr> jokers;
+    RummyMeld runDraft;
+    RummyHand::MeldList withOne;
+    RummyHand::MeldList withTwo;
+    void Clear() {
+        jokers.clear();
+        runDraft.Cards().clear();
+        withOne.clear();
+        withTwo.clear();
+    }
+};
+
+/// The working lists of ComputePossibleLayoffs: the hand's jokers, the trial melds of the
+/// table melds, and the trials and bundles of one candidate after another.
+struct LayoffWorkspace {
+    std::vector<CardPtr> jokers;
+    std::vector<MeldPtr> targets;
+    RummyMeld combined;
+    RummyMeld jokerTrial;
+    Bundle layoff;
+    Bundle jokerLayoff;
+    void Clear() {
+        jokers.clear();
+        targets.clear();
+        for (RummyMeld* trial : {&combined, &jokerTrial}) {
+            trial->Cards().clear();
+            trial->WildMaps().clear();
+            if (trial->UnmappedJokerCount() > 0) trial->UnmappedJokers()->RemoveAllCards();
+        }
+        layoff.clear();
+        jokerLayoff.clear();
+    }
+};
+
 }  // namespace
 
 RummyHand::RummyHand(const CardCollection& hand) : CardCollection(hand) {}
@@ -277,9 +350,9 @@ RummyHand::MeldList RummyHand::ComputePossibleMelds() const {
 
 RummyHand::MeldList RummyHand::ComputeMeldsOfOwnCards() const {
     // A list of its own over the same card objects: the analysis sorts the list only.
-    CardCollection view;
-    view.SetCards(cards);
-    return ComputeMeldsForCards(view);
+    ThreadLease<HandView> view;
+    (*view).cards.Cards().assign(cards.begin(), cards.end());
+    return ComputeMeldsForCards((*view).cards);
 }
 
 RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) const {
@@ -288,7 +361,8 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     const auto& cards = playerHand.Cards();
     const int count = playerHand.Count();
 
-    std::vector<CardPtr> jokers;
+    ThreadLease<MeldWorkspace> workspace;
+    std::vector<CardPtr>& jokers = (*workspace).jokers;
     // How many natural cards of each rank there are, for the sets, and which suits hold
     // an ace (a run up to the king may end in it).
     std::array<int, KING + 1> naturalsOfRank{};
@@ -302,11 +376,10 @@ RummyHand::MeldList RummyHand::ComputeMeldsForCards(CardCollection& playerHand) 
     // list grown five times over.
     if (jokerCount > 0) output.reserve(JOKER_CANDIDATE_ROOM * static_cast<std::size_t>(std::min(jokerCount, 2)));
 
-    // The draft of each run and set (given room when the first is started), and the
-    // lists of joker variants, reused from one to the next.
-    RummyMeld runDraft;
-    MeldList withOne;
-    MeldList withTwo;
+    // The draft of each run and set, and the lists of joker variants.
+    RummyMeld& runDraft = (*workspace).runDraft;
+    MeldList& withOne = (*workspace).withOne;
+    MeldList& withTwo = (*workspace).withTwo;
 
     // The walk reads the sorted list in place (nothing below changes it): `card` and
     // `prev` point into it.
@@ -496,7 +569,8 @@ void RummyHand::AddTwoJokerMeldsForMeld(RummyMeld& meld, const std::vector<CardP
 RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<MeldPtr>& tableMelds,
                                                           PlayerId player) const {
     MeldMoveList result;
-    std::vector<CardPtr> jokers;
+    ThreadLease<LayoffWorkspace> workspace;
+    std::vector<CardPtr>& jokers = (*workspace).jokers;
     for (const auto& card : cards) {
         if (IsJoker(card)) jokers.push_back(card);
     }
@@ -504,13 +578,13 @@ RummyHand::MeldMoveList RummyHand::ComputePossibleLayoffs(const std::vector<Meld
     // trial is made when a card first may join its table meld (the quick test reads
     // nothing that the order of the cards changes), so a meld no card may join costs no
     // copy, and a hand with no card for any meld not even the list of trials.
-    std::vector<MeldPtr> targets;
+    std::vector<MeldPtr>& targets = (*workspace).targets;
 
     // The trials and bundles of one candidate after another, in the same lists.
-    RummyMeld combined;
-    RummyMeld jokerTrial;
-    Bundle layoff;
-    Bundle jokerLayoff;
+    RummyMeld& combined = (*workspace).combined;
+    RummyMeld& jokerTrial = (*workspace).jokerTrial;
+    Bundle& layoff = (*workspace).layoff;
+    Bundle& jokerLayoff = (*workspace).jokerLayoff;
     for (const auto& card : cards) {
         for (std::size_t t = 0; t < tableMelds.size(); ++t) {
             const RummyMeld* table = tableMelds[t].get();

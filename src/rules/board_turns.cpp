@@ -23,12 +23,23 @@ std::shared_ptr<CardLibrary::PlayingCard> TakeCard(CardCollection* from,
 }  // namespace
 
 const RummyBoard::DrawMoveList& RummyBoard::GetPossibleDrawMoves() {
-    drawMoves.clear();
-    if (deck && deck->Count() > 0) {
-        drawMoves.push_back(std::make_shared<Vantrel::DrawMove>(currentPlayer, DrawType::Deck, deck->GetLastCard()));
-    }
-    drawMoves.push_back(std::make_shared<Vantrel::DrawMove>(
-        currentPlayer, DrawType::Discard, discardPile ? discardPile->GetLastCard() : nullptr));
+    // The list is made afresh at every draw and after every discard: a move of the last
+    // list that only the list still holds is written over instead of made anew.
+    std::size_t count = 0;
+    auto add = [this, &count](DrawType type, CardPtr card) {
+        Vantrel::DrawMove move(currentPlayer, type, std::move(card));
+        if (count < drawMoves.size() && drawMoves[count] && drawMoves[count].use_count() == 1) {
+            *drawMoves[count] = std::move(move);
+        } else if (count < drawMoves.size()) {
+            drawMoves[count] = std::make_shared<Vantrel::DrawMove>(std::move(move));
+        } else {
+            drawMoves.push_back(std::make_shared<Vantrel::DrawMove>(std::move(move)));
+        }
+        ++count;
+    };
+    if (deck && deck->Count() > 0) add(DrawType::Deck, deck->GetLastCard());
+    add(DrawType::Discard, discardPile ? discardPile->GetLastCard() : nullptr);
+    drawMoves.resize(count);
     return drawMoves;
 }
 
