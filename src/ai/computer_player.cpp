@@ -993,15 +993,30 @@ std::shared_ptr<SwapMove> ComputerPlayer::ComputeSwapMove(const BoardPtr& forBoa
     if (!forBoard) return nullptr;
     const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer());
     if (!hand) return nullptr;
-    // Only a joker on the table can be swapped for.
-    const auto& tableMelds = forBoard->Melds();
-    const bool jokerOnTable = std::any_of(tableMelds.begin(), tableMelds.end(), [](const MeldPtr& meld) {
-        return meld && std::any_of(meld->begin(), meld->end(), [](const CardPtr& card) { return card && card->IsWildCard(); });
-    });
+    // Only a joker on the table can be swapped for, and only for the card whose face it
+    // shows (what the board's test asks of every meld): the faces are gathered once.
+    std::array<std::uint64_t, 4> jokerFaces{};
+    bool jokerOnTable = false;
+    for (const auto& meld : forBoard->Melds()) {
+        if (!meld) continue;
+        for (const auto& card : *meld) {
+            if (!card || !card->IsWildCard()) continue;
+            jokerOnTable = true;
+            const int suit = static_cast<int>(card->Suit());
+            const int rank = card->Rank();
+            if (suit >= 0 && suit < 4 && rank >= 0 && rank < 64) jokerFaces[static_cast<std::size_t>(suit)] |= 1ull << rank;
+        }
+    }
     if (!jokerOnTable) return nullptr;
+    auto showsFace = [&jokerFaces](const PlayingCard& card) {
+        const int suit = static_cast<int>(card.Suit());
+        const int rank = card.Rank();
+        return suit >= 0 && suit < 4 && rank >= 0 && rank < 64 &&
+               (jokerFaces[static_cast<std::size_t>(suit)] >> rank & 1ull) != 0;
+    };
     std::vector<std::shared_ptr<SwapMove>> candidates;
     for (const auto& card : *hand) {
-        if (card->IsWildCard() || !forBoard->IsValidSwap(card)) continue;
+        if (card->IsWildCard() || !showsFace(*card) || !forBoard->IsValidSwap(card)) continue;
         auto swap = forBoard->GetSwapMove(card);
         if (swap) candidates.push_back(swap);
     }
