@@ -6,22 +6,12 @@
 
 namespace Vantrel {
 
-namespace {
-
-/// Whether the table refuses the current player's discard: in an unmet contract, melds
-/// of the player's own lie on the table.
-bool DiscardWaitsForUndo(const RummyBoard& forBoard) {
-    const PlayerId player = forBoard.CurrentPlayer();
-    return forBoard.Config() && forBoard.Config()->Variant() == GameMode::Contract &&
-           forBoard.HasMeldedCards(player) && !forBoard.HasMetContract(player);
-}
-
-}  // namespace
-
 Platform::Sequence ComputerPlayer::ComputeMeldHint(BoardPtr forBoard, MeldMoveComputed moveDelegate) {
     std::shared_ptr<Vantrel::Move> move;
     co_await ComputeMeldMove(forBoard, [&](std::shared_ptr<Vantrel::Move> computed) { move = std::move(computed); });
-    if (move && move->MoveType() == MoveType::Discard && forBoard && DiscardWaitsForUndo(*forBoard)) {
+    // The table takes no discard while melds short of the contract lie on it.
+    if (move && move->MoveType() == MoveType::Discard && forBoard &&
+        forBoard->HasMeldsShortOfContract(forBoard->CurrentPlayer())) {
         MeldMovePtr completion;
         if (const auto& hand = forBoard->HandForPlayer(forBoard->CurrentPlayer())) {
             completion = CheckContractMelds(hand->ComputeMeldsOfOwnCards(), forBoard);

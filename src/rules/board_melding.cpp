@@ -283,6 +283,10 @@ bool RummyBoard::HasMeldedCards(PlayerId player) const {
     return std::any_of(melds.begin(), melds.end(), [&](const MeldPtr& meld) { return meld->Player() == player; });
 }
 
+bool RummyBoard::HasMeldsShortOfContract(PlayerId player) const {
+    return config && config->Variant() == GameMode::Contract && HasMeldedCards(player) && !HasMetContract(player);
+}
+
 bool RummyBoard::CanAddJoker(PlayerId player) const {
     auto hand = HandForPlayer(player);
     if (!hand || hasJokerPowerup) return false;

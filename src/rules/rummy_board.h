@@ -247,6 +247,9 @@ public:
     std::shared_ptr<SwapMove> GetSwapMove(const MeldPtr& meld) const;
     /// True when some table meld was laid by `player`.
     virtual bool HasMeldedCards(PlayerId player) const;
+    /// True in the Contract mode while melds of `player` lie on the table and the contract
+    /// is not met: the table takes that player's discard only once they are taken back.
+    bool HasMeldsShortOfContract(PlayerId player) const;
     /// True when the player holds at most one joker and no joker powerup was used in
     /// this hand.
     virtual bool CanAddJoker(PlayerId player) const;

@@ -44,11 +44,8 @@ std::vector<GameView::MeldPtr> GameView::LayoffTargets(const MeldPtr& layoff) co
 }
 
 bool GameView::DiscardAllowed() const {
-    if (!board) return false;
-    const PlayerId player = board->CurrentPlayer();
     // In the Contract mode melds that do not meet the contract must be taken back first.
-    return board->Config()->Variant() != GameMode::Contract || !board->HasMeldedCards(player) ||
-           board->HasMetContract(player);
+    return board && !board->HasMeldsShortOfContract(board->CurrentPlayer());
 }
 
 bool GameView::CanDiscardCard(const CardPtr& card) const {

@@ -265,13 +265,21 @@ TEST_F(BoardScoringTest, ContractOfEachRound) {
         EXPECT_EQ(board->HasMetContract(PlayerId::One), c.met) << c.name;
         EXPECT_EQ(board->RankMeldLeftInContract(PlayerId::One), c.rankLeft) << c.name;
         EXPECT_EQ(board->SeriesMeldLeftInContract(PlayerId::One), c.seriesLeft) << c.name;
+        // Melds short of the contract hold the discard back until they are taken back.
+        EXPECT_EQ(board->HasMeldsShortOfContract(PlayerId::One), !c.met && !c.own.empty()) << c.name;
+        EXPECT_EQ(board->HasMeldsShortOfContract(PlayerId::Two), !c.others.empty()) << c.name;
 
         // Once the flag is set the contract stays met, whatever the table shows.
         board->SetContractMet({true, false});
         EXPECT_TRUE(board->HasMetContract(PlayerId::One)) << c.name;
+        EXPECT_FALSE(board->HasMeldsShortOfContract(PlayerId::One)) << c.name;
         EXPECT_EQ(board->RankMeldLeftInContract(PlayerId::One), 0) << c.name;
         EXPECT_EQ(board->SeriesMeldLeftInContract(PlayerId::One), 0) << c.name;
     }
+    // Outside the Contract mode no meld holds a discard back.
+    auto standard = MakeBoard({.mode = GameMode::Standard, .hands = {"2C", "3C"}, .stage = GameStage::Meld});
+    AddTableMeld(*standard, PlayerId::One, "7H,8H,9H");
+    EXPECT_FALSE(standard->HasMeldsShortOfContract(PlayerId::One));
 }
 
 TEST_F(BoardScoringTest, AContractGameRunsFourHandsAndTheLowestDeadwoodWins) {
