@@ -36,10 +36,14 @@ TEST_F(BoardTurnTest, DrawOptionsAreTheDeckTopThenTheDiscardTop) {
     EXPECT_EQ(moves[1]->DrawType(), DrawType::Discard);
     EXPECT_EQ(moves[1]->Card()->ToShortString(), "9S");
     EXPECT_EQ(board->DrawMoves().size(), 2u);
+    // A move that the caller keeps stays as it was when the list is made again.
+    const auto keptDeckDraw = moves[0];
 
     board->SetDeck(CardCollection::FromString(""));
     ASSERT_EQ(board->GetPossibleDrawMoves().size(), 1u);
     EXPECT_EQ(board->DrawMoves()[0]->DrawType(), DrawType::Discard);
+    EXPECT_EQ(keptDeckDraw->DrawType(), DrawType::Deck);
+    EXPECT_EQ(keptDeckDraw->Card()->ToShortString(), "5D");
 
     board->SetDiscardPile(CardCollection::FromString(""));
     ASSERT_EQ(board->GetPossibleDrawMoves().size(), 1u);
