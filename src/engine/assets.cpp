@@ -27,7 +27,8 @@ struct MadeClip {
 // meanwhile), until it is taken.
 class PreparedPicture {
 public:
-    PreparedPicture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
+    PreparedPicture(std::string name, int width, int height, Assets::Blending blending)
+        : name(std::move(name)), width(width), height(height), blending(blending) {}
     PreparedPicture(const PreparedPicture&) = delete;
     PreparedPicture& operator=(const PreparedPicture&) = delete;
     // The writer is waited for before the memory it writes goes.
@@ -56,17 +57,26 @@ public:
         targetReady.set_value(target);
         return true;
     }
-    /// The picture once written, or null.
-    PicturePtr Take() {
+    /// The picture once written, or null. A blended picture keeps its pixels when
+    /// `keepPixels`: lent by the texture when `lent` (a software renderer's), else a copy.
+    PicturePtr Take(bool keepPixels, bool lent) {
         const bool made = written.get() && target;
+        SDL_Surface* kept = nullptr;
+        if (made && keepPixels && blending == Assets::Blending::Alpha) {
+            kept = lent ? SDL_CreateRGBSurfaceWithFormatFrom(target->pixels, width, height, 32, target->pitch,
+                                                             SDL_PIXELFORMAT_ARGB8888)
+                        : SDL_DuplicateSurface(target);
+        }
         SDL_Texture* done = Unlocked();
         if (!made) {
             if (done) SDL_DestroyTexture(done);
             return nullptr;
         }
-        SDL_SetTextureBlendMode(done, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(done, blending == Assets::Blending::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(done, SDL_ScaleModeLinear);
-        return Picture::Whole(std::make_shared<Texture>(done, width, height), name);
+        auto owner = std::make_shared<Texture>(done, width, height);
+        if (kept) owner->KeepPixels(kept);
+        return Picture::Whole(std::move(owner), name);
     }
 
 private:
@@ -81,6 +91,7 @@ private:
 
     std::string name;
     int width, height;
+    Assets::Blending blending;
     SDL_Texture* texture = nullptr;
     bool locked = false;
     // The texture's locked pixels as a surface, for the writer.
@@ -198,14 +209,20 @@ bool Assets::AudioAvailable() { return State().audio; }
 
 namespace {
 
-PicturePtr PictureSharingPixels(SDL_Surface* surface, const std::string& name) {
-    // A software renderer's texture is a surface in memory. A streaming texture in the
-    // surface's own format (the one SDL would choose for it) lends the engine its pixels,
-    // so that pictures are not held twice; other formats keep a copy.
-    const Uint32 format = surface->format->format;
+// A software renderer's texture is a surface in memory, whose pixels stay where they are
+// for the texture's life: it may lend them to the engine's own drawing.
+bool TexturesLendPixels() {
     SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(State().renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+PicturePtr PictureSharingPixels(SDL_Surface* surface, const std::string& name) {
+    // A streaming texture in the surface's own format (the one SDL would choose for it)
+    // lends the engine its pixels, so that pictures are not held twice; other formats
+    // keep a copy.
+    const Uint32 format = surface->format->format;
     if (!State().keepPixels || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) ||
-        SDL_GetRendererInfo(State().renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) {
+        !TexturesLendPixels()) {
         return nullptr;
     }
     SDL_Texture* texture =
@@ -263,12 +280,12 @@ PicturePtr Assets::OpaquePictureFromSurface(SDL_Surface* surface, const std::str
     return owner ? Picture::Whole(std::move(owner), name) : nullptr;
 }
 
-bool Assets::PrepareOpaquePicture(const std::string& key, const std::string& name, int width, int height,
-                                  PixelWriter write) {
+bool Assets::PreparePicture(const std::string& key, const std::string& name, int width, int height,
+                            Blending blending, PixelWriter write) {
     auto& prepared = State().preparedPictures;
     prepared.erase(key);
     if (!State().renderer || width <= 0 || height <= 0 || !write) return false;
-    auto picture = std::make_unique<PreparedPicture>(name, width, height);
+    auto picture = std::make_unique<PreparedPicture>(name, width, height, blending);
     if (!picture->Start(State().renderer, std::move(write))) return false;
     prepared[key] = std::move(picture);
     return true;
@@ -280,7 +297,8 @@ PicturePtr Assets::TakePreparedPicture(const std::string& key) {
     if (it == prepared.end()) return nullptr;
     std::unique_ptr<PreparedPicture> taken = std::move(it->second);
     prepared.erase(it);
-    return taken->Take();
+    const bool keepPixels = State().keepPixels;
+    return taken->Take(keepPixels, keepPixels && TexturesLendPixels());
 }
 
 void Assets::RegisterPicture(const std::string& resourcePath, PicturePtr picture) {

@@ -84,14 +84,22 @@ public:
     /// they are ready to be written; false when it could not make them. It must not touch
     /// shared state.
     using PixelWriter = std::function<bool(const PixelTarget& target)>;
-    /// Starts making an opaque picture (as OpaquePictureFromSurface makes one) of width x
-    /// height named `name` under `key`: `write` starts on a worker thread at once, and the
-    /// texture is made here meanwhile, so that its pixels are written where they are drawn
-    /// from and TakePreparedPicture has neither a texture to make nor pixels to copy. A
-    /// preparation under the same key is dropped first (waiting for its writer). False,
-    /// with nothing prepared, without a renderer or a thread.
-    static bool PrepareOpaquePicture(const std::string& key, const std::string& name, int width, int height,
-                                     PixelWriter write);
+    /// How a prepared picture is drawn.
+    enum class Blending {
+        /// Blended by its alpha and the drawing's opacity, as PictureFromSurface makes one
+        /// (a headless run's engine draws it from the texture's own pixels).
+        Alpha,
+        /// Copied without blending, as OpaquePictureFromSurface makes one.
+        Opaque,
+    };
+    /// Starts making a picture of width x height named `name` under `key`: `write` starts
+    /// on a worker thread at once, and the texture is made here meanwhile, so that its
+    /// pixels are written where they are drawn from and TakePreparedPicture has neither a
+    /// texture to make nor pixels to copy. A preparation under the same key is dropped
+    /// first (waiting for its writer). False, with nothing prepared, without a renderer or
+    /// a thread.
+    static bool PreparePicture(const std::string& key, const std::string& name, int width, int height,
+                               Blending blending, PixelWriter write);
     /// The picture prepared under `key`, once its writer is done (waiting for what is
     /// left); null when none was prepared or it could not be made. Either way the
     /// preparation is over.

@@ -102,8 +102,9 @@ void MenuBackground::PrepareThemePicture() {
     if (slot && slot->path == *path && slot->width == width && slot->height == height) return;
     // The worker decodes the file while the picture's texture is made here, then fits the
     // picture straight into the texture's pixels. Without a thread ThemePicture makes it.
-    const bool started = Engine::Assets::PrepareOpaquePicture(
-        kPicturePath, *path, width, height, [file](const Engine::Assets::PixelTarget& target) {
+    const bool started = Engine::Assets::PreparePicture(
+        kPicturePath, *path, width, height, Engine::Assets::Blending::Opaque,
+        [file](const Engine::Assets::PixelTarget& target) {
             Engine::OwnedSurface source(IMG_Load(file.c_str()));
             return source && Engine::ScreenFit::FitInto(source.get(), target(), Engine::ScreenFit::Shape::Stretch);
         });

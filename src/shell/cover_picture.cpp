@@ -7,7 +7,9 @@
 #include <cmath>
 #include <future>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -48,14 +50,14 @@ int Sixteenths(float rim, float centre, float light) {
     return static_cast<int>((rim + (centre - rim) * light) * 255 * 16);
 }
 
-// The cover being painted in bands of rows on worker threads; the surface is plain
-// memory, so the workers need nothing of SDL's renderer.
+// The cover being painted into ARGB8888 pixels (not owned) in bands of rows on worker
+// threads; the pixels are plain memory, so the workers need nothing of SDL's renderer.
 class Painting {
 public:
-    Painting(int width, int height)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
-          across(Falloff(width)),
-          down(Falloff(height)),
+    explicit Painting(SDL_Surface* surface)
+        : surface(surface),
+          across(Falloff(surface ? surface->w : 0)),
+          down(Falloff(surface ? surface->h : 0)),
           colours(kLevels + 1) {
         // The light is the product of the two axes' falloffs (the corners darkest); each
         // level's colour is worked out once.
@@ -68,9 +70,6 @@ public:
     Painting(const Painting&) = delete;
     Painting& operator=(const Painting&) = delete;
     ~Painting() { Finish(); }
-
-    int Width() const { return surface ? surface->w : 0; }
-    int Height() const { return surface ? surface->h : 0; }
 
     /// Starts the bands on worker threads; the last one is left to Finish when `lastHere`
     /// (the caller would wait idle otherwise). A band without a thread is painted here.
@@ -92,12 +91,11 @@ public:
         }
     }
     /// Paints what was left here and waits for the workers; the surface is whole after.
-    SDL_Surface* Finish() {
+    void Finish() {
         if (leftHere >= 0 && surface) PaintRows(leftHere, surface->h);
         leftHere = -1;
         for (auto& band : bands) band.get();
         bands.clear();
-        return surface.get();
     }
 
 private:
@@ -116,7 +114,7 @@ private:
         }
     }
 
-    Engine::OwnedSurface surface;
+    SDL_Surface* surface;
     std::vector<float> across, down;
     std::vector<std::array<int, 3>> colours;
     int leftHere = -1;
@@ -124,10 +122,22 @@ private:
     std::vector<std::future<void>> bands;
 };
 
-/// The cover started ahead (Prepare), until ForScreen takes it.
-std::unique_ptr<Painting>& PreparedSlot() {
-    static std::unique_ptr<Painting> prepared;
+/// The size of the cover being painted ahead (Prepare, into the assets' preparation under
+/// kPath), until ForScreen takes it.
+std::optional<std::pair<int, int>>& PreparedSize() {
+    static std::optional<std::pair<int, int>> prepared;
     return prepared;
+}
+
+/// The cover prepared ahead at that size, or null (none of that size, or it could not be
+/// made); a preparation of another size is dropped.
+Engine::PicturePtr TakePrepared(int width, int height) {
+    auto& size = PreparedSize();
+    if (!size) return nullptr;
+    const bool asked = *size == std::pair{width, height};
+    size.reset();
+    Engine::PicturePtr prepared = Engine::Assets::TakePreparedPicture(kPath);
+    return asked ? prepared : nullptr;
 }
 
 Engine::PicturePtr KeptPicture(int width, int height) {
@@ -139,25 +149,36 @@ Engine::PicturePtr KeptPicture(int width, int height) {
 
 void Prepare(int width, int height) {
     if (width <= 0 || height <= 0 || KeptPicture(width, height)) return;
-    auto& prepared = PreparedSlot();
-    if (prepared && prepared->Width() == width && prepared->Height() == height) return;
-    prepared = std::make_unique<Painting>(width, height);
-    prepared->Start(false);
+    auto& size = PreparedSize();
+    if (size == std::pair{width, height}) return;
+    // The bands are painted straight into the picture's texture, made here meanwhile: the
+    // first frame takes the cover without making a texture or copying it there.
+    const bool started = Engine::Assets::PreparePicture(kPath, kPath, width, height, Engine::Assets::Blending::Alpha,
+                                                        [](const Engine::Assets::PixelTarget& target) {
+                                                            SDL_Surface* pixels = target();
+                                                            if (!pixels) return false;
+                                                            Painting painting(pixels);
+                                                            painting.Start(true);
+                                                            painting.Finish();
+                                                            return true;
+                                                        });
+    size = started ? std::optional(std::pair{width, height}) : std::nullopt;
 }
 
 Engine::PicturePtr ForScreen(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     if (Engine::PicturePtr kept = KeptPicture(width, height)) return kept;
-    std::unique_ptr<Painting> painting = std::move(PreparedSlot());
-    if (!painting || painting->Width() != width || painting->Height() != height) {
+    Engine::PicturePtr picture = TakePrepared(width, height);
+    if (!picture) {
         // A screen of pixels is some ten milliseconds of painting: bands of rows are
         // painted on worker threads at once, the last one here.
-        painting = std::make_unique<Painting>(width, height);
-        painting->Start(true);
+        Engine::OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface) return nullptr;
+        Painting painting(surface.get());
+        painting.Start(true);
+        painting.Finish();
+        picture = Engine::Assets::PictureFromSurface(surface.get(), kPath);
     }
-    SDL_Surface* surface = painting->Finish();
-    if (!surface) return nullptr;
-    Engine::PicturePtr picture = Engine::Assets::PictureFromSurface(surface, kPath);
     // The picture of the previous size goes with its last holder.
     if (picture) Engine::Assets::RegisterPicture(kPath, picture);
     return picture;

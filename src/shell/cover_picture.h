@@ -11,9 +11,10 @@ namespace CoverPicture {
 /// The resource path the picture is kept under.
 inline constexpr const char* kPath = "Shell/Cover";
 
-/// Starts painting the cover at `width` x `height` pixels on worker threads, so that the
-/// next ForScreen of that size only waits for what is left and takes it (the app's first
-/// frame, which shows it). Nothing when that size is kept or being painted already.
+/// Starts painting the cover at `width` x `height` pixels on worker threads, straight into
+/// the texture it is drawn from (made here), so that the next ForScreen of that size only
+/// waits for what is left and takes it (the app's first frame, which shows it). Nothing
+/// when that size is kept or being painted already.
 void Prepare(int width, int height);
 /// The cover at `width` x `height` pixels, painted when the size is new (or taken from
 /// Prepare); null without a renderer or for an empty size.

@@ -1,7 +1,8 @@
-// An opaque picture prepared on a worker thread: the writer's pixels land in the very
-// texture the picture draws from; a writer that fails, a stale preparation replaced under
-// its key and a take without a preparation answer no picture; and the assets wait for a
-// writer still at work before its texture goes.
+// A picture prepared on a worker thread: the writer's pixels land in the very texture the
+// picture draws from, opaque or blended (then drawn as a picture made from the same
+// pixels); a writer that fails, a stale preparation replaced under its key and a take
+// without a preparation answer no picture; and the assets wait for a writer still at work
+// before its texture goes.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
 #include "headless_app.h"
 
 using namespace Engine;
@@ -64,21 +67,78 @@ std::vector<Uint32> PatternPixels(Uint32 seed) {
     return pixels;
 }
 
-class PreparedPictureTest : public HeadlessAppTest {};
+// Where the texture keeps its pixels.
+const void* TextureMemory(const Picture& picture) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(picture.texture->Handle(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(picture.texture->Handle());
+    return pixels;
+}
+
+constexpr Assets::Blending kOpaque = Assets::Blending::Opaque;
+constexpr Assets::Blending kAlpha = Assets::Blending::Alpha;
+
+class PreparedPictureTest : public HeadlessAppTest {
+protected:
+    /// The screen's pixels around the picture drawn near the bottom left corner (y up).
+    std::vector<Uint32> DrawnAtHalfOpacity(const PicturePtr& picture) {
+        GameObject* object = GameObject::Create("Picture");
+        object->SetLocalPosition({100.3f, 100.6f, 0});
+        object->SetSize({kWidth, kHeight});
+        object->AddComponent<Image>(picture, Color{1, 1, 1, 0.5f});
+        Frame();
+        std::vector<Uint32> pixels;
+        for (int y = 60; y < 140; ++y) {
+            for (int x = 60; x < 140; ++x) {
+                const Color pixel = app.PixelAt(x, y);
+                pixels.push_back(ChannelByte(pixel.r) << 16 | ChannelByte(pixel.g) << 8 | ChannelByte(pixel.b));
+            }
+        }
+        GameObject::Destroy(object);
+        Frame();
+        return pixels;
+    }
+};
 
 TEST_F(PreparedPictureTest, ThePictureDrawsFromTheTextureItsWriterFilled) {
-    ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "Pattern", kWidth, kHeight, Pattern(3)));
-    const PicturePtr picture = Assets::TakePreparedPicture(kKey);
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->name, "Pattern");
-    EXPECT_EQ(picture->width, kWidth);
-    EXPECT_EQ(picture->height, kHeight);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(picture->texture->Handle(), &blend);
-    EXPECT_EQ(blend, SDL_BLENDMODE_NONE);
-    EXPECT_EQ(picture->texture->Pixels(), nullptr) << "no copy of the pixels is kept";
-    EXPECT_TRUE(TexturePixels(*picture) == PatternPixels(3));
-    EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr) << "taken once";
+    struct Case {
+        Assets::Blending blending;
+        SDL_BlendMode drawn;
+        bool keepsPixels;  // lent by the texture, for the engine's own drawing of a headless run
+    };
+    for (const Case& look : {Case{kOpaque, SDL_BLENDMODE_NONE, false}, Case{kAlpha, SDL_BLENDMODE_BLEND, true}}) {
+        SCOPED_TRACE(look.keepsPixels ? "blended" : "opaque");
+        ASSERT_TRUE(Assets::PreparePicture(kKey, "Pattern", kWidth, kHeight, look.blending, Pattern(3)));
+        const PicturePtr picture = Assets::TakePreparedPicture(kKey);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->name, "Pattern");
+        EXPECT_EQ(picture->width, kWidth);
+        EXPECT_EQ(picture->height, kHeight);
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+        SDL_GetTextureBlendMode(picture->texture->Handle(), &blend);
+        EXPECT_EQ(blend, look.drawn);
+        EXPECT_TRUE(TexturePixels(*picture) == PatternPixels(3));
+        const SDL_Surface* kept = picture->texture->Pixels();
+        ASSERT_EQ(kept != nullptr, look.keepsPixels);
+        if (kept) {
+            EXPECT_EQ(kept->pixels, TextureMemory(*picture)) << "lent, not copied";
+        }
+        EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr) << "taken once";
+    }
+}
+
+TEST_F(PreparedPictureTest, ABlendedPictureDrawsAsOneMadeFromItsPixels) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(WritePattern(surface, 6));
+    const PicturePtr made = Assets::PictureFromSurface(surface, "Made");
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(Assets::PreparePicture(kKey, "Prepared", kWidth, kHeight, kAlpha, Pattern(6)));
+    const PicturePtr prepared = Assets::TakePreparedPicture(kKey);
+    ASSERT_NE(prepared, nullptr);
+    // Each at half opacity, a little off the pixel grid, over the app's background.
+    const std::vector<Uint32> expected = DrawnAtHalfOpacity(made);
+    EXPECT_TRUE(DrawnAtHalfOpacity(prepared) == expected);
 }
 
 TEST_F(PreparedPictureTest, WhatCannotBeMadeAnswersNoPicture) {
@@ -95,23 +155,23 @@ TEST_F(PreparedPictureTest, WhatCannotBeMadeAnswersNoPicture) {
     };
     for (const Case& failing : cases) {
         SCOPED_TRACE(failing.what);
-        ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "Failing", kWidth, kHeight, failing.write));
+        ASSERT_TRUE(Assets::PreparePicture(kKey, "Failing", kWidth, kHeight, kOpaque, failing.write));
         EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr);
     }
     EXPECT_EQ(Assets::TakePreparedPicture("Test/NeverPrepared"), nullptr);
-    EXPECT_FALSE(Assets::PrepareOpaquePicture(kKey, "Empty", 0, kHeight, Pattern(1)));
-    EXPECT_FALSE(Assets::PrepareOpaquePicture(kKey, "No writer", kWidth, kHeight, nullptr));
+    EXPECT_FALSE(Assets::PreparePicture(kKey, "Empty", 0, kHeight, kOpaque, Pattern(1)));
+    EXPECT_FALSE(Assets::PreparePicture(kKey, "No writer", kWidth, kHeight, kOpaque, nullptr));
     SDL_Renderer* renderer = Assets::Renderer();
     Assets::SetRenderer(nullptr);
-    EXPECT_FALSE(Assets::PrepareOpaquePicture(kKey, "No renderer", kWidth, kHeight, Pattern(1)));
+    EXPECT_FALSE(Assets::PreparePicture(kKey, "No renderer", kWidth, kHeight, kOpaque, Pattern(1)));
     Assets::SetRenderer(renderer);
     EXPECT_EQ(Assets::TakePreparedPicture(kKey), nullptr);
 }
 
 TEST_F(PreparedPictureTest, APreparationUnderTheSameKeyReplacesTheEarlierOne) {
-    ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "First", kWidth, kHeight, Pattern(1)));
-    ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "Second", kWidth, kHeight, Pattern(2)));
-    ASSERT_TRUE(Assets::PrepareOpaquePicture("Test/Other", "Other", kWidth, kHeight, Pattern(5)));
+    ASSERT_TRUE(Assets::PreparePicture(kKey, "First", kWidth, kHeight, kOpaque, Pattern(1)));
+    ASSERT_TRUE(Assets::PreparePicture(kKey, "Second", kWidth, kHeight, kOpaque, Pattern(2)));
+    ASSERT_TRUE(Assets::PreparePicture("Test/Other", "Other", kWidth, kHeight, kOpaque, Pattern(5)));
     const PicturePtr second = Assets::TakePreparedPicture(kKey);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->name, "Second");
@@ -126,7 +186,7 @@ TEST_F(PreparedPictureTest, TheAssetsWaitForAWriterStillAtWorkBeforeItsTextureGo
     // The writer is still writing when the app closes: the texture it writes into must
     // outlive it (the sanitizers see a write into freed memory otherwise).
     std::atomic<bool> written{false};
-    ASSERT_TRUE(Assets::PrepareOpaquePicture(kKey, "Slow", kWidth, kHeight,
+    ASSERT_TRUE(Assets::PreparePicture(kKey, "Slow", kWidth, kHeight, kOpaque,
                                              [&written](const Assets::PixelTarget& target) {
                                                  SDL_Surface* pixels = target();
                                                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
