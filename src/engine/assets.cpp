@@ -23,8 +23,11 @@ struct MadeClip {
     std::string error;
 };
 
-// An opaque picture whose pixels a worker writes into its texture's memory (locked
-// meanwhile), until it is taken.
+// A picture whose pixels a worker writes, until it is taken. Where textures lend their
+// pixels (a software renderer's are a surface in memory) the worker writes straight into
+// the texture's, locked meanwhile; elsewhere a texture's pixels belong to the driver (a
+// streaming texture would keep a second copy for its whole life), so the worker writes
+// pixels of its own, which become a texture when the picture is taken.
 class PreparedPicture {
 public:
     PreparedPicture(std::string name, int width, int height, Assets::Blending blending)
@@ -35,41 +38,58 @@ public:
     ~PreparedPicture() {
         if (written.valid()) written.wait();
         if (SDL_Texture* left = Unlocked()) SDL_DestroyTexture(left);
+        if (ownPixels) SDL_FreeSurface(ownPixels);
     }
 
-    /// Starts the writer and makes the texture meanwhile; false without a thread.
-    bool Start(SDL_Renderer* renderer, Assets::PixelWriter write) {
-        std::shared_future<SDL_Surface*> memory = targetReady.get_future().share();
+    /// Starts the writer and, when it writes into the texture, makes the texture
+    /// meanwhile; false without a thread.
+    bool Start(SDL_Renderer* target, bool intoTexture, Assets::PixelWriter write) {
+        renderer = target;
+        writesOwnPixels = !intoTexture;
+        std::shared_future<SDL_Surface*> memory = textureMemory.get_future().share();
         try {
-            written = std::async(std::launch::async, [write = std::move(write), memory] {
-                return write([&memory] { return memory.get(); });
+            written = std::async(std::launch::async, [this, write = std::move(write), memory] {
+                return write([this, &memory] { return writesOwnPixels ? OwnPixels() : memory.get(); });
             });
         } catch (const std::system_error&) {
             return false;
         }
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-            locked = true;
-            target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (intoTexture) {
+            texture =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+                locked = true;
+                lockedPixels =
+                    SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+            }
         }
-        targetReady.set_value(target);
+        textureMemory.set_value(lockedPixels);
         return true;
     }
     /// The picture once written, or null. A blended picture keeps its pixels when
     /// `keepPixels`: lent by the texture when `lent` (a software renderer's), else a copy.
     PicturePtr Take(bool keepPixels, bool lent) {
-        const bool made = written.get() && target;
+        const bool wrote = written.get();
+        SDL_Surface* pixels = writesOwnPixels ? ownPixels : lockedPixels;
+        const bool made = wrote && pixels;
         SDL_Surface* kept = nullptr;
         if (made && keepPixels && blending == Assets::Blending::Alpha) {
-            kept = lent ? SDL_CreateRGBSurfaceWithFormatFrom(target->pixels, width, height, 32, target->pitch,
-                                                             SDL_PIXELFORMAT_ARGB8888)
-                        : SDL_DuplicateSurface(target);
+            if (pixels == ownPixels) {
+                kept = std::exchange(ownPixels, nullptr);
+            } else {
+                kept = lent ? SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, width, height, 32, pixels->pitch,
+                                                                 SDL_PIXELFORMAT_ARGB8888)
+                            : SDL_DuplicateSurface(pixels);
+            }
         }
         SDL_Texture* done = Unlocked();
-        if (!made) {
+        if (made && writesOwnPixels) done = SDL_CreateTextureFromSurface(renderer, kept ? kept : ownPixels);
+        if (ownPixels) SDL_FreeSurface(std::exchange(ownPixels, nullptr));
+        if (!made || !done) {
             if (done) SDL_DestroyTexture(done);
+            if (kept) SDL_FreeSurface(kept);
             return nullptr;
         }
         SDL_SetTextureBlendMode(done, blending == Assets::Blending::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -80,10 +100,15 @@ public:
     }
 
 private:
-    // The texture, unlocked (its writer done) and no longer held here.
+    // The writer's own pixels, made on its thread at its first asking.
+    SDL_Surface* OwnPixels() {
+        if (!ownPixels) ownPixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        return ownPixels;
+    }
+    // The texture written into, unlocked (its writer done) and no longer held here.
     SDL_Texture* Unlocked() {
-        if (target) SDL_FreeSurface(target);
-        target = nullptr;
+        if (lockedPixels) SDL_FreeSurface(lockedPixels);
+        lockedPixels = nullptr;
         if (locked) SDL_UnlockTexture(texture);
         locked = false;
         return std::exchange(texture, nullptr);
@@ -92,11 +117,16 @@ private:
     std::string name;
     int width, height;
     Assets::Blending blending;
+    SDL_Renderer* renderer = nullptr;
+    // Set before the writer starts: whether it writes pixels of its own.
+    bool writesOwnPixels = false;
     SDL_Texture* texture = nullptr;
     bool locked = false;
     // The texture's locked pixels as a surface, for the writer.
-    SDL_Surface* target = nullptr;
-    std::promise<SDL_Surface*> targetReady;
+    SDL_Surface* lockedPixels = nullptr;
+    // Touched by the writer only until it is done.
+    SDL_Surface* ownPixels = nullptr;
+    std::promise<SDL_Surface*> textureMemory;
     std::future<bool> written;
 };
 
@@ -286,7 +316,10 @@ bool Assets::PreparePicture(const std::string& key, const std::string& name, int
     prepared.erase(key);
     if (!State().renderer || width <= 0 || height <= 0 || !write) return false;
     auto picture = std::make_unique<PreparedPicture>(name, width, height, blending);
-    if (!picture->Start(State().renderer, std::move(write))) return false;
+    // Into the texture only where it lends its pixels to the engine's own drawing, as
+    // PictureFromSurface's pictures do.
+    const bool intoTexture = State().keepPixels && TexturesLendPixels();
+    if (!picture->Start(State().renderer, intoTexture, std::move(write))) return false;
     prepared[key] = std::move(picture);
     return true;
 }

@@ -1,6 +1,7 @@
 // A picture prepared on a worker thread: the writer's pixels land in the very texture the
-// picture draws from, opaque or blended (then drawn as a picture made from the same
-// pixels); a writer that fails, a stale preparation replaced under its key and a take
+// picture draws from, opaque or blended, and it draws as a picture made from the same
+// pixels, by the engine or by SDL (whose texture is made from the writer's own pixels then);
+// a writer that fails, a stale preparation replaced under its key and a take
 // without a preparation answer no picture; and the assets wait for a writer still at work
 // before its texture goes.
 #include <SDL.h>
@@ -128,17 +129,33 @@ TEST_F(PreparedPictureTest, ThePictureDrawsFromTheTextureItsWriterFilled) {
     }
 }
 
-TEST_F(PreparedPictureTest, ABlendedPictureDrawsAsOneMadeFromItsPixels) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(WritePattern(surface, 6));
-    const PicturePtr made = Assets::PictureFromSurface(surface, "Made");
-    SDL_FreeSurface(surface);
-    ASSERT_TRUE(Assets::PreparePicture(kKey, "Prepared", kWidth, kHeight, kAlpha, Pattern(6)));
-    const PicturePtr prepared = Assets::TakePreparedPicture(kKey);
-    ASSERT_NE(prepared, nullptr);
-    // Each at half opacity, a little off the pixel grid, over the app's background.
-    const std::vector<Uint32> expected = DrawnAtHalfOpacity(made);
-    EXPECT_TRUE(DrawnAtHalfOpacity(prepared) == expected);
+TEST_F(PreparedPictureTest, APreparedPictureDrawsAsOneMadeFromItsPixels) {
+    struct Case {
+        const char* what;
+        Assets::Blending blending;
+        bool keepPixels;  // false: SDL draws, as in a window, and the writer has pixels of its own
+    };
+    const Case cases[] = {{"blended, drawn by the engine", kAlpha, true},
+                          {"blended, drawn by SDL", kAlpha, false},
+                          {"opaque, drawn by the engine", kOpaque, true},
+                          {"opaque, drawn by SDL", kOpaque, false}};
+    for (const Case& look : cases) {
+        SCOPED_TRACE(look.what);
+        Assets::SetKeepPixels(look.keepPixels);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(WritePattern(surface, 6));
+        const PicturePtr made = look.blending == kAlpha ? Assets::PictureFromSurface(surface, "Made")
+                                                        : Assets::OpaquePictureFromSurface(surface, "Made");
+        SDL_FreeSurface(surface);
+        ASSERT_TRUE(Assets::PreparePicture(kKey, "Prepared", kWidth, kHeight, look.blending, Pattern(6)));
+        const PicturePtr prepared = Assets::TakePreparedPicture(kKey);
+        ASSERT_NE(prepared, nullptr);
+        EXPECT_EQ(prepared->texture->Pixels() != nullptr, made->texture->Pixels() != nullptr);
+        // Each at half opacity, a little off the pixel grid, over the app's background.
+        const std::vector<Uint32> expected = DrawnAtHalfOpacity(made);
+        EXPECT_TRUE(DrawnAtHalfOpacity(prepared) == expected);
+    }
+    Assets::SetKeepPixels(true);
 }
 
 TEST_F(PreparedPictureTest, WhatCannotBeMadeAnswersNoPicture) {
