@@ -105,7 +105,8 @@ void RummyBoard::CheckForEndOfHand() {
             // the hand is blocked.
             over = true;
         } else {
-            // With an empty deck but a meld this turn, play goes on from the discard pile.
+            // Play goes on while the next player has a draw: the deck, or the discard pile
+            // alone once the deck is empty after a meld this turn.
             over = GetPossibleDrawMoves().empty();
         }
     }
