@@ -6,13 +6,13 @@
 
 #include "engine/assets.h"
 #include "engine/pixel_canvas.h"
+#include "widgets/widget_factory.h"
 
 using Engine::Color;
 using Engine::PicturePtr;
 
 namespace {
 constexpr const char* kSymbolFont = "Fonts/DejaVuSans";
-constexpr const char* kBoldFont = "Fonts/DejaVuSans-Bold";
 
 constexpr Color kRed{0.8f, 0.1f, 0.12f, 1};
 constexpr Color kBlack{0.1f, 0.1f, 0.12f, 1};
@@ -89,7 +89,9 @@ PicturePtr DialogPictures::Cup(float size, Color metal, const std::string& mark)
         canvas.FillRoundedRect(45 * u, 58 * u, 10 * u, 18 * u, 2 * u, dark);
         canvas.FillRoundedRect(32 * u, 74 * u, 36 * u, 8 * u, 3 * u, metal);
         canvas.FillRoundedRect(26 * u, 82 * u, 48 * u, 10 * u, 3 * u, dark);
-        if (!mark.empty()) canvas.DrawText(mark, kBoldFont, static_cast<int>(26 * u), Color::White(), 50 * u, 34 * u);
+        if (!mark.empty()) {
+            canvas.DrawText(mark, WidgetFactory::kBoldFont, static_cast<int>(26 * u), Color::White(), 50 * u, 34 * u);
+        }
         return canvas.ToPicture(path);
     });
 }

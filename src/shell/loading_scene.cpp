@@ -22,7 +22,6 @@ using Engine::GameObject;
 
 namespace {
 
-constexpr const char* kBoldFont = "Fonts/DejaVuSans-Bold";
 constexpr Box kTitle{0, 250, 1200, 200};
 constexpr int kTitleSize = 150;
 constexpr Box kLoading{0, -330, 800, 60};
@@ -65,7 +64,8 @@ void BuildFan(GameObject* parent) {
         card->AddComponent<Engine::Image>(
             PictureCache::WholePanel(kCardSize, Engine::Color::White(), kCardEdge, kCardEdgeWidth));
         const Engine::Color ink = CardArt::SuitColor(ace.suit, false);
-        WidgetFactory::MakeLabel("Rank", card, "A", kCornerSize, kRank, ink)->SetFont(kBoldFont);
+        WidgetFactory::MakeLabel("Rank", card, "A", kCornerSize, kRank, ink)
+            ->SetFont(WidgetFactory::kBoldFont);
         WidgetFactory::MakeLabel("Suit", card, ace.symbol, kCornerSize, kCornerSuit, ink);
         if (&ace == &kFan.back()) {
             WidgetFactory::MakeLabel("Centre", card, ace.symbol, kCentreSuitSize, {10, -15, 120, 140}, ink);
@@ -85,7 +85,7 @@ void LoadingScene::Build() {
     canvas->AddComponent<Engine::Canvas>();
     canvas->AddComponent<ScreenCover>(CoverPicture::ForScreen)->SetRaycastTarget(false);
     WidgetFactory::MakeLabel("Title", canvas, "Rummy", kTitleSize, kTitle, Palette::kText)
-        ->SetFont(kBoldFont);
+        ->SetFont(WidgetFactory::kBoldFont);
     BuildFan(canvas);
     WidgetFactory::MakeLabel("Loading", canvas, "Loading...", kLoadingSize, kLoading, Palette::kQuietText);
     UIManager::Make();

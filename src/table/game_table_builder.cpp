@@ -17,14 +17,13 @@
 #include "table/meld_table_view.h"
 #include "table/meld_view.h"
 #include "widgets/picture_cache.h"
+#include "widgets/widget_factory.h"
 
 namespace GameTableBuilder {
 namespace {
 
 using Engine::GameObject;
 using GameTableLayout::Box;
-
-constexpr const char* kBoldFont = "Fonts/DejaVuSans-Bold";
 
 GameObject* Place(const std::string& name, GameObject* parent, Box box) {
     GameObject* object = GameObject::Create(name, parent);
@@ -36,7 +35,8 @@ GameObject* Place(const std::string& name, GameObject* parent, Box box) {
 Engine::TextLabel* AddLabel(const std::string& name, GameObject* parent, const std::string& text, int fontSize,
                             Box box, Engine::Color color, bool bold = false) {
     GameObject* object = Place(name, parent, box);
-    auto* label = object->AddComponent<Engine::TextLabel>(text, fontSize, color, bold ? kBoldFont : "Fonts/DejaVuSans");
+    const char* font = bold ? WidgetFactory::kBoldFont : "Fonts/DejaVuSans";
+    auto* label = object->AddComponent<Engine::TextLabel>(text, fontSize, color, font);
     return label;
 }
 
