@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "engine/rect_mask.h"
 #include "engine/renderer.h"
+#include "engine/renderer_choice.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "platform/clock.h"
@@ -75,6 +76,7 @@ bool App::Initialize(const AppOptions& options) {
             return false;
         }
         SDL_InitSubSystem(SDL_INIT_SENSOR);
+        RendererChoice::ApplyForWindow();
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
@@ -109,7 +111,11 @@ bool App::Initialize(const AppOptions& options) {
     }
     Assets::SetAudioAvailable(audioOpen_);
     Assets::SetRenderer(sdlRenderer_);
-    Assets::SetKeepPixels(surface_ != nullptr);
+    SDL_RendererInfo info{};
+    drawsWindowPixels_ =
+        window_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Pictures keep their pixels where the engine's raster draws them itself.
+    Assets::SetKeepPixels(surface_ != nullptr || drawsWindowPixels_);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, options.width, options.height);
     renderer_->SetPixelTarget(surface_);
     FollowWindowSize();
@@ -127,6 +133,7 @@ void App::Shutdown() {
     tweens_.Clear();
     callbacks_.clear();
     drawCallbacks_.clear();
+    drawsWindowPixels_ = false;
     Assets::Clear();
     Assets::SetRenderer(nullptr);
     Assets::SetKeepPixels(false);
@@ -390,6 +397,8 @@ void App::Draw() {
 
 void App::DrawTree() {
     renderer_->ResetDrawCalls();
+    // A window's surface is made anew when the window changes size.
+    if (drawsWindowPixels_) renderer_->SetPixelTarget(WindowPixelTarget());
     if (clearsScreen_) renderer_->Clear(options_.clearColor);
     for (GameObject* root : EventSystem::RootsInDrawOrder()) DrawObject(root, Affine2{}, 1, *renderer_);
     // Immediate-mode drawing over the tree (a full-screen cover, for instance).
@@ -397,6 +406,13 @@ void App::DrawTree() {
     for (auto& [token, draw] : overlays) {
         if (draw) draw(*renderer_);
     }
+}
+
+SDL_Surface* App::WindowPixelTarget() const {
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+    if (!pixels || pixels->w != options_.width || pixels->h != options_.height) return nullptr;
+    const Uint32 format = pixels->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? pixels : nullptr;
 }
 
 SDL_Surface* App::CaptureFrame() {

@@ -153,6 +153,9 @@ private:
     /// The last frame at the screen's size: the headless surface itself, or a new
     /// surface read from the window (the caller frees that one); null on failure.
     SDL_Surface* CaptureFrame();
+    /// The window's own pixels when SDL's software renderer draws into them and the
+    /// engine's raster can draw there too; null otherwise.
+    SDL_Surface* WindowPixelTarget() const;
 
     AppOptions options_;
     bool initialized_ = false;
@@ -165,6 +168,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the headless frame
+    bool drawsWindowPixels_ = false;  // a window drawn by SDL's software renderer
     bool frameDrawn_ = true;          // whether the last step drew its frame
     SDL_Sensor* accelerometer_ = nullptr;
     bool audioOpen_ = false;
