@@ -20,7 +20,7 @@ inline constexpr float kRestSeconds = 2.5f;
 inline const LayoutTable<Id> kTable = {
     {Id::Banner, Id::Banner, PartKind::QuietButton, "RoundOverNotification", {0, 60, 960, 220}, "", 0,
      DialogLook::kNotice},
-    {Id::Title, Id::Banner, PartKind::Label, "Title", {0, 30, 900, 80}, "Hand Over", 72, DialogLook::kText},
+    {Id::Title, Id::Banner, PartKind::Label, "Title", {0, 30, 900, 80}, "Hand Over", 72, DialogLook::kGold},
     {Id::Hint, Id::Banner, PartKind::Label, "Hint", {0, -55, 900, 40}, "Tap to see the scores",
      DialogLook::kSmallSize, DialogLook::kMutedText},
 };

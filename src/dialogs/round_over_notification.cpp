@@ -5,6 +5,7 @@
 #include "effects/bump.h"
 #include "engine/canvas_group.h"
 #include "engine/game_object.h"
+#include "widgets/dialog_template.h"
 #include "widgets/widget_factory.h"
 
 void RoundOverNotification::Awake() {
@@ -34,7 +35,7 @@ Engine::ObjectTemplate RoundOverNotification::Template() {
         LayoutObjects<Id> objects = BuildLayout(kTable, parent);
         Engine::GameObject* banner = objects.Root();
         DialogLook::Frame(banner, DialogLook::kNotice);
-        DialogLook::Bold(objects.Label(Id::Title));
+        DialogTemplate::DressTitles(banner);
         // Hidden until its Bump has placed it at its starting point.
         banner->AddComponent<Engine::CanvasGroup>(0.f);
         auto* bump = banner->AddComponent<Bump>();

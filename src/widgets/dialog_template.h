@@ -46,11 +46,14 @@ public:
         });
     }
 
+    /// Sets the labels named "Title" under `panel` in the look of dialog titles, bold and
+    /// gold: what Make does to every dialog, and what a notice built without it (the
+    /// round-over banner, which passes by with a Bump instead of a Pop) does to its own.
+    static void DressTitles(Engine::GameObject* panel);
+
 private:
     /// The inactive dialog object: the shade with its opacity group.
     static Engine::GameObject* MakeShade(const std::string& name, Engine::GameObject* parent, Motion motion);
-    /// Sets the labels named "Title" under `panel` in the look of dialog titles.
-    static void DressTitles(Engine::GameObject* panel);
     /// Adds the Pop that moves `panel` and wires its ends to the controller.
     static void Connect(Dialog& controller, Engine::GameObject* panel, Motion motion);
 };

@@ -2,8 +2,9 @@
 // dealt table, in each theme and on screens of three shapes (16:9 at full size, a phone's
 // 480 x 270, a wide 1280 x 540), written to build/screenshots/review_<theme>_<size>_
 // <dialog>.png for a person to look at. Each panel is checked where it stands: whole on
-// the screen, in the felt of the theme shown (never another theme's, such as the green
-// of the Felt theme), with its title in the one look of dialog titles.
+// the screen, with its title in the one look of dialog titles, and (but for the notices
+// that keep a colour of their own) in the felt of the theme shown (never another
+// theme's, such as the green of the Felt theme).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +78,7 @@ protected:
 
     /// Lets the dialog just opened come in, writes its screenshot and checks its panel
     /// (the object of that name in it); then closes it as the back key would.
-    void Review(const std::string& dialog, const std::string& panelName) {
+    void Review(const std::string& dialog, const std::string& panelName, bool themed = true) {
         Frame(30);
         const std::string size = std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
         EXPECT_TRUE(app.SaveScreenshot(ShotPath("review_" + std::string(GetParam().theme) + "_" + size + "_" + dialog + ".png")));
@@ -87,16 +88,16 @@ protected:
         ASSERT_NE(top, nullptr) << dialog;
         GameObject* panel = top->FindInChildren(panelName);
         ASSERT_NE(panel, nullptr) << dialog;
-        CheckPanel(dialog, panel);
+        CheckPanel(dialog, panel, themed);
         dialogs->CloseTopmost();
         Frame(40);
         EXPECT_FALSE(dialogs->AnyOpen()) << dialog << " stayed open";
     }
 
-    /// The panel is whole on the screen, and its felt (just inside its lower-left corner)
-    /// is the theme's, nearer to it than to any other theme's; its title has the look of
-    /// every dialog's title, bold and gold.
-    void CheckPanel(const std::string& dialog, GameObject* panel) {
+    /// The panel is whole on the screen and its title has the look of every dialog's
+    /// title, bold and gold; a `themed` panel's felt (just inside its lower-left corner)
+    /// is the theme's, nearer to it than to any other theme's.
+    void CheckPanel(const std::string& dialog, GameObject* panel, bool themed) {
         std::vector<Engine::TextLabel*> labels;
         panel->GetComponentsInChildren(labels, false);
         int titles = 0;
@@ -115,6 +116,7 @@ protected:
         EXPECT_GE(std::min(one.y, other.y), -0.5f) << dialog;
         EXPECT_LE(std::max(one.x, other.x), screenWidth + 0.5f) << dialog;
         EXPECT_LE(std::max(one.y, other.y), screenHeight + 0.5f) << dialog;
+        if (!themed) return;
         const Engine::Vector2 inside = toScreen.Apply({rect.Left() + 30, rect.Bottom() + 30});
         const Color seen = app.PixelAt(static_cast<int>(inside.x), static_cast<int>(inside.y));
         const Color felt = ThemeShades::Current().felt;
@@ -143,6 +145,9 @@ TEST_P(ThemeReviewTest, EachDialogOfTheTableWearsTheThemeAndFitsTheScreen) {
     Review("intro", "Panel");
     dialogs->ShowGameOver(driver->Board(), [] {});
     Review("game_over", "Panel");
+    // The banner of a hand's end keeps its own red.
+    dialogs->ShowRoundOver([] {});
+    Review("round_over", "RoundOverNotification", false);
 }
 
 // The screens the game's menu opens over the table: statistics, instructions, themes.
@@ -162,7 +167,7 @@ TEST_P(ThemeReviewTest, TheMenusScreensWearTheThemeAndFitTheScreen) {
         EXPECT_TRUE(app.SaveScreenshot(ShotPath("review_" + std::string(GetParam().theme) + "_" + size + "_" + name + ".png")));
         GameObject* panel = root->FindInChildren("Panel");
         ASSERT_NE(panel, nullptr) << name;
-        CheckPanel(name, panel);
+        CheckPanel(name, panel, true);
         // The counts of the statistics' cards read on the cards' fill, the theme's band.
         std::vector<StatisticsCard*> cards;
         root->GetComponentsInChildren(cards);
@@ -223,7 +228,7 @@ TEST_P(ThemeReviewTest, TheChoicesAndNoticesWearTheThemeAndFitTheScreen) {
                                                 screen.name + ".png")));
         GameObject* panel = root->FindInChildren("Panel");
         ASSERT_NE(panel, nullptr) << screen.name;
-        if (screen.felt) CheckPanel(screen.name, panel);
+        CheckPanel(screen.name, panel, screen.felt);
         GameObject::Destroy(root);
         Frame();
     }
