@@ -26,7 +26,7 @@ void GalleryScene::Build() {
     // The sounds are made now rather than at the first tap, which would stall a frame.
     SoundManager::Initialize();
     Engine::GameObject* canvas = Engine::GameObject::Create("Gallery");
-    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::Canvas>()->SetMatchMode(Engine::Canvas::ScreenMatchMode::Expand);
     canvas->AddComponent<CloseOnBackKey>();
     GallerySections::Context context{canvas, BuildLayout(GalleryLayout::kTable, canvas)};
     GallerySections::BuildShadows(context);

@@ -1,5 +1,6 @@
 #include "engine/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -9,6 +10,9 @@ namespace Engine {
 
 float Canvas::ScaleFactor(float screenWidth, float screenHeight) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (matchMode == ScreenMatchMode::Expand) {
+        return std::min(screenWidth / referenceResolution.x, screenHeight / referenceResolution.y);
+    }
     float logWidth = std::log2(screenWidth / referenceResolution.x);
     float logHeight = std::log2(screenHeight / referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);

@@ -52,7 +52,7 @@ MainMenuScript* MainMenuScene::Build() {
     using MainMenuLayout::Id;
     UIManager::Make();
     GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::Canvas>()->SetMatchMode(Engine::Canvas::ScreenMatchMode::Expand);
     GameObject* background = GameObject::Create("Background", canvas);
     background->SetSize({MainMenuLayout::kTable.Root().box.width, MainMenuLayout::kTable.Root().box.height});
     LayoutObjects<Id> objects = BuildLayout(MainMenuLayout::kTable, canvas);

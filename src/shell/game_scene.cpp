@@ -80,7 +80,7 @@ GameSceneScript* GameScene::Build(int playerCount) {
     // A screen wider than 16:9 shows the whole table, with room at its sides.
     UIManager::Make();
     GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::Canvas>()->SetMatchMode(Engine::Canvas::ScreenMatchMode::Expand);
     // The chosen theme's surface and decorations lie under the whole table.
     ThemeManager* theme = ThemeManager::Place(canvas, ThemePosition::Game);
     GameObject::Create("CardFactory", canvas)->AddComponent<CardFactory>();

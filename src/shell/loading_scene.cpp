@@ -82,7 +82,7 @@ void LoadingScene::Build() {
     // starts, which then only takes it.
     CoverPicture::Prepare(Engine::Screen::Width(), Engine::Screen::Height());
     GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::Canvas>()->SetMatchMode(Engine::Canvas::ScreenMatchMode::Expand);
     canvas->AddComponent<ScreenCover>(CoverPicture::ForScreen)->SetRaycastTarget(false);
     WidgetFactory::MakeLabel("Title", canvas, "Rummy", kTitleSize, kTitle, Palette::kText)
         ->SetFont(WidgetFactory::kBoldFont);

@@ -129,6 +129,16 @@ TEST(CanvasScaler, FitsTheReferenceResolution) {
     EXPECT_FLOAT_EQ(object->LocalScale().x, 0.8f);
     EXPECT_FLOAT_EQ(object->Size().x, 2400);
     EXPECT_EQ(object->LocalPosition(), Vector3(960, 540, 0));
+    // Expanding, the whole reference shows: a 4:3 screen fits its width and a wider one
+    // its height, the canvas growing along the other side.
+    canvas->SetReferenceResolution({1920, 1080});
+    canvas->SetMatchMode(Canvas::ScreenMatchMode::Expand);
+    canvas->Layout(1024, 768);
+    EXPECT_FLOAT_EQ(object->LocalScale().x, 1024.f / 1920);
+    EXPECT_FLOAT_EQ(object->Size().x, 1920);
+    EXPECT_FLOAT_EQ(object->Size().y, 1440);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(2560, 1080), 1);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(960, 540), 0.5f);
     GameObject::Destroy(object);
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/theme_shades.h"
 #include "engine/text_label.h"
@@ -114,7 +116,7 @@ struct MenuReview {
     int height;
 };
 
-// The menu on screens of three shapes, with a theme chosen over it (as the themes screen
+// The menu on screens of four shapes, with a theme chosen over it (as the themes screen
 // does): the header, its level bar's track and the difficulty picker take that theme's
 // shades at once. Screenshots main_menu_<theme>_<size>.png.
 class MainMenuThemeTest : public MainMenuScreenshotTest, public ::testing::WithParamInterface<MenuReview> {
@@ -191,9 +193,38 @@ TEST_P(MainMenuThemeTest, TheHeaderAndThePickerFollowAThemeChosenOverTheMenu) {
     EXPECT_EQ(bars, 2) << "the cards of Easy and Hard show their results";
 }
 
+// Every part of the menu shows whole on a screen of every shape, a tablet's 4:3 among
+// them: the header and its buttons, the strip's cards and the difficulty picker.
+TEST_P(MainMenuThemeTest, EveryPartOfTheMenuShowsWholeOnTheScreen) {
+    StorageManager::SetLocalFlag(MainMenuScript::DISPLAYED_FTUE_FLAG, true);
+    OpenMenu();
+    ASSERT_NE(Strip(), nullptr);
+    ASSERT_NE(script->Difficulties(), nullptr);
+    Frame(kPopFrames);
+    std::vector<std::pair<std::string, const Engine::GameObject*>> parts;
+    using MainMenuLayout::Id;
+    for (Id id : {Id::Header, Id::Logo, Id::StatisticsButton, Id::ThemesButton}) {
+        parts.emplace_back(MainMenuLayout::kTable.Part(id).name, Part(id));
+    }
+    for (GameMode mode : {GameMode::Standard, GameMode::ThreePlayers, GameMode::Contract}) {
+        parts.emplace_back(Vantrel::Enums::Name(mode), CardOf(mode)->Object());
+    }
+    for (DifficultyMenuCard* card : script->Difficulties()->DifficultyCards()) {
+        parts.emplace_back(DifficultyMenuCard::DifficultyName(card->Difficulty()), card->Object());
+    }
+    const float width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
+    for (const auto& [name, object] : parts) {
+        ASSERT_NE(object, nullptr) << name;
+        const Engine::Box box = object->WorldBox();
+        EXPECT_TRUE(box.Left() >= -0.5f && box.Right() <= width + 0.5f && box.Bottom() >= -0.5f &&
+                    box.Top() <= height + 0.5f)
+            << name << " is cut by the screen's edge";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, MainMenuThemeTest,
                          ::testing::Values(MenuReview{"Ocean", 1920, 1080}, MenuReview{"Midnight", 480, 270},
-                                           MenuReview{"Felt", 1280, 540}),
+                                           MenuReview{"Felt", 1280, 540}, MenuReview{"Western", 1024, 768}),
                          [](const ::testing::TestParamInfo<MenuReview>& info) {
                              return std::string(info.param.theme) + std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

@@ -363,8 +363,9 @@ protected:
     }
 };
 
-// A still decoration is seen whole on the screen and lies under none of the table's
-// furniture: the cards dealt, the piles, the buttons, the players' panels and the header.
+// The table's furniture (the cards dealt, the piles, the buttons, the players' panels and
+// the header) shows whole on a screen of every shape, a tablet's 4:3 among them. A still
+// decoration is seen whole too and lies under none of it.
 // In melding mode the see-through melding area shows none: a still decoration under it
 // fades out while it is shown, and one clear of it stays. Screenshots
 // decorations_<theme>_<seats>seats_<size>.png, and ..._meld.png in melding mode.
@@ -391,6 +392,11 @@ TEST_P(DecorationPlaceTest, StillDecorationsStandClearOfTheTablesFurniture) {
     // Every seat's hand (10 or 7 cards), the card turned up and the deck's top cards.
     ASSERT_GT(cards.size(), 25u);
     const Engine::Box screen = Engine::Box::FromCorner(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    for (const auto& [part, box] : furniture) {
+        EXPECT_TRUE(box.Left() >= screen.Left() - 0.5f && box.Right() <= screen.Right() + 0.5f &&
+                    box.Bottom() >= screen.Bottom() - 0.5f && box.Top() <= screen.Top() + 0.5f)
+            << part << " is cut by the screen's edge";
+    }
     const TableScreen& table = GetParam();
     auto shoot = [&](const std::string& theme, const std::string& suffix) {
         ASSERT_TRUE(app.SaveScreenshot(ShotPath("decorations_" + theme + "_" + std::to_string(table.players) + "seats_" +
@@ -464,7 +470,7 @@ TEST_P(DecorationPlaceTest, StillDecorationsStandClearOfTheTablesFurniture) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, DecorationPlaceTest,
                          ::testing::Values(TableScreen{2, 1920, 1080}, TableScreen{3, 1920, 1080},
-                                           TableScreen{2, 1280, 540}, TableScreen{3, 480, 270}),
+                                           TableScreen{2, 1280, 540}, TableScreen{3, 480, 270}, TableScreen{2, 1024, 768}),
                          [](const ::testing::TestParamInfo<TableScreen>& info) {
                              return std::to_string(info.param.players) + "Seats" + std::to_string(info.param.width) +
                                     "x" + std::to_string(info.param.height);
