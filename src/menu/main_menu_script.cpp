@@ -141,9 +141,10 @@ void MainMenuScript::GameTypeSelected(GameType type) {
 void MainMenuScript::GameModeSelected(GameMode mode) {
     GameAccessLayer::UpdateCurrentGameMode(mode);
     // The tutorial is started from the first-time screen alone: a tutorial left unfinished
-    // leaves its type behind, and a new game of the strip must not be one.
-    if (GameAccessLayer::GetCurrentGame() == GameType::Tutorial) {
-        Vantrel::RummyConfiguration configuration;
+    // leaves its type behind, and so does the first-time screen in the defaults of new
+    // games (also when it was skipped); a new game of the strip must not be one.
+    if (Vantrel::RummyConfiguration configuration;
+        GameAccessLayer::GetCurrentGame() == GameType::Tutorial || configuration.Type() == GameType::Tutorial) {
         configuration.SetType(GameType::Single);
         GameAccessLayer::UpdateCurrentGame(GameType::Single);
     }

@@ -128,7 +128,15 @@ TEST_F(MainMenuFlowTest, TheFirstTimeScreenPlaysTheTutorialOrIsSkippedForGood) {
     EXPECT_EQ(StripCards().size(), 2u);
     OpenMenu();
     EXPECT_FALSE(ShowsFirstTimeScreen());
-    EXPECT_NE(Strip(), nullptr);
+    ASSERT_NE(Strip(), nullptr);
+    // The game the strip then starts is a plain one: no tutorial's head start.
+    Tap(CardOf(GameMode::Standard)->Object());
+    AwaitSceneChange();
+    Frame(5);
+    const auto board = GameAccessLayer::SavedGame(GameType::Single);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->Config()->Type(), GameType::Single);
+    EXPECT_EQ(board->PlayerScores(), std::vector<int>({0, 0}));
 }
 
 TEST_F(MainMenuFlowTest, ReachingLevelTwoOnTheFirstTimeScreenShowsTheStrip) {
