@@ -16,6 +16,7 @@ AutoplayRun::AutoplayRun(Engine::App& runApp, std::string scene, int games)
 
 void AutoplayRun::RegisterScene(int playerCount) {
     app.Scenes().RegisterScene(sceneName, [this, playerCount] { Attach(GameScene::Build(playerCount)); });
+    app.Scenes().SetPreparation(sceneName, GameScene::Preparation);
 }
 
 void AutoplayRun::Attach(GameSceneScript* driver) {

@@ -17,7 +17,8 @@ public:
     /// Games of `mode` in the scene `sceneName`, `games` of them.
     AutoplayRun(Engine::App& app, std::string sceneName, int games);
 
-    /// Registers the scene so that each load of it is played by the hints.
+    /// Registers the scene, with the game scene's preparation, so that each load of it is
+    /// played by the hints.
     void RegisterScene(int playerCount);
     /// Runs frames of `frameSeconds` until the last game has ended or a failure stopped
     /// the run; true when every game ended with the table agreeing with the board.

@@ -8,6 +8,7 @@
 
 #include "autoplay_run.h"
 #include "engine/app.h"
+#include "engine/screen.h"
 #include "gallery_scene.h"
 #include "gallery_self_test.h"
 #include "menu/main_menu_scene.h"
@@ -18,11 +19,13 @@
 #include "rules/rummy_board.h"
 #include "rules/rummy_configuration.h"
 #include "run_measurement.h"
+#include "shell/cover_picture.h"
 #include "shell/platform_glue.h"
 #include "screenshot_check.h"
 #include "services/game_access_layer.h"
 #include "services/player_manager.h"
 #include "services/settings_access_layer.h"
+#include "services/sound_manager.h"
 #include "services/storage_manager.h"
 #include "shell/external_message_component.h"
 #include "shell/game_scene.h"
@@ -145,10 +148,19 @@ bool WriteScreenshot(Engine::App& app, const CommandLineOptions& options) {
     return missing.empty();
 }
 
+// Starts on worker threads what the loading scene, which a direct start passes by, would
+// have: the sounds, which the first scene plays, and the cover of scene changes, which its
+// manager takes in its first frame.
+void StartLoadingSceneWorkers() {
+    SoundManager::Prepare();
+    CoverPicture::Prepare(Engine::Screen::Width(), Engine::Screen::Height());
+}
+
 // Readies the game the command line asks for: the services, the mode, the difficulty
 // and whether to resume. Answers the scene to open, or empty after reporting an error.
 std::string PrepareGame(const CommandLineOptions& options) {
     StorageManager::Start();
+    StartLoadingSceneWorkers();
     Vantrel::GameAccessLayer::Initialize();
     PlayerManager::Initialize();
     Vantrel::GameMode mode = *options.playMode;
@@ -173,6 +185,7 @@ std::string PrepareGame(const CommandLineOptions& options) {
 // Readies the services the main menu reads: the store, the game choice and the player.
 void PrepareMenu() {
     StorageManager::Start();
+    StartLoadingSceneWorkers();
     Vantrel::GameAccessLayer::Initialize();
     PlayerManager::Initialize();
 }
@@ -189,7 +202,7 @@ bool RunAutoplay(Engine::App& app, const CommandLineOptions& options, const std:
     Vantrel::SettingsAccessLayer::UpdateGameSpeed(Vantrel::GameSpeed::Zippy);
     AutoplayRun run(app, scene, options.autoplayGames);
     run.RegisterScene(Vantrel::RummyConfiguration::PlayerCountForMode(*options.playMode));
-    app.Scenes().LoadScene(scene);
+    app.Scenes().LoadPreparedScene(scene);
     const auto start = std::chrono::steady_clock::now();
     const bool ok = run.Run(kHeadlessFrameSeconds);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -243,7 +256,7 @@ int RunProgram(const CommandLineOptions& options, std::chrono::steady_clock::tim
         ok = RunAutoplay(app, options, gameScene);
     } else if (!options.gallery) {
         RegisterPlayScenes(app.Scenes());
-        app.Scenes().LoadScene(gameScene);
+        app.Scenes().LoadPreparedScene(gameScene);
         RunFrames(app, options);
     } else {
         GalleryScene::Register(app.Scenes());

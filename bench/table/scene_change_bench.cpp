@@ -7,7 +7,10 @@
 //   MenuToGame/New            a mode card tapped on the strip: the cover comes in over the
 //                             menu, the table is built under it, the cover goes away;
 //   MenuToGame/Resume         the same for a saved table of twelve melds resumed;
-//   GameToMenu                back from a table to the main menu.
+//   GameToMenu                back from a table to the main menu;
+//   DirectStart/New           a program started straight at a new game's table (--play),
+//                             the table readied before its build as the program does;
+//   DirectStart/Resume        the same for a saved table of twelve melds (--play --resume).
 // Each iteration is a fresh program (an empty app and store, nothing painted yet), brought
 // untimed to the moment before the change; then every frame of the change is timed, to 30
 // frames after its last cover went away. The time is the mean frame; the counters, in
@@ -29,6 +32,7 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/screen.h"
 #include "menu/main_menu_scene.h"
 #include "menu/main_menu_script.h"
 #include "platform/key_value_store.h"
@@ -36,7 +40,9 @@
 #include "platform/random.h"
 #include "services/game_access_layer.h"
 #include "services/player_manager.h"
+#include "services/sound_manager.h"
 #include "services/storage_manager.h"
+#include "shell/cover_picture.h"
 #include "shell/game_scene.h"
 #include "shell/loading_scene.h"
 #include "shell/loading_scene_script.h"
@@ -287,6 +293,32 @@ void GameToMenu(benchmark::State& state) {
         [](Program& program) { program.Find<GameSceneScript>()->ReturnToMain(); }, MainMenuScene::kSceneName);
 }
 
+// A start straight at the table, as the program makes it: the sounds and the cover started
+// as the loading scene would have, the game chosen, and the table's scene loaded prepared.
+void StartAtTable(Program& program, bool resume) {
+    SoundManager::Prepare();
+    CoverPicture::Prepare(Engine::Screen::Width(), Engine::Screen::Height());
+    GameAccessLayer::UpdateCurrentGameMode(GameMode::Standard);
+    GameAccessLayer::UpdateLoadSavedGame(resume);
+    program.App().Scenes().LoadPreparedScene(GameScene::kTwoPlayerScene);
+}
+
+void DirectStartNewGame(benchmark::State& state) {
+    MeasureChange(
+        state, "DirectStart/New", Store::PastFirstTimeScreen, AtStart,
+        [](Program& program) { StartAtTable(program, false); }, GameScene::kTwoPlayerScene);
+}
+
+void DirectStartResumedGame(benchmark::State& state) {
+    MeasureChange(
+        state, "DirectStart/Resume", Store::PastFirstTimeScreen,
+        [](Program&) {
+            GameAccessLayer::SaveGame(TableBench::TwelveMeldBoard(2, false));
+            return true;
+        },
+        [](Program& program) { StartAtTable(program, true); }, GameScene::kTwoPlayerScene);
+}
+
 }  // namespace
 
 BENCHMARK(LoadingToMenuFirstStart)
@@ -306,3 +338,13 @@ BENCHMARK(MenuToResumedGame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 BENCHMARK(GameToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(DirectStartNewGame)
+    ->Name("DirectStart/New")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
+BENCHMARK(DirectStartResumedGame)
+    ->Name("DirectStart/Resume")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);

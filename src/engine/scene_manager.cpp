@@ -39,6 +39,14 @@ void SceneManager::LoadScene(const std::string& name) {
     }
 }
 
+void SceneManager::LoadPreparedScene(const std::string& name) {
+    if (HasScene(name)) {
+        StartAhead(name);
+        for (const PreparationStep& step : PreparationSteps(name)) step();
+    }
+    LoadScene(name);
+}
+
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
     load->scene = name;

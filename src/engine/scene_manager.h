@@ -47,6 +47,11 @@ public:
     /// Loads the scene at the end of the current frame (at once outside a frame). An
     /// unknown name is logged and changes nothing.
     void LoadScene(const std::string& name);
+    /// Loads the scene as LoadScene does, after everything an animated change would have
+    /// readied: its head start, then every step of its preparation, all in this call. For
+    /// a program's first scene, which no cover hides and no frame shows yet, so that its
+    /// first frames make nothing of it. An unknown name is logged and runs nothing.
+    void LoadPreparedScene(const std::string& name);
     /// Loads the scene in the background: it replaces the current one at the end of
     /// the next frame.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);

@@ -2,7 +2,7 @@
 // once; an animated change brings the cover in over fadeSpeed seconds, switches scenes
 // only under the whole cover, takes the cover away over the new scene, and takes the
 // taps in between; a change to an unknown scene uncovers the old one; a second change
-// asked for meanwhile is dropped.
+// asked for meanwhile is dropped. A first scene loaded prepared is readied before its build.
 #include "shell/ui_manager.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -203,6 +204,57 @@ TEST_F(SceneTransitionTest, TheNewScenesPreparationIsSpreadOverTheCoverComingInA
     Frame(5);
     EXPECT_EQ(Scene(), "New");
     EXPECT_EQ(ran, 0);
+}
+
+TEST_F(SceneTransitionTest, AFirstSceneLoadedPreparedIsReadiedWholeBeforeItsBuildWithinTheCall) {
+    struct Case {
+        const char* what;
+        bool headStart;
+        int steps;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"head start and steps", true, 2, {"head start", "step 0", "step 1", "build"}},
+        {"steps only", false, 3, {"step 0", "step 1", "step 2", "build"}},
+        {"neither", false, 0, {"build"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenOld();
+        std::vector<std::string> done;
+        app.Scenes().RegisterScene("First", [&done] {
+            done.push_back("build");
+            BuildScene(kNewColour, true, true);
+        });
+        app.Scenes().SetHeadStart("First", c.headStart ? std::function<void()>([&done] { done.push_back("head start"); })
+                                                       : std::function<void()>());
+        app.Scenes().SetPreparation("First", [&done, c] {
+            std::vector<Engine::SceneManager::PreparationStep> steps;
+            for (int i = 0; i < c.steps; ++i) steps.push_back([&done, i] { done.push_back("step " + std::to_string(i)); });
+            return steps;
+        });
+        const std::uint64_t frame = app.FrameCount();
+        app.Scenes().LoadPreparedScene("First");
+        EXPECT_EQ(done, c.expected);
+        EXPECT_EQ(Scene(), "First");
+        EXPECT_EQ(app.FrameCount(), frame) << "no frame passes";
+        // Its frames run nothing of the preparation again.
+        Frame(20);
+        EXPECT_EQ(done, c.expected);
+        EXPECT_TRUE(Near(Centre(), kNewColour));
+    }
+    // An unknown scene readies nothing and leaves the scene as it is.
+    OpenOld();
+    int ran = 0;
+    app.Scenes().SetHeadStart("Nowhere", [&ran] { ++ran; });
+    app.Scenes().SetPreparation("Nowhere", [&ran] {
+        return std::vector<Engine::SceneManager::PreparationStep>{[&ran] { ++ran; }};
+    });
+    LogCapture log;
+    app.Scenes().LoadPreparedScene("Nowhere");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Nowhere\" is not registered"));
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(Scene(), "Old");
 }
 
 TEST_F(SceneTransitionTest, TheCoverTakesTheTapsAndASecondChangeIsDropped) {
