@@ -1,9 +1,9 @@
 #pragma once
-// The boxes of the table's panels: a player's panel (PlayerInfo), in the Contract mode
-// without its meld row (its figures, the score, the melded points and the deadwood, are
-// sized to fill their boxes when the panel is made: the sizes here are the fallback; the
-// score keeps its place beside the goal only while a goal is shown, else it stands under
-// the name); the person's header with level bar and balances
+// The boxes of the table's panels: a player's panel (PlayerInfo) in its two arrangements,
+// in the Contract mode without its meld row (its figures, the score, the melded points and
+// the deadwood, are sized to fill their boxes when the panel is arranged: the sizes here
+// are the fallback; the score keeps its place beside the goal only while a goal is shown,
+// else it stands under the name); the person's header with level bar and balances
 // (PlayerInfoNode); and the joker powerup button with its count (JokerButton). Each
 // table's root is placed where its maker is told.
 #include "dialogs/dialog_look.h"
@@ -13,6 +13,8 @@ namespace PlayerInfoLayout {
 
 enum class Id { Frame, Current, Background, Name, Score, Goal, MeldCaption, Meld, DeadwoodCaption, Deadwood };
 
+/// The panel in columns: the melded points and the deadwood side by side, each under its
+/// caption.
 inline const LayoutTable<Id> kTable = {
     {Id::Frame, Id::Frame, PartKind::Group, "PlayerInfo", {0, 0, 396, 196}},
     {Id::Current, Id::Frame, PartKind::Panel, "Current", {0, 0, 396, 196}, "", 0, DialogLook::kCurrentFrame},
@@ -44,6 +46,43 @@ inline const LayoutTable<Id> kContractTable = {
     {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {0, -31, 300, 24}, "Deadwood", 24,
      DialogLook::kMutedText},
     {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {0, -64, 300, 36}, "0", DialogLook::kSmallSize + 2,
+     DialogLook::kText},
+};
+
+/// The panel where the screen shows it small (a phone's screen): each caption stands on a
+/// line of its own beside its figure, in type half as large again as the columns' captions,
+/// and the panel takes the height its place on the table leaves (the places are wider than
+/// the columns' panel, so the panel's scale stays). The captions' sizes are the largest
+/// they take: the longest caption fits its box at the size set when the panel is arranged.
+inline const LayoutTable<Id> kRowsTable = {
+    {Id::Frame, Id::Frame, PartKind::Group, "PlayerInfo", {0, 0, 396, 213}},
+    {Id::Current, Id::Frame, PartKind::Panel, "Current", {0, 0, 396, 213}, "", 0, DialogLook::kCurrentFrame},
+    {Id::Background, Id::Frame, PartKind::Panel, "Background", {0, 0, 380, 197}, "", 0, DialogLook::kFelt},
+    {Id::Name, Id::Frame, PartKind::Label, "Name", {0, 70.5f, 340, 40}, "", DialogLook::kTextSize, DialogLook::kText},
+    {Id::Score, Id::Frame, PartKind::Label, "Score", {-45, 27.5f, 170, 42}, "0", 50, DialogLook::kGold},
+    {Id::Goal, Id::Frame, PartKind::Label, "Goal", {100, 26.5f, 110, 40}, "", 30, DialogLook::kMutedText},
+    {Id::MeldCaption, Id::Frame, PartKind::Label, "Meld caption", {-60, -18.5f, 220, 44}, "Melded", 38,
+     DialogLook::kMutedText},
+    {Id::Meld, Id::Frame, PartKind::Label, "Meld", {115, -18.5f, 110, 44}, "0", DialogLook::kSmallSize + 2,
+     DialogLook::kText},
+    {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {-60, -64.5f, 220, 44}, "Deadwood", 38,
+     DialogLook::kMutedText},
+    {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {115, -64.5f, 110, 44}, "0", DialogLook::kSmallSize + 2,
+     DialogLook::kText},
+};
+
+/// The Contract mode's panel where the screen shows it small: its one row in the middle of
+/// the lower half.
+inline const LayoutTable<Id> kContractRowsTable = {
+    {Id::Frame, Id::Frame, PartKind::Group, "PlayerInfo", {0, 0, 396, 213}},
+    {Id::Current, Id::Frame, PartKind::Panel, "Current", {0, 0, 396, 213}, "", 0, DialogLook::kCurrentFrame},
+    {Id::Background, Id::Frame, PartKind::Panel, "Background", {0, 0, 380, 197}, "", 0, DialogLook::kFelt},
+    {Id::Name, Id::Frame, PartKind::Label, "Name", {0, 70.5f, 340, 40}, "", DialogLook::kTextSize, DialogLook::kText},
+    {Id::Score, Id::Frame, PartKind::Label, "Score", {-45, 27.5f, 170, 42}, "0", 50, DialogLook::kGold},
+    {Id::Goal, Id::Frame, PartKind::Label, "Goal", {100, 26.5f, 110, 40}, "", 30, DialogLook::kMutedText},
+    {Id::DeadwoodCaption, Id::Frame, PartKind::Label, "Deadwood caption", {-60, -41.5f, 220, 44}, "Deadwood", 38,
+     DialogLook::kMutedText},
+    {Id::Deadwood, Id::Frame, PartKind::Label, "Deadwood", {115, -41.5f, 110, 44}, "0", DialogLook::kSmallSize + 2,
      DialogLook::kText},
 };
 

@@ -5,6 +5,9 @@
 // as the hand goes on.
 // A panel without a deadwood or meld label ignores those numbers: the Contract mode's
 // panels have no meld label, since melded points do not count there.
+// The panel arranges itself for the size the screen shows it at: where its captions
+// side by side would come out too small to read (a phone's screen), each caption stands
+// beside its figure on a line of its own, in larger type.
 #include <string>
 
 #include "engine/component.h"
@@ -31,8 +34,27 @@ public:
     /// The frame lit around the panel of the player whose turn it is.
     Engine::GameObject* highlight = nullptr;
 
+    /// How the panel lays out its captions and figures: the melded points and the
+    /// deadwood side by side under their captions, or each on a line of its own beside
+    /// its caption, in larger type.
+    enum class Arrangement { Columns, Rows };
+
     /// A panel centred at `centre` under `parent`; in the Contract mode it has no meld row.
+    /// It is arranged for the size the screen shows it at now, and again whenever that
+    /// size calls for the other arrangement.
     static PlayerInfo* Make(Engine::GameObject* parent, Engine::Vector2 centre, Vantrel::GameMode mode);
+    /// The room the panel takes in either arrangement (its own units): what its maker
+    /// scales into the panel's place.
+    static Engine::Vector2 LaidOutSize();
+    /// The arrangement for a panel shown at `screenScale` screen pixels per unit: rows
+    /// where the columns' captions would come out smaller than reads.
+    static Arrangement ArrangementFor(float screenScale);
+
+    Arrangement CurrentArrangement() const { return arrangement; }
+    /// Lays the panel out in `value`: its parts moved to their boxes, its type set anew.
+    void Arrange(Arrangement value);
+    /// Follows the size the screen shows the panel at (a window resized, a screen turned).
+    void Update() override;
 
     /// Shows the player's name.
     void LoadPlayer(const Vantrel::Player& player);
@@ -55,4 +77,6 @@ private:
     void PlaceScore();
 
     bool current = false;
+    bool contract = false;
+    Arrangement arrangement = Arrangement::Columns;
 };

@@ -42,8 +42,6 @@ constexpr Box kJokerQuestion{0, 70, 400, 80};
 constexpr Box kJokerConfirm{-105, -55, 190, 70};
 constexpr Box kJokerCancel{105, -55, 190, 70};
 constexpr Box kPileButton{-640, -135, 160, 50};
-// The size the player panels are laid out at; the table keeps a smaller place for them.
-constexpr Engine::Vector2 kPanelSize{396, 196};
 constexpr int kButtonTextSize = 32;
 
 /// The panels of the table wear the theme's colours.
@@ -95,7 +93,8 @@ GameSceneScript* GameScene::Build(int playerCount) {
     for (std::size_t index = 0; index < layout.seats.size(); ++index) {
         // The panel is laid out at its own size and scaled into the table's place for it.
         const Box place = layout.seats[index].panel;
-        const float scale = std::min(place.width / kPanelSize.x, place.height / kPanelSize.y);
+        const Engine::Vector2 size = PlayerInfo::LaidOutSize();
+        const float scale = std::min(place.width / size.x, place.height / size.y);
         GameObject* holder = GameObject::Create("Panel" + std::to_string(index), playArea);
         holder->SetLocalPosition({place.centerX, place.centerY, 0});
         holder->SetLocalScale({scale, scale, 1});

@@ -79,55 +79,109 @@ TEST_F(PanelTest, TheContractPanelNeverShowsMeldedPoints) {
 
 // The panel is small on the table: its figures are set as large as their boxes allow (the
 // digits as tall as the box, unless the widest figure would then leave it), and a figure
-// of the widest kind stays in its box, inside the panel, clear of every other label shown.
-// The score stands under the name, and beside the goal once one is shown.
+// of the widest kind stays in its box, inside the panel, clear of every other label shown;
+// so do the captions and the name. The score stands under the name, and beside the goal
+// once one is shown. So in both arrangements, the one arranged last included.
 TEST_F(PanelTest, TheFiguresFillTheirBoxesAndOverlapNothing) {
+    using Arrangement = PlayerInfo::Arrangement;
     for (GameMode mode : {GameMode::Standard, GameMode::Contract}) {
-        SCOPED_TRACE(Vantrel::Enums::Name(mode));
-        PlayerInfo* panel = PlayerInfo::Make(screen, {0, 0}, mode);
-        panel->playerName->SetText("Computer");
-        std::vector<Engine::TextLabel*> labels;
-        panel->Object()->GetComponentsInChildren(labels);
-        const Engine::Box inside = Find(panel->Object(), "Background")->Rect();
-        auto boxOf = [](const Engine::GameObject* object) {
-            return Engine::Box{object->LocalPosition().x, object->LocalPosition().y, object->Size().x, object->Size().y};
-        };
-        for (bool goal : {false, true}) {
-            SCOPED_TRACE(goal ? "with a goal" : "without a goal");
-            if (goal) panel->UpdateGoal(Vantrel::ScoreCard::WINNING_SCORE);
-            const float scoreX = panel->scoreLabel->Object()->LocalPosition().x;
-            const float nameX = panel->playerName->Object()->LocalPosition().x;
-            if (goal) {
-                EXPECT_LT(scoreX, nameX) << "the score makes room for the goal";
-            } else {
-                EXPECT_EQ(scoreX, nameX) << "the score stands under the name";
-            }
-            int figures = 0;
-            for (Engine::TextLabel* figure : {panel->scoreLabel, panel->meldLabel, panel->deadwoodLabel}) {
-                if (!figure) continue;
-                ++figures;
-                const std::string name = figure->Object()->Name();
-                const Engine::Box box = boxOf(figure->Object());
-                const float ink = LabelFit::DigitHeight(figure->Font(), figure->FontSize());
-                const float width = LabelFit::TextSize(figure->Font(), figure->FontSize(), "-888").x;
-                EXPECT_LE(ink, box.height) << name;
-                EXPECT_LE(width, box.width) << name;
-                EXPECT_TRUE(ink > 0.9f * box.height || width > 0.9f * box.width)
-                    << name << " could be larger: size " << figure->FontSize();
-                const Engine::Box seen{box.centerX, box.centerY, width, ink};
-                EXPECT_TRUE(seen.Left() >= inside.Left() && seen.Right() <= inside.Right() &&
-                            seen.Bottom() >= inside.Bottom() && seen.Top() <= inside.Top())
+        for (Arrangement arrangement : {Arrangement::Rows, Arrangement::Columns}) {
+            SCOPED_TRACE(Vantrel::Enums::Name(mode));
+            SCOPED_TRACE(arrangement == Arrangement::Rows ? "rows" : "columns");
+            PlayerInfo* panel = PlayerInfo::Make(screen, {0, 0}, mode);
+            panel->Arrange(arrangement == Arrangement::Rows ? Arrangement::Columns : Arrangement::Rows);
+            panel->Arrange(arrangement);
+            EXPECT_EQ(panel->CurrentArrangement(), arrangement);
+            panel->playerName->SetText("Computer 3");
+            std::vector<Engine::TextLabel*> labels;
+            panel->Object()->GetComponentsInChildren(labels);
+            const Engine::Box inside = Find(panel->Object(), "Background")->Rect();
+            const Engine::Vector2 laidOut = PlayerInfo::LaidOutSize();
+            EXPECT_LE(Find(panel->Object(), "Current")->Size().y, laidOut.y);
+            EXPECT_LE(Find(panel->Object(), "Current")->Size().x, laidOut.x);
+            auto boxOf = [](const Engine::GameObject* object) {
+                const Engine::Vector3 at = object->LocalPosition();
+                return Engine::Box{at.x, at.y, object->Size().x, object->Size().y};
+            };
+            // The name and the captions keep inside their boxes and the panel.
+            for (const char* name : {"Name", "Meld caption", "Deadwood caption"}) {
+                Engine::GameObject* object = Find(panel->Object(), name);
+                if (!object) continue;
+                auto* label = object->GetComponent<Engine::TextLabel>();
+                EXPECT_LE(LabelFit::TextSize(label->Font(), label->FontSize(), label->Text()).x, object->Size().x)
+                    << name;
+                const Engine::Box box = boxOf(object);
+                EXPECT_TRUE(box.Left() >= inside.Left() && box.Right() <= inside.Right() &&
+                            box.Bottom() >= inside.Bottom() && box.Top() <= inside.Top())
                     << name << " leaves the panel";
-                for (Engine::TextLabel* other : labels) {
-                    if (other == figure || other->Text().empty()) continue;
-                    const Engine::Box them = boxOf(other->Object());
-                    EXPECT_FALSE(seen.Overlaps(them)) << name << " runs into " << other->Object()->Name();
-                }
             }
-            EXPECT_EQ(figures, mode == GameMode::Contract ? 2 : 3);
+            for (bool goal : {false, true}) {
+                SCOPED_TRACE(goal ? "with a goal" : "without a goal");
+                if (goal) panel->UpdateGoal(Vantrel::ScoreCard::WINNING_SCORE);
+                const float scoreX = panel->scoreLabel->Object()->LocalPosition().x;
+                const float nameX = panel->playerName->Object()->LocalPosition().x;
+                if (goal) {
+                    EXPECT_LT(scoreX, nameX) << "the score makes room for the goal";
+                } else {
+                    EXPECT_EQ(scoreX, nameX) << "the score stands under the name";
+                }
+                int figures = 0;
+                for (Engine::TextLabel* figure : {panel->scoreLabel, panel->meldLabel, panel->deadwoodLabel}) {
+                    if (!figure) continue;
+                    ++figures;
+                    const std::string name = figure->Object()->Name();
+                    const Engine::Box box = boxOf(figure->Object());
+                    const float ink = LabelFit::DigitHeight(figure->Font(), figure->FontSize());
+                    const float width = LabelFit::TextSize(figure->Font(), figure->FontSize(), "-888").x;
+                    EXPECT_LE(ink, box.height) << name;
+                    EXPECT_LE(width, box.width) << name;
+                    EXPECT_TRUE(ink > 0.9f * box.height || width > 0.9f * box.width)
+                        << name << " could be larger: size " << figure->FontSize();
+                    const Engine::Box seen{box.centerX, box.centerY, width, ink};
+                    EXPECT_TRUE(seen.Left() >= inside.Left() && seen.Right() <= inside.Right() &&
+                                seen.Bottom() >= inside.Bottom() && seen.Top() <= inside.Top())
+                        << name << " leaves the panel";
+                    for (Engine::TextLabel* other : labels) {
+                        if (other == figure || other->Text().empty()) continue;
+                        const Engine::Box them = boxOf(other->Object());
+                        EXPECT_FALSE(seen.Overlaps(them)) << name << " runs into " << other->Object()->Name();
+                    }
+                }
+                EXPECT_EQ(figures, mode == GameMode::Contract ? 2 : 3);
+            }
+            Engine::GameObject::Destroy(panel->Object());
         }
-        Engine::GameObject::Destroy(panel->Object());
     }
+}
+
+// The panel follows the size the screen shows it at: shown small it stands in rows with
+// larger captions, shown large again in columns, each part where its arrangement puts it.
+TEST_F(PanelTest, ThePanelArrangesItselfForTheSizeItIsShownAt) {
+    using Arrangement = PlayerInfo::Arrangement;
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder", screen);
+    PlayerInfo* panel = PlayerInfo::Make(holder, {0, 0}, GameMode::Standard);
+    EXPECT_EQ(panel->CurrentArrangement(), Arrangement::Columns);
+    Engine::TextLabel* caption = Find(panel->Object(), "Deadwood caption")->GetComponent<Engine::TextLabel>();
+    const int columnsCaption = caption->FontSize();
+    const Engine::Vector3 columnsDeadwood = panel->deadwoodLabel->Object()->LocalPosition();
+    // A phone's screen shows the table at a quarter, the panel's place at two thirds of that.
+    holder->SetLocalScale({0.16f, 0.16f, 1});
+    Frame();
+    EXPECT_EQ(panel->CurrentArrangement(), Arrangement::Rows);
+    EXPECT_GE(caption->FontSize(), columnsCaption * 3 / 2);
+    EXPECT_EQ(caption->Alignment(), Engine::TextAlignment::Left);
+    EXPECT_EQ(panel->deadwoodLabel->Alignment(), Engine::TextAlignment::Right);
+    EXPECT_EQ(panel->deadwoodLabel->Object()->LocalPosition().y, caption->Object()->LocalPosition().y)
+        << "the figure stands beside its caption";
+    holder->SetLocalScale({1, 1, 1});
+    Frame();
+    EXPECT_EQ(panel->CurrentArrangement(), Arrangement::Columns);
+    EXPECT_EQ(caption->FontSize(), columnsCaption);
+    EXPECT_EQ(caption->Alignment(), Engine::TextAlignment::Center);
+    EXPECT_EQ(panel->deadwoodLabel->Object()->LocalPosition().x, columnsDeadwood.x);
+    EXPECT_EQ(panel->deadwoodLabel->Object()->LocalPosition().y, columnsDeadwood.y);
+    EXPECT_LT(panel->deadwoodLabel->Object()->LocalPosition().y, caption->Object()->LocalPosition().y)
+        << "the figure stands under its caption";
 }
 
 TEST_F(PanelTest, HeaderShowsLevelBarAndBalancesWithoutAskingAgainAndAgain) {

@@ -4,7 +4,8 @@
 // table, which sends only what the board takes; the joker powerup's notice comes with
 // its first offer, once; the person's header is drawn large enough to read, clear of
 // the hand, the pile button and the person's panel; two computer opponents go by the same
-// names on their panels as in the status line.
+// names on their panels as in the status line; the players' panels read on a screen of
+// every shape.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -460,5 +461,81 @@ TEST_F(GameSceneTest, TwoComputerOpponentsHaveTheSameNamesOnTheirPanelsAsInTheSt
     EXPECT_EQ(names, (std::vector<std::string>{"Me", "Computer 2", "Computer 3"}));
     EXPECT_EQ(playing, (std::vector<std::string>{names[1] + " is playing", names[2] + " is playing"}));
 }
+
+// The table on a screen of a shape, with two seats or three.
+struct PanelScreen {
+    int width;
+    int height;
+    Vantrel::GameMode mode;
+    int seats;
+    PlayerInfo::Arrangement arrangement;
+};
+
+class PanelScreenTest : public GameSceneTest, public ::testing::WithParamInterface<PanelScreen> {
+protected:
+    void SetUp() override {
+        screenWidth = GetParam().width;
+        screenHeight = GetParam().height;
+        GameSceneTest::SetUp();
+    }
+};
+
+// Every text of every player's panel reads where the table shows it: at least 5 screen
+// pixels tall (the side-by-side captions came out at 4 on a phone's 480 x 270, their
+// strokes run together), inside the panel's place on the table. A large screen keeps the
+// columns, a small one has the panel in rows.
+TEST_P(PanelScreenTest, EveryTextOfThePanelsReadsInsideItsPlace) {
+    const PanelScreen& shape = GetParam();
+    std::vector<std::string> hands = {"2C,5D,9H", "2H,3H,4H", "4C,8D,QS"};
+    hands.resize(static_cast<std::size_t>(shape.seats));
+    auto board = BoardTest::MakeBoard(Script{.mode = shape.mode, .hands = hands, .deck = "AC,AD,AS,AH,10C,10D",
+                                             .discard = "QC,QD", .stage = GameStage::Draw});
+    BuildScene(board, shape.seats);
+    Seconds(1);
+    GameObject* playArea = view->Object()->Parent();
+    const auto& seats = GameTableLayout::ForPlayers(shape.seats).seats;
+    for (int seat = 0; seat < shape.seats; ++seat) {
+        SCOPED_TRACE(seat);
+        GameObject* holder = playArea->FindChild("Panel" + std::to_string(seat));
+        ASSERT_NE(holder, nullptr);
+        auto* panel = holder->GetComponentInChildren<PlayerInfo>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->CurrentArrangement(), shape.arrangement);
+        std::vector<Engine::TextLabel*> labels;
+        panel->Object()->GetComponentsInChildren(labels);
+        int captions = 0;
+        for (Engine::TextLabel* label : labels) {
+            if (label->Text().empty()) continue;
+            captions += label->Text() == "Melded" || label->Text() == "Deadwood";
+            const float scale = label->Object()->LossyScale().y;
+            EXPECT_GE(label->FontSize() * scale, 5.f) << "\"" << label->Text() << "\" is drawn too small";
+        }
+        EXPECT_EQ(captions, shape.mode == Vantrel::GameMode::Contract ? 1 : 2);
+        const ScreenRect place = [&] {
+            const Engine::Box box = seats[static_cast<std::size_t>(seat)].panel;
+            const Vector2 low = playArea->LocalToWorld().Apply({box.Left(), box.Bottom()});
+            const Vector2 high = playArea->LocalToWorld().Apply({box.Right(), box.Top()});
+            return ScreenRect{low.x, low.y, high.x, high.y};
+        }();
+        const ScreenRect drawn = RectOf(panel->Object()->FindInChildren("Current"));
+        EXPECT_GE(drawn.left, place.left - 0.5f);
+        EXPECT_GE(drawn.bottom, place.bottom - 0.5f);
+        EXPECT_LE(drawn.right, place.right + 0.5f);
+        EXPECT_LE(drawn.top, place.top + 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PanelScreenTest,
+    ::testing::Values(PanelScreen{1920, 1080, Vantrel::GameMode::Standard, 2, PlayerInfo::Arrangement::Columns},
+                      PanelScreen{1280, 540, Vantrel::GameMode::Standard, 2, PlayerInfo::Arrangement::Rows},
+                      PanelScreen{480, 270, Vantrel::GameMode::Standard, 2, PlayerInfo::Arrangement::Rows},
+                      PanelScreen{480, 270, Vantrel::GameMode::Contract, 2, PlayerInfo::Arrangement::Rows},
+                      PanelScreen{480, 270, Vantrel::GameMode::ThreePlayers, 3, PlayerInfo::Arrangement::Rows},
+                      PanelScreen{1920, 1080, Vantrel::GameMode::ThreePlayers, 3, PlayerInfo::Arrangement::Columns}),
+    [](const ::testing::TestParamInfo<PanelScreen>& info) {
+        return std::string(Vantrel::Enums::Name(info.param.mode)) + std::to_string(info.param.width) + "x" +
+               std::to_string(info.param.height);
+    });
 
 }  // namespace
