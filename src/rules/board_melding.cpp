@@ -134,6 +134,10 @@ void RummyBoard::ApplySwapMove(const std::shared_ptr<SwapMove>& move) {
     card->SetGroup(static_cast<int>(currentPlayer) + 1);
     hand->RemoveCard(card);
     hand->AppendCard(joker);
+    // The table's points and the mover's deadwood change with the cards, and the players'
+    // panels show them until the next meld or discard.
+    RefreshHandPoints();
+    RefreshMeldPoints();
 
     if (config && move->Player() == config->PlayerId()) {
         NotificationManager::PostNotification(this, SWAP_NOTIFICATION, std::any(move));

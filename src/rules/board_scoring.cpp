@@ -35,8 +35,8 @@ constexpr int kTutorialLevel = 2;
 
 void RummyBoard::EndHand() {
     const int count = static_cast<int>(playerHands.size());
-    // A joker swap or an undo since the last meld leaves the points of the table and the
-    // hands as they were: the hand is scored from the cards as they lie at its end.
+    // An undo since the last meld leaves the points of the table and the hands as they
+    // were: the hand is scored from the cards as they lie at its end.
     RefreshHandPoints();
     RefreshMeldPoints();
     const bool contractMode = config && config->Variant() == GameMode::Contract;

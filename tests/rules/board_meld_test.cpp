@@ -239,8 +239,10 @@ TEST_F(BoardMeldTest, SwapPutsTheNaturalCardInTheMeldAndAPlainJokerInTheHand) {
     EXPECT_EQ(joker->Group(), 0);
     EXPECT_TRUE(joker->Data().empty());
     EXPECT_EQ(HandText(*board, PlayerId::One), "2C,3C,4C,0J");
-    // Neither points nor saving follow a swap; the next meld recomputes the points.
-    EXPECT_EQ(board->MeldPoints(), (std::vector<int>{0, 34}));
+    // The points follow the cards at once: seat One laid the 7H and holds the joker.
+    // Saving waits for the turn's next meld or discard.
+    EXPECT_EQ(board->MeldPoints(), (std::vector<int>{7, 5 + 6 + 8}));
+    EXPECT_EQ(board->HandPoints(), (std::vector<int>{2 + 3 + 4 + 15, 10}));
     EXPECT_EQ(StorageManager::SavedGame(), nullptr);
     ASSERT_EQ(log.Count(RummyBoard::SWAP_NOTIFICATION), 1);
     EXPECT_EQ(std::any_cast<std::shared_ptr<SwapMove>>(log.Last(RummyBoard::SWAP_NOTIFICATION)->data), swap);

@@ -538,6 +538,31 @@ TEST_F(ComputerMoveCheckTest, FindsACardThatIsInTwoPlacesOrLost) {
     EXPECT_NE(check.AfterMove(*board, discard).find("has disappeared"), std::string::npos);
 }
 
+// The points the players' panels show must be those of the cards: the deadwood after a
+// discard (as the table's points after every move, which seeded games check).
+TEST_F(ComputerMoveCheckTest, FindsPointsThatAreNotThoseOfTheCards) {
+    PlayerId mover = board->CurrentPlayer();
+    auto draw = std::make_shared<Vantrel::DrawMove>(mover, Vantrel::DrawType::Deck, board->Deck()->GetLastCard());
+    ASSERT_EQ(check.BeforeMove(*board, draw), "");
+    board->ApplyMove(draw);
+    ASSERT_EQ(check.AfterMove(*board, draw), "");
+    auto discard = std::make_shared<Vantrel::DiscardMove>(mover, Hand(mover)->GetLastCard());
+    ASSERT_EQ(check.BeforeMove(*board, discard), "");
+    board->ApplyMove(discard);
+    // A natural card of the hand worth another number of points than the board counted.
+    auto card = Hand(mover)->Item(0);
+    for (const auto& held : *Hand(mover)) {
+        if (!held->IsWildCard()) card = held;
+    }
+    ASSERT_FALSE(card->IsWildCard());
+    const int rank = card->Rank();
+    card->SetRank(rank == 2 ? 3 : 2);
+    EXPECT_NE(check.AfterMove(*board, discard).find("the hand points of " + Vantrel::Enums::Name(mover)),
+              std::string::npos);
+    card->SetRank(rank);
+    EXPECT_EQ(check.AfterMove(*board, discard), "");
+}
+
 TEST_F(ComputerMoveCheckTest, FindsADealThatIsShortOfACard) {
     auto nextHand = std::make_shared<RummyBoard>(std::make_shared<Vantrel::RummyConfiguration>(GameMode::ThreePlayers));
     auto deal = nextHand->StartNewHand();

@@ -196,10 +196,34 @@ std::string ComputerMoveCheck::CheckMelds(const RummyBoard& board) const {
     return "";
 }
 
+std::string ComputerMoveCheck::CheckPoints(const RummyBoard& board, MoveType moveType) {
+    // An undo leaves both kinds of points to the next meld, and a draw or a powerup the
+    // deadwood to the turn's discard.
+    if (moveType == MoveType::Undo) return "";
+    const bool deadwoodDue = moveType == MoveType::Meld || moveType == MoveType::Swap || moveType == MoveType::Discard;
+    for (std::size_t seat = 0; seat < board.PlayerHands().size(); ++seat) {
+        const auto player = static_cast<PlayerId>(seat);
+        int melded = 0;
+        for (const auto& meld : board.Melds()) melded += meld->ComputeMeldValueForPlayer(player);
+        if (seat < board.MeldPoints().size() && board.MeldPoints()[seat] != melded) {
+            return "the meld points of " + SeatName(player) + " are " + std::to_string(board.MeldPoints()[seat]) +
+                   " where the table holds " + std::to_string(melded);
+        }
+        const int deadwood = RummyBoard::ComputeDeadwoodForCards(*board.PlayerHands()[seat]);
+        if (deadwoodDue && seat < board.HandPoints().size() && board.HandPoints()[seat] != deadwood) {
+            return "the hand points of " + SeatName(player) + " are " + std::to_string(board.HandPoints()[seat]) +
+                   " where the hand holds " + std::to_string(deadwood);
+        }
+    }
+    return "";
+}
+
 std::string ComputerMoveCheck::AfterMove(const RummyBoard& board, const std::shared_ptr<Move>& move) {
     std::string problem = CheckConservation(board);
     if (!problem.empty()) return problem;
     problem = CheckMelds(board);
+    if (!problem.empty()) return problem;
+    problem = CheckPoints(board, move->MoveType());
     if (!problem.empty()) return problem;
 
     std::vector<int> sizes = HandSizes(board);

@@ -27,7 +27,8 @@ public:
     /// Whether `move` is a legal move for the current player of `board` now.
     std::string BeforeMove(const RummyBoard& board, const std::shared_ptr<Move>& move);
     /// Whether the board is consistent after `move` was applied (conservation of the
-    /// cards, hand sizes, valid melds, a sensible stage).
+    /// cards, hand sizes, valid melds, the points the players' panels show, a sensible
+    /// stage).
     std::string AfterMove(const RummyBoard& board, const std::shared_ptr<Move>& move);
     /// After the upturn: conservation and the discard pile.
     std::string AfterUpturn(const RummyBoard& board);
@@ -38,6 +39,7 @@ public:
 private:
     std::string CheckConservation(const RummyBoard& board) const;
     std::string CheckMelds(const RummyBoard& board) const;
+    static std::string CheckPoints(const RummyBoard& board, MoveType moveType);
     std::vector<int> HandSizes(const RummyBoard& board) const;
 
     /// Identifiers of every card of the hand being played, as dealt (plus powerup jokers).
