@@ -79,9 +79,10 @@ int DifficultyIndex(Difficulty difficulty) { return static_cast<int>(difficulty)
 
 std::string FanPath(GameMode mode) { return "Menu/ModeFan/" + std::to_string(static_cast<int>(mode)); }
 
-PixelCanvas PaintFan(GameMode mode) {
-    const std::vector<HandCard> hand = HandOf(mode);
-    const int count = static_cast<int>(hand.size());
+/// A hand laid out from its cards' canvases, from the left: each over its shadow, the
+/// outer ones a little lower.
+PixelCanvas LayFan(const std::vector<PixelCanvas>& cards) {
+    const int count = static_cast<int>(cards.size());
     const int width = kCardWidth + kCardStep * (count - 1) + kShadowOffset;
     const int height = kCardHeight + kArcDrop + kShadowOffset;
     PixelCanvas fan(width, height);
@@ -92,9 +93,15 @@ PixelCanvas PaintFan(GameMode mode) {
         const int top = static_cast<int>(kArcDrop * fromMiddle * fromMiddle);
         fan.FillRoundedRect(static_cast<float>(left + kShadowOffset), static_cast<float>(top + kShadowOffset),
                             kCardWidth, kCardHeight, CardArt::CORNER_RADIUS, kShadow);
-        CopyOver(fan, PaintCard(hand[static_cast<std::size_t>(i)]), left, top);
+        CopyOver(fan, cards[static_cast<std::size_t>(i)], left, top);
     }
     return fan;
+}
+
+PixelCanvas PaintFan(GameMode mode) {
+    std::vector<PixelCanvas> cards;
+    for (const HandCard& card : HandOf(mode)) cards.push_back(PaintCard(card));
+    return LayFan(cards);
 }
 
 /// The fans being painted ahead on worker threads, each until the menu takes it; none
@@ -143,12 +150,28 @@ void PrepareModeFans() {
         PixelCanvas inkOnly(1, 1);
         for (const HandCard& card : HandOf(mode)) PaintCardOn(inkOnly, card);
         try {
-            PreparedFans()[mode] = std::async(std::launch::async, [mode]() -> std::optional<PixelCanvas> {
-                const PixelCanvas::RenderedInkOnly fromRenderedInk;
-                PixelCanvas fan = PaintFan(mode);
-                if (fromRenderedInk.Missed()) return std::nullopt;
-                return fan;
-            });
+            // Every card on a worker of its own, since a court card's portrait takes some ten
+            // times a card of pips (four kings in a row were the last picture the menu's
+            // first frame waited for); the hand is laid out from them on another.
+            std::vector<std::future<std::optional<PixelCanvas>>> cards;
+            for (const HandCard& card : HandOf(mode)) {
+                cards.push_back(std::async(std::launch::async, [card]() -> std::optional<PixelCanvas> {
+                    const PixelCanvas::RenderedInkOnly fromRenderedInk;
+                    PixelCanvas painted = PaintCard(card);
+                    if (fromRenderedInk.Missed()) return std::nullopt;
+                    return painted;
+                }));
+            }
+            PreparedFans()[mode] =
+                std::async(std::launch::async, [cards = std::move(cards)]() mutable -> std::optional<PixelCanvas> {
+                    std::vector<PixelCanvas> painted;
+                    for (auto& card : cards) {
+                        std::optional<PixelCanvas> one = card.get();
+                        if (!one) return std::nullopt;
+                        painted.push_back(std::move(*one));
+                    }
+                    return LayFan(painted);
+                });
         } catch (const std::system_error&) {
             // No thread to be had: the menu paints the fan itself.
             PreparedFans().erase(mode);
