@@ -13,12 +13,13 @@ enum class Id { Panel, Title, Middle, Choice1, Choice2, Choice3, Button1, Button
 inline constexpr float kCardScale = 0.85f;
 inline constexpr float kCardSpacing = 100;
 
-// Two choices lie left and right; a third one sits between them, on its own tray.
+// Two choices lie left and right; a third one sits between them, on its own tray, which
+// holds its cards and leaves its button below clear (as the layoff choice's trays do).
 inline const LayoutTable<Id> kTable = {
     {Id::Panel, Id::Panel, PartKind::Panel, "Panel", {0, 0, 1500, 640}, "", 0, DialogLook::kFelt},
     {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 255, 1300, 64}, "Where does the joker go?",
      DialogLook::kTitleSize, DialogLook::kGold},
-    {Id::Middle, Id::Panel, PartKind::Panel, "Middle", {0, 10, 440, 420}, "", 0, DialogLook::kHeaderBand},
+    {Id::Middle, Id::Panel, PartKind::Panel, "Middle", {0, 30, 440, 280}, "", 0, DialogLook::kHeaderBand},
     {Id::Choice1, Id::Panel, PartKind::Group, "Choice 1", {-470, 30, 420, 260}},
     {Id::Choice2, Id::Panel, PartKind::Group, "Choice 2", {470, 30, 420, 260}},
     {Id::Choice3, Id::Panel, PartKind::Group, "Choice 3", {0, 30, 420, 260}},

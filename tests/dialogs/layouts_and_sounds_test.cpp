@@ -1,6 +1,7 @@
 // Every layout table of the dialogs is sound (no repeated id, no part outside the part it
-// sits in), and the buttons sound as the game wants: one tap for a button, none for the
-// controls that hurry a notice on or leave the game-over screen.
+// sits in, no button across the edge of a tray), and the buttons sound as the game wants:
+// one tap for a button, none for the controls that hurry a notice on or leave the
+// game-over screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,9 +23,24 @@ namespace {
 
 class DialogLayoutTest : public DialogTest {};
 
+/// The table's problems, and no button half on a tray (a panel but the root): a button
+/// lies on a tray whole or clear of it, never across its edge.
 template <typename Id>
 void ExpectSound(const char* name, const LayoutTable<Id>& table) {
     EXPECT_EQ(table.Problems(), std::vector<std::string>{}) << name;
+    for (const LayoutPart<Id>& tray : table.Parts()) {
+        if (tray.kind != PartKind::Panel || tray.id == table.Root().id) continue;
+        const Engine::Box under = table.PlacedBox(tray.id);
+        for (const LayoutPart<Id>& button : table.Parts()) {
+            if (button.kind != PartKind::Button && button.kind != PartKind::QuietButton) continue;
+            if (button.id == table.Root().id) continue;  // a notice that is its own button
+            const Engine::Box over = table.PlacedBox(button.id);
+            const bool inside = over.Left() >= under.Left() && over.Right() <= under.Right() &&
+                                over.Bottom() >= under.Bottom() && over.Top() <= under.Top();
+            EXPECT_TRUE(inside || !over.Overlaps(under))
+                << name << ": \"" << button.name << "\" lies across the edge of \"" << tray.name << "\"";
+        }
+    }
 }
 
 TEST_F(DialogLayoutTest, EveryTableIsSound) {
@@ -41,6 +57,8 @@ TEST_F(DialogLayoutTest, EveryTableIsSound) {
     ExpectSound("game over", GameOverLayout::kTable);
     ExpectSound("player panel", PlayerInfoLayout::kTable);
     ExpectSound("contract player panel", PlayerInfoLayout::kContractTable);
+    ExpectSound("player panel in rows", PlayerInfoLayout::kRowsTable);
+    ExpectSound("contract player panel in rows", PlayerInfoLayout::kContractRowsTable);
     ExpectSound("header", PlayerHeaderLayout::kTable);
     ExpectSound("header with balances", PlayerHeaderLayout::kBalancesTable);
     ExpectSound("joker button", JokerButtonLayout::kTable);
