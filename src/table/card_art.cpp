@@ -106,6 +106,15 @@ PicturePtr CardArt::JokerShadow(int jokerRank) {
     });
 }
 
+PicturePtr CardArt::JokerMark(int jokerRank) {
+    if (jokerRank < 0 || jokerRank >= JOKER_RANKS) return nullptr;
+    return PictureCache::Cached("CardArt/JokerMark/" + std::to_string(jokerRank), [&] {
+        Engine::PixelCanvas canvas(JokerPainter::MARK_SIZE, JokerPainter::MARK_SIZE);
+        JokerPainter::PaintMark(canvas, jokerRank);
+        return canvas.ToPicture("JokerMark/" + std::to_string(jokerRank));
+    });
+}
+
 PicturePtr CardArt::GroupMarker(int group) {
     if (group < 1 || group > GROUP_COUNT) return nullptr;
     return PictureCache::Cached("CardArt/Group/" + std::to_string(group), [&] {
@@ -136,6 +145,7 @@ std::vector<std::function<void()>> CardArt::PaintingSteps(bool fourColourDeck) {
     }
     for (int rank = 0; rank < JOKER_RANKS; ++rank) {
         light.push_back([art, rank] { art->JokerShadow(rank); });
+        light.push_back([art, rank] { art->JokerMark(rank); });
         heavy.push_back([art, rank] { art->Face(PlayingCardSuit::Jokers, rank); });
     }
     std::vector<std::function<void()>> steps;

@@ -1,7 +1,8 @@
 #pragma once
 // CardArt: the card pictures that the game draws itself at run time: faces (corner
 // index, pips, court portraits, jokers), the white front, the shadows under a face (one
-// per suit, one per joker), the group markers that tell whose meld a card belongs to.
+// per suit, one per joker), the marks of jokers that stand for a card, the group markers
+// that tell whose meld a card belongs to.
 // Card backs come from the theme (ThemeCardBack). Each picture is painted on first use
 // and kept with the app's resources (PictureCache), so that every table of a run shares
 // it and a scene change can paint them ahead (PaintingSteps). Pictures are made for the
@@ -55,6 +56,13 @@ public:
     Engine::PicturePtr SuitShadow(CardLibrary::PlayingCardSuit suit);
     /// The shadow under a joker's face (rank 0..2); null for other ranks.
     Engine::PicturePtr JokerShadow(int jokerRank);
+    /// The mark on the face of a joker (rank 0..2) that stands for a card; null for other
+    /// ranks.
+    Engine::PicturePtr JokerMark(int jokerRank);
+    /// Where the mark lies on a face: under the corner index, in the strip that a fan of
+    /// overlapping cards leaves in sight (card pixels from the upper-left corner).
+    static constexpr float JOKER_MARK_X = 17;
+    static constexpr float JOKER_MARK_Y = 80;
     /// The marker frame of group 1..GROUP_COUNT; null for other groups.
     Engine::PicturePtr GroupMarker(int group);
 

@@ -7,6 +7,7 @@
 #include "services/settings_access_layer.h"
 #include "table/card_art.h"
 #include "table/card_controller.h"
+#include "table/joker_painter.h"
 #include "table/theme_card_back.h"
 
 using CardLibrary::CardType;
@@ -29,6 +30,12 @@ Image* AddPicture(GameObject* card, const char* name, PicturePtr picture, Engine
     auto* image = layer->AddComponent<Image>(std::move(picture));
     image->SetRaycastTarget(false);
     return image;
+}
+
+/// The card itself, or for a joker that stands for a card the joker it is.
+std::shared_ptr<PlayingCard> OwnCard(std::shared_ptr<PlayingCard> card) {
+    while (card && (card->Type() == CardType::Wild || card->Type() == CardType::Commited)) card = card->PreviousState();
+    return card;
 }
 
 }  // namespace
@@ -114,12 +121,21 @@ const CardFaceTemplate* CardFactory::FaceTemplate(PlayingCardSuit suit, int rank
 GameObject* CardFactory::spriteForCard(const std::shared_ptr<PlayingCard>& card) {
     if (!card) return nullptr;
     const CardFaceTemplate* face = FaceTemplate(card->Suit(), card->Rank());
-    return face ? face->Instantiate() : nullptr;
+    GameObject* sprite = face ? face->Instantiate() : nullptr;
+    const std::shared_ptr<PlayingCard> own = OwnCard(card);
+    if (sprite && own && own != card && own->Suit() == PlayingCardSuit::Jokers) {
+        // The face of the card a joker stands for, marked as the joker's: a player sees
+        // which cards of a meld are jokers, and so which of them a natural card can take.
+        const float size = JokerPainter::MARK_SIZE;
+        Image* mark = AddPicture(sprite, "JokerMark", art->JokerMark(own->Rank()), {size, size});
+        mark->Object()->SetLocalPosition({CardArt::JOKER_MARK_X - CardArt::CARD_WIDTH / 2.f,
+                                          CardArt::CARD_HEIGHT / 2.f - CardArt::JOKER_MARK_Y, 0});
+    }
+    return sprite;
 }
 
 PicturePtr CardFactory::shadowForCard(const std::shared_ptr<PlayingCard>& card) const {
-    std::shared_ptr<PlayingCard> own = card;
-    while (own && (own->Type() == CardType::Wild || own->Type() == CardType::Commited)) own = own->PreviousState();
+    const std::shared_ptr<PlayingCard> own = OwnCard(card);
     if (!own) return nullptr;
     auto pick = [](const std::vector<PicturePtr>& pictures, int index) -> PicturePtr {
         return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[index] : nullptr;

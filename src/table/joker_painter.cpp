@@ -29,11 +29,16 @@ std::vector<Vector2> Star(Vector2 centre, float outer, float inner) {
     return points;
 }
 
+/// The joker's own colour: red, black, or the powerup's purple.
+Color Ink(int jokerRank) {
+    return jokerRank == 0 ? Color{0.8f, 0.1f, 0.12f} : (jokerRank == 2 ? Color{0.45f, 0.2f, 0.62f} : Color{0.1f, 0.1f, 0.12f});
+}
+
 }  // namespace
 
 void Paint(Engine::PixelCanvas& canvas, int jokerRank) {
     bool powerup = jokerRank == 2;
-    Color ink = jokerRank == 0 ? Color{0.8f, 0.1f, 0.12f} : (powerup ? Color{0.45f, 0.2f, 0.62f} : Color{0.1f, 0.1f, 0.12f});
+    Color ink = Ink(jokerRank);
     Color second = jokerRank == 0 ? Color{0.12f, 0.12f, 0.14f} : (powerup ? GOLD : Color{0.8f, 0.1f, 0.12f});
 
     // "JOKER" down both corners, the lower one upside down.
@@ -78,6 +83,13 @@ void Paint(Engine::PixelCanvas& canvas, int jokerRank) {
     } else {
         canvas.FillPolygon(Star({W / 2, H - 30}, 13, 5.5f), GOLD);
     }
+}
+
+void PaintMark(Engine::PixelCanvas& canvas, int jokerRank) {
+    const float middle = MARK_SIZE / 2.f;
+    canvas.FillEllipse(middle, middle, middle - 1, middle - 1, Color{0.35f, 0.25f, 0.05f});
+    canvas.FillEllipse(middle, middle, middle - 2.5f, middle - 2.5f, GOLD);
+    canvas.FillPolygon(Star({middle, middle + 0.5f}, middle - 4, (middle - 4) * 0.42f), Ink(jokerRank));
 }
 
 }  // namespace JokerPainter

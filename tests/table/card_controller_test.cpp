@@ -150,16 +150,35 @@ TEST_F(CardControllerTest, GroupMarkersShowWhoseMeldACardIsIn) {
     EXPECT_FALSE(Shows(card->groupShadow));
 }
 
-TEST_F(CardControllerTest, AJokerWithAValueShowsThatCardsFaceAndKeepsItsShadow) {
-    CardController* joker = MakeCard("0J");
-    EXPECT_EQ(FacePictureName(joker), "CardFace/4/0");
+// A joker that stands for a card shows that card's face marked as the joker's (the mark in
+// the strip a fan leaves in sight), and keeps the joker's shadow; a natural card of the
+// same face has no mark, and the joker turned back loses it.
+TEST_F(CardControllerTest, AJokerWithAValueShowsThatCardsFaceWithTheJokersMarkAndShadow) {
+    auto mark = [](CardController* card) -> const Engine::Image* {
+        Engine::GameObject* found = card->cardFace ? card->cardFace->FindChild("JokerMark") : nullptr;
+        return found ? found->GetComponent<Engine::Image>() : nullptr;
+    };
+    CardController* joker = MakeCard("1J");
+    EXPECT_EQ(FacePictureName(joker), "CardFace/4/1");
+    EXPECT_EQ(mark(joker), nullptr);
     Engine::GameObject* oldFace = joker->cardFace;
     joker->Card()->ApplyWildTransform(CardLibrary::PlayingCardSuit::Hearts, 5);
     joker->UpdateCardFace();
     EXPECT_EQ(FacePictureName(joker), "CardFace/3/5");
     EXPECT_TRUE(oldFace->IsDestroyed());
     EXPECT_EQ(joker->cardFace->Parent(), joker->Object());
-    EXPECT_EQ(factory->shadowForCard(joker->Card()), factory->jokerShadows[0]);
+    EXPECT_EQ(factory->shadowForCard(joker->Card()), factory->jokerShadows[1]);
+    ASSERT_NE(mark(joker), nullptr);
+    EXPECT_EQ(mark(joker)->GetPicture(), CardArt().JokerMark(1));
+    const Engine::Box markBox = mark(joker)->Object()->WorldBox(), cardBox = joker->Object()->WorldBox();
+    EXPECT_LE(markBox.Right() - cardBox.Left(), 0.25f * cardBox.width) << "in the strip a fan leaves in sight";
+    EXPECT_GT(markBox.Bottom(), cardBox.Bottom() + cardBox.height / 2) << "in the card's upper half";
+
+    EXPECT_EQ(mark(MakeCard("5H")), nullptr);
+    joker->Card()->RevertWildTransform();
+    joker->UpdateCardFace();
+    EXPECT_EQ(FacePictureName(joker), "CardFace/4/1");
+    EXPECT_EQ(mark(joker), nullptr);
 }
 
 TEST_F(CardControllerTest, TheFrameIsTheScaledRectangleAroundThePosition) {

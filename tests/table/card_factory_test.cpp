@@ -102,6 +102,7 @@ TEST_F(CardFactoryTest, CardPicturesArePaintedOncePerRunAndTheirStepsPaintThemAh
     }
     for (int rank = 0; rank < CardArt::JOKER_RANKS; ++rank) {
         pictures.push_back(four.JokerShadow(rank));
+        pictures.push_back(four.JokerMark(rank));
         pictures.push_back(four.Face(Suit::Jokers, rank));
     }
     for (const auto& picture : pictures) {
