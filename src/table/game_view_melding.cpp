@@ -99,14 +99,19 @@ void GameView::EnableMeldingMode() {
     if (meldFan) {
         for (CardController* card : meldFan->Cards()) AppendToCurrentMeld(card->Card());
     }
-    if (CardFanController* hand = HandFan(board->CurrentPlayer())) {
+    CardFanController* hand = HandFan(board->CurrentPlayer());
+    if (hand) {
         for (CardController* card : hand->Cards()) card->SetSelected(false);
     }
     if (meldFan) {
         for (CardController* card : meldFan->Cards()) card->SetSelected(false);
     }
-    // The card taken from the discard pile may not go back there in this turn.
-    if (CardController* drawn = FindCardController(board->DrawnCard())) drawn->SetSelected(true);
+    // The card taken from the discard pile may not go back there in this turn; once laid
+    // on the table it is no longer the person's to mark.
+    if (CardController* drawn = FindCardController(board->DrawnCard());
+        drawn && ((hand && hand->Contains(drawn)) || (meldFan && meldFan->Contains(drawn)))) {
+        drawn->SetSelected(true);
+    }
     PresentHandHighlight(0);
     UpdateCurrentMeld();
 }

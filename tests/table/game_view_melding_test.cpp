@@ -283,6 +283,24 @@ TEST_F(GameViewMeldingTest, TheCardTakenFromThePileCannotBeDiscardedAgain) {
     EXPECT_EQ(sent[0]->MoveType(), MoveType::Discard);
 }
 
+// The mark of the card taken from the pile stays with the hand: once that card is laid on
+// the table it looks like every other card there.
+TEST_F(GameViewMeldingTest, TheCardTakenFromThePileIsMarkedOnlyWhileThePersonHoldsIt) {
+    Meld("QD,AD,0J,2C,5S,9H", {}, {});
+    board->SetDrawnCard(BoardTest::HandCard(*board, PlayerId::One, "0J"));
+    view->EnableMove();
+    EXPECT_TRUE(HandCard("0J")->Selected());
+    for (const char* face : {"QD", "AD", "0J"}) PutInMeldingArea(face);
+    EXPECT_TRUE(view->meldFan->Cards().back()->Selected()) << "in the melding area it is still the person's";
+    view->CommitButtonTapped();
+    Seconds(1.5);
+    ASSERT_EQ(board->Melds().size(), 1u);
+    view->EnableMove();
+    const auto laid = view->MeldTableFor(PlayerId::One)->MeldViews().front()->cardFan->Cards();
+    ASSERT_EQ(laid.size(), 3u);
+    for (CardController* card : laid) EXPECT_FALSE(card->Selected()) << card->Card()->ToShortString();
+}
+
 TEST_F(GameViewMeldingTest, ContractMeldsShortOfTheContractCanBeTakenBack) {
     Meld("QS,QH,QC,QD,2C,5D", {}, {"6H,7H,8H"}, GameMode::Contract);
     for (const char* face : {"QS", "QH", "QC"}) PutInMeldingArea(face);
