@@ -31,7 +31,7 @@ void ContractRoundNotification::LoadContractInfo(const Vantrel::RummyBoard& boar
     if (seriesTransform) seriesTransform->SetActive(round != 2);
     if (rankLabel) rankLabel->SetText(rankDescriptions[round - 1]);
     if (seriesLabel) seriesLabel->SetText(seriesDescriptions[round - 1]);
-    if (roundLabel) roundLabel->SetText("Round " + std::to_string(round) + " of " + std::to_string(ROUND_COUNT));
+    if (roundLabel) roundLabel->SetText("Hand " + std::to_string(round) + " of " + std::to_string(ROUND_COUNT));
 }
 
 void ContractRoundNotification::Start() {

@@ -33,7 +33,7 @@ public:
     Engine::TextLabel* rankLabel = nullptr;
     Engine::GameObject* seriesTransform = nullptr;
     Engine::TextLabel* seriesLabel = nullptr;
-    /// "Round N of 4"; may be absent.
+    /// "Hand N of 4"; may be absent.
     Engine::TextLabel* roundLabel = nullptr;
 
     Engine::Event AlertDone;

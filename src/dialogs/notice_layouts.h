@@ -34,7 +34,7 @@ enum class Id { Panel, Title, Subtitle, RankRow, RankLabel, SeriesRow, SeriesLab
 // The whole panel is the notice's close control.
 inline const LayoutTable<Id> kTable = {
     {Id::Panel, Id::Panel, PartKind::Button, "Panel", {0, 40, 1000, 480}, "", 0, DialogLook::kContract},
-    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 170, 900, 70}, "Round 1 of 4", DialogLook::kTitleSize,
+    {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 170, 900, 70}, "Hand 1 of 4", DialogLook::kTitleSize,
      DialogLook::kGold},
     {Id::Subtitle, Id::Panel, PartKind::Label, "Subtitle", {0, 105, 900, 40}, "This hand's contract",
      DialogLook::kTextSize, DialogLook::kMutedText},
@@ -125,7 +125,7 @@ inline const LayoutTable<Id> kTable = {
     {Id::Title, Id::Panel, PartKind::Label, "Title", {0, 385, 1200, 70}, "Contract Rummy", DialogLook::kTitleSize,
      DialogLook::kGold},
     {Id::Lead, Id::Panel, PartKind::Label, "Lead", {0, 310, 1240, 44},
-     "Four hands, and each asks for its own melds before you may go out:", DialogLook::kTextSize, DialogLook::kText},
+     "Four hands, each with its own contract, the melds you must lay:", DialogLook::kTextSize, DialogLook::kText},
     {Id::Hand1, Id::Panel, PartKind::Panel, "Hand 1", {0, 210, 1240, 96}, "", 0, DialogLook::kHeaderBand},
     {Id::Hand2, Id::Panel, PartKind::Panel, "Hand 2", {0, 98, 1240, 96}, "", 0, DialogLook::kContract},
     {Id::Hand3, Id::Panel, PartKind::Panel, "Hand 3", {0, -14, 1240, 96}, "", 0, DialogLook::kHeaderBand},

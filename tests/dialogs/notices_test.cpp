@@ -75,7 +75,7 @@ TEST_F(NoticeTest, ContractNoticeShowsTheRowsOfEachRound) {
         EXPECT_EQ(notice->seriesTransform->ActiveSelf(), c.seriesRow);
         EXPECT_EQ(notice->rankLabel->Text(), c.rank);
         EXPECT_EQ(notice->seriesLabel->Text(), c.series);
-        EXPECT_EQ(notice->roundLabel->Text(), "Round " + std::to_string(c.round) + " of 4");
+        EXPECT_EQ(notice->roundLabel->Text(), "Hand " + std::to_string(c.round) + " of 4");
     }
 }
 
