@@ -455,19 +455,26 @@ protected:
 
     RummyBoard::HandPtr Hand(PlayerId player) { return board->HandForPlayer(player); }
 
+    /// The current player draws from the deck and discards the card drawn, both moves
+    /// accepted by the check; the discard is applied but not yet checked after.
+    std::shared_ptr<Vantrel::DiscardMove> DrawAndDiscard() {
+        PlayerId mover = board->CurrentPlayer();
+        auto draw = std::make_shared<Vantrel::DrawMove>(mover, Vantrel::DrawType::Deck, board->Deck()->GetLastCard());
+        EXPECT_EQ(check.BeforeMove(*board, draw), "");
+        board->ApplyMove(draw);
+        EXPECT_EQ(check.AfterMove(*board, draw), "");
+        auto discard = std::make_shared<Vantrel::DiscardMove>(mover, Hand(mover)->GetLastCard());
+        EXPECT_EQ(check.BeforeMove(*board, discard), "");
+        board->ApplyMove(discard);
+        return discard;
+    }
+
     std::shared_ptr<RummyBoard> board;
     Vantrel::ComputerMoveCheck check;
 };
 
 TEST_F(ComputerMoveCheckTest, AcceptsALegalTurn) {
-    PlayerId mover = board->CurrentPlayer();
-    auto draw = std::make_shared<Vantrel::DrawMove>(mover, Vantrel::DrawType::Deck, board->Deck()->GetLastCard());
-    ASSERT_EQ(check.BeforeMove(*board, draw), "");
-    board->ApplyMove(draw);
-    ASSERT_EQ(check.AfterMove(*board, draw), "");
-    auto discard = std::make_shared<Vantrel::DiscardMove>(mover, Hand(mover)->GetLastCard());
-    ASSERT_EQ(check.BeforeMove(*board, discard), "");
-    board->ApplyMove(discard);
+    auto discard = DrawAndDiscard();
     EXPECT_EQ(check.AfterMove(*board, discard), "");
 }
 
@@ -541,14 +548,8 @@ TEST_F(ComputerMoveCheckTest, FindsACardThatIsInTwoPlacesOrLost) {
 // The points the players' panels show must be those of the cards: the deadwood after a
 // discard (as the table's points after every move, which seeded games check).
 TEST_F(ComputerMoveCheckTest, FindsPointsThatAreNotThoseOfTheCards) {
-    PlayerId mover = board->CurrentPlayer();
-    auto draw = std::make_shared<Vantrel::DrawMove>(mover, Vantrel::DrawType::Deck, board->Deck()->GetLastCard());
-    ASSERT_EQ(check.BeforeMove(*board, draw), "");
-    board->ApplyMove(draw);
-    ASSERT_EQ(check.AfterMove(*board, draw), "");
-    auto discard = std::make_shared<Vantrel::DiscardMove>(mover, Hand(mover)->GetLastCard());
-    ASSERT_EQ(check.BeforeMove(*board, discard), "");
-    board->ApplyMove(discard);
+    const PlayerId mover = board->CurrentPlayer();
+    auto discard = DrawAndDiscard();
     // A natural card of the hand worth another number of points than the board counted.
     auto card = Hand(mover)->Item(0);
     for (const auto& held : *Hand(mover)) {
