@@ -11,9 +11,11 @@
 //   DirectStart/New           a program started straight at a new game's table (--play),
 //                             the table readied before its build as the program does;
 //   DirectStart/Resume        the same for a saved table of twelve melds (--play --resume).
+//   TableToGameOver           the end of a game at the table: the round-over banner passes,
+//                             the game-over screen comes in.
 // Each iteration is a fresh program (an empty app and store, nothing painted yet), brought
 // untimed to the moment before the change; then every frame of the change is timed, to 30
-// frames after its last cover went away. The time is the mean frame; the counters, in
+// frames after the new screen showed without a cover. The time is the mean frame; the counters, in
 // milliseconds: worst, the slowest frame at its fastest over the iterations (a preempted
 // thread does not make a frame slow), worst_any the slowest of any iteration, to_first,
 // from the change's first frame to the end of the new scene's first frame; over16, how many
@@ -30,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/game_over_scene.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
@@ -209,12 +212,18 @@ private:
     long frames = 0;
 };
 
+// Whether the screen a change leads to is there (built; it may still be covered).
+using Arrived = std::function<bool(Program&)>;
+Arrived SceneShown(const std::string& scene) {
+    return [scene](Program& program) { return program.Scene() == scene; };
+}
+
 // One scene change per iteration: a fresh program brought to the moment by `prepare`
 // (untimed, false when it failed), then `change` begins it and every frame is timed until
-// `scene` has been shown without a cover for kFramesAfter frames.
+// the new screen has been there without a cover for kFramesAfter frames.
 void MeasureChange(benchmark::State& state, const std::string& name, Store store,
                    const std::function<bool(Program&)>& prepare, const std::function<void(Program&)>& change,
-                   const std::string& scene) {
+                   const Arrived& arrived) {
     FrameLog log;
     for (auto _ : state) {
         auto program = std::make_unique<Program>(store);
@@ -230,13 +239,13 @@ void MeasureChange(benchmark::State& state, const std::string& name, Store store
         int frame = 0;
         for (; frame < kMaxFrames && uncoveredFrames < kFramesAfter; ++frame) {
             // The new scene's first frame is the one after the frame that built it.
-            const bool builtBefore = program->Scene() == scene;
+            const bool builtBefore = arrived(*program);
             const double milliseconds = program->Step();
             log.Add(frame, milliseconds, FrameShows(*program));
             total += milliseconds;
             if (!firstFrameSeen) toFirst += milliseconds;
             if (builtBefore) firstFrameSeen = true;
-            if (program->Scene() == scene && !SceneFade::Running()) ++uncoveredFrames;
+            if (arrived(*program) && !SceneFade::Running()) ++uncoveredFrames;
         }
         log.AddToFirstFrame(toFirst);
         state.SetIterationTime(frame ? total / frame / 1000 : 0);
@@ -255,19 +264,20 @@ bool AtMenu(Program& program) {
 }
 
 void LoadingToMenuFirstStart(benchmark::State& state) {
-    MeasureChange(state, "LoadingToMenu/FirstStart", Store::Empty, AtStart, StartProgram, MainMenuScene::kSceneName);
+    MeasureChange(state, "LoadingToMenu/FirstStart", Store::Empty, AtStart, StartProgram,
+                  SceneShown(MainMenuScene::kSceneName));
 }
 
 void LoadingToMenuLaterStart(benchmark::State& state) {
     MeasureChange(state, "LoadingToMenu/LaterStart", Store::PastFirstTimeScreen, AtStart, StartProgram,
-                  MainMenuScene::kSceneName);
+                  SceneShown(MainMenuScene::kSceneName));
 }
 
 void MenuToNewGame(benchmark::State& state) {
     MeasureChange(
         state, "MenuToGame/New", Store::PastFirstTimeScreen, AtMenu,
         [](Program& program) { program.Find<MainMenuScript>()->GameModeSelected(GameMode::Standard); },
-        GameScene::kTwoPlayerScene);
+        SceneShown(GameScene::kTwoPlayerScene));
 }
 
 void MenuToResumedGame(benchmark::State& state) {
@@ -278,19 +288,7 @@ void MenuToResumedGame(benchmark::State& state) {
             return AtMenu(program);
         },
         [](Program& program) { program.Find<MainMenuScript>()->LoadGameScene(GameMode::Standard, true); },
-        GameScene::kTwoPlayerScene);
-}
-
-void GameToMenu(benchmark::State& state) {
-    MeasureChange(
-        state, "GameToMenu", Store::PastFirstTimeScreen,
-        [](Program& program) {
-            if (!AtMenu(program)) return false;
-            program.Find<MainMenuScript>()->GameModeSelected(GameMode::Standard);
-            // The deal is over and the person's first turn waits.
-            return program.RunToScene(GameScene::kTwoPlayerScene, 240) && program.Find<GameSceneScript>();
-        },
-        [](Program& program) { program.Find<GameSceneScript>()->ReturnToMain(); }, MainMenuScene::kSceneName);
+        SceneShown(GameScene::kTwoPlayerScene));
 }
 
 // A start straight at the table, as the program makes it: the sounds and the cover started
@@ -306,7 +304,8 @@ void StartAtTable(Program& program, bool resume) {
 void DirectStartNewGame(benchmark::State& state) {
     MeasureChange(
         state, "DirectStart/New", Store::PastFirstTimeScreen, AtStart,
-        [](Program& program) { StartAtTable(program, false); }, GameScene::kTwoPlayerScene);
+        [](Program& program) { StartAtTable(program, false); },
+        SceneShown(GameScene::kTwoPlayerScene));
 }
 
 void DirectStartResumedGame(benchmark::State& state) {
@@ -316,7 +315,33 @@ void DirectStartResumedGame(benchmark::State& state) {
             GameAccessLayer::SaveGame(TableBench::TwelveMeldBoard(2, false));
             return true;
         },
-        [](Program& program) { StartAtTable(program, true); }, GameScene::kTwoPlayerScene);
+        [](Program& program) { StartAtTable(program, true); }, SceneShown(GameScene::kTwoPlayerScene));
+}
+
+// The table of a new game, its deal over and the person's first turn waiting.
+bool AtTable(Program& program) {
+    if (!AtMenu(program)) return false;
+    program.Find<MainMenuScript>()->GameModeSelected(GameMode::Standard);
+    return program.RunToScene(GameScene::kTwoPlayerScene, 240) && program.Find<GameSceneScript>();
+}
+
+void GameToMenu(benchmark::State& state) {
+    MeasureChange(
+        state, "GameToMenu", Store::PastFirstTimeScreen, AtTable,
+        [](Program& program) { program.Find<GameSceneScript>()->ReturnToMain(); },
+        SceneShown(MainMenuScene::kSceneName));
+}
+
+void TableToGameOver(benchmark::State& state) {
+    MeasureChange(
+        state, "TableToGameOver", Store::PastFirstTimeScreen, AtTable,
+        [](Program& program) {
+            // The game ends as after its last hand: the banner, then the screen.
+            auto* script = program.Find<GameSceneScript>();
+            script->Board()->ForfeitForPlayer(Vantrel::PlayerId::Two);
+            script->PresentGameOver(false);
+        },
+        [](Program& program) { return program.Find<GameOverScene>() != nullptr; });
 }
 
 }  // namespace
@@ -348,3 +373,4 @@ BENCHMARK(DirectStartResumedGame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
+BENCHMARK(TableToGameOver)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kIterations);

@@ -73,9 +73,19 @@ PicturePtr DialogPictures::SuitTile(CardLibrary::PlayingCardSuit suit, float siz
     });
 }
 
+namespace {
+std::string CupPath(float size, Color metal, const std::string& mark) {
+    return "Dialogs/Cup/" + std::to_string(Pixels(size)) + "/" + Hex(metal) + "/" + mark;
+}
+}  // namespace
+
+bool DialogPictures::IsCupPainted(float size, Color metal, const std::string& mark) {
+    return Engine::Assets::CachedPicture(CupPath(size, metal, mark)) != nullptr;
+}
+
 PicturePtr DialogPictures::Cup(float size, Color metal, const std::string& mark) {
     const int s = Pixels(size);
-    return Cached("Dialogs/Cup/" + std::to_string(s) + "/" + Hex(metal) + "/" + mark, [&](const std::string& path) {
+    return Cached(CupPath(size, metal, mark), [&](const std::string& path) {
         Engine::PixelCanvas canvas(s, s);
         const float u = s / 100.f;  // drawn on a grid of 100 units
         const Color dark = Shade(metal, 0.7f);

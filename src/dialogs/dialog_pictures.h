@@ -17,4 +17,6 @@ public:
     static Engine::PicturePtr SuitTile(CardLibrary::PlayingCardSuit suit, float size);
     /// A trophy cup in a metal colour with `mark` (a digit, or empty) on it.
     static Engine::PicturePtr Cup(float size, Engine::Color metal, const std::string& mark);
+    /// Whether that cup is painted already, so that Cup answers without painting.
+    static bool IsCupPainted(float size, Engine::Color metal, const std::string& mark);
 };

@@ -149,6 +149,32 @@ void GameOverScene::ContinueTapped() {
     DismissAnimationDone();
 }
 
+namespace {
+// A result's cup: its metal and the place it bears.
+struct CupLook {
+    Engine::Color metal;
+    const char* mark;
+};
+CupLook CupOf(GameOverScene::ResultImage image) {
+    switch (image) {
+        case GameOverScene::WON: return {DialogLook::kWonCup, "1"};
+        case GameOverScene::LOST_TO_THIRD: return {DialogLook::kLostCup, "3"};
+        case GameOverScene::LOST: break;
+    }
+    return {DialogLook::kLostCup, ""};
+}
+float CupSize() { return GameOverLayout::kTable.Part(GameOverLayout::Id::Cup).box.width; }
+}  // namespace
+
+Engine::PicturePtr GameOverScene::ResultPicture(ResultImage image) {
+    const CupLook cup = CupOf(image);
+    return DialogPictures::Cup(CupSize(), cup.metal, cup.mark);
+}
+
+bool GameOverScene::IsResultPicturePainted(ResultImage image) {
+    const CupLook cup = CupOf(image);
+    return DialogPictures::IsCupPainted(CupSize(), cup.metal, cup.mark);
+}
 
 Engine::ObjectTemplate GameOverScene::Template(int playerCount) {
     using GameOverLayout::Id;
@@ -163,10 +189,7 @@ Engine::ObjectTemplate GameOverScene::Template(int playerCount) {
             // The result panels start hidden; loading the screen shows them.
             over.winnerTransform = objects[Id::Winner];
             over.wonImage = objects[Id::Cup];
-            const float cup = over.wonImage->Size().x;
-            over.gameOverImages = {DialogPictures::Cup(cup, DialogLook::kLostCup, ""),
-                                   DialogPictures::Cup(cup, DialogLook::kWonCup, "1"),
-                                   DialogPictures::Cup(cup, DialogLook::kLostCup, "3")};
+            for (ResultImage image : kResultImages) over.gameOverImages.push_back(ResultPicture(image));
             over.wonImage->AddComponent<Engine::Image>(over.gameOverImages[LOST]);
             over.resultLabel = DialogLook::Bold(objects.Label(Id::Result));
             over.winnerTransform->SetActive(false);

@@ -48,6 +48,15 @@ public:
     /// The level-up notice opened over the screen when the level rose.
     Engine::ObjectTemplate levelUpTemplate;
 
+    /// The picture of a result at the size the screen shows it: painted the first time
+    /// it is asked for and kept with the app's resources. The screen's first frame
+    /// paints those not asked for yet (some milliseconds each), so its owner asks for
+    /// them ahead on quiet frames.
+    static Engine::PicturePtr ResultPicture(ResultImage image);
+    /// Whether ResultPicture(image) answers without painting.
+    static bool IsResultPicturePainted(ResultImage image);
+    static constexpr ResultImage kResultImages[] = {LOST, WON, LOST_TO_THIRD};
+
     /// The template of the screen with a column per player (2 or 3).
     static Engine::ObjectTemplate Template(int playerCount);
     void LoadGameProgress(const std::shared_ptr<Vantrel::RummyBoard>& board) override;

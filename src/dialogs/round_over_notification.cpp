@@ -23,6 +23,24 @@ void RoundOverNotification::DoneButtonTapped() {
     }
 }
 
+void RoundOverNotification::DoWhilePassing(std::vector<std::function<void()>> steps) {
+    const bool running = !passingSteps.empty();
+    passingSteps.insert(passingSteps.end(), steps.begin(), steps.end());
+    if (!running && !passingSteps.empty()) StartSequence(RunPassingSteps());
+}
+
+Platform::Sequence RoundOverNotification::RunPassingSteps() {
+    co_await Platform::NextFrame();
+    while (!passingSteps.empty() && !dismissed) {
+        co_await Platform::NextFrame();
+        if (dismissed) break;
+        std::function<void()> step = std::move(passingSteps.front());
+        passingSteps.pop_front();
+        step();
+    }
+    passingSteps.clear();
+}
+
 void RoundOverNotification::DismissAnimationDone() {
     if (dismissed) return;
     dismissed = true;

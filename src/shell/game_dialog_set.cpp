@@ -94,6 +94,13 @@ void GameDialogSet::ShowRoundOver(Done done) {
     GameObject* root = Open(RoundOverNotification::Template(), nullptr);
     if (!root) return done();
     auto* notice = root->GetComponent<RoundOverNotification>();
+    // A hand's end may be the game's: the game-over screen's result pictures are painted
+    // meanwhile (once per app), a picture a frame, so that its first frame does not.
+    std::vector<std::function<void()>> paintResults;
+    for (GameOverScene::ResultImage image : GameOverScene::kResultImages) {
+        paintResults.push_back([image] { GameOverScene::ResultPicture(image); });
+    }
+    notice->DoWhilePassing(std::move(paintResults));
     open.back().close = [notice] { notice->DoneButtonTapped(); };
     notice->NotificationDone.Add([this, root, done] {
         Finish(root);

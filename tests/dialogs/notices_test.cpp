@@ -3,7 +3,9 @@
 // whatever taps and timers come, and reports only when it has left.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "dialog_test_support.h"
 #include "dialogs/contract_intro_dialog.h"
@@ -49,6 +51,32 @@ TEST_F(NoticeTest, RoundOverNoticePassesByItselfOrHurriesOnATap) {
         }
         Seconds(1);
         EXPECT_EQ(done, 1);
+    }
+}
+
+TEST_F(NoticeTest, RoundOverNoticeDoesItsStepsAFrameEachWhilePassingUntilItIsDone) {
+    // The frames after the call that each of three steps runs in, when the notice is
+    // done (its exit over) after a given frame (0: at once; 99: not in these frames).
+    struct Case {
+        int doneAfterFrame;
+        std::vector<int> ranAtFrame;
+    };
+    const Case cases[] = {{99, {2, 3, 4}}, {2, {2}}, {0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doneAfterFrame);
+        auto [banner, notice] = Open<RoundOverNotification>(RoundOverNotification::Template());
+        ASSERT_NE(notice, nullptr);
+        int frame = 0;
+        std::vector<int> ran;
+        notice->DoWhilePassing(std::vector<std::function<void()>>(3, [&] { ran.push_back(frame); }));
+        EXPECT_TRUE(ran.empty()) << "nothing in the frame that opens it";
+        if (c.doneAfterFrame == 0) notice->DismissAnimationDone();
+        for (frame = 1; frame <= 8; ++frame) {
+            Frame();
+            if (frame == c.doneAfterFrame) notice->DismissAnimationDone();
+        }
+        EXPECT_EQ(ran, c.ranAtFrame);
+        Engine::GameObject::Destroy(banner);
     }
 }
 

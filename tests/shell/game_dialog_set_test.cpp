@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/dialog_test_support.h"
+#include "dialogs/game_over_scene.h"
 #include "engine/game_object.h"
 #include "rules/meld_test_support.h"
 #include "rules/rummy_board.h"
@@ -129,6 +130,31 @@ TEST_F(GameDialogSetTest, TheGameOverScreenIsLeftOnlyOnceItsWayOutShows) {
     Seconds(1);
     EXPECT_EQ(done, std::vector<std::string>{"GameOver"});
     EXPECT_FALSE(dialogs->AnyOpen());
+}
+
+TEST_F(GameDialogSetTest, TheRoundOverBannerPaintsTheGameOverScreensPicturesWhilePassing) {
+    const auto painted = [] {
+        std::vector<bool> each;
+        for (auto image : GameOverScene::kResultImages) each.push_back(GameOverScene::IsResultPicturePainted(image));
+        return each;
+    };
+    ASSERT_EQ(painted(), std::vector<bool>(3, false));
+    dialogs->ShowRoundOver(Note("RoundOver"));
+    Frame();
+    EXPECT_EQ(painted(), std::vector<bool>(3, false)) << "the banner's first frames only draw it";
+    Frame(4);
+    EXPECT_EQ(painted(), std::vector<bool>(3, true));
+    Seconds(5);
+    ASSERT_EQ(done, std::vector<std::string>{"RoundOver"});
+    // The screen shows the pictures painted ahead, at the size of its picture.
+    dialogs->ShowGameOver(board, Note("GameOver"));
+    auto* over = screen->GetComponentInChildren<GameOverScene>();
+    ASSERT_NE(over, nullptr);
+    ASSERT_EQ(over->gameOverImages.size(), 3u);
+    for (auto image : GameOverScene::kResultImages) {
+        EXPECT_EQ(over->gameOverImages[image], GameOverScene::ResultPicture(image));
+        EXPECT_EQ(over->gameOverImages[image]->width, static_cast<int>(over->wonImage->Size().x));
+    }
 }
 
 TEST_F(GameDialogSetTest, TheLayoffChoiceOffersItsButtonsOnceInAndAnswersTheBackKeyWithNoMeld) {
