@@ -134,8 +134,8 @@ void RummyBoard::ApplySwapMove(const std::shared_ptr<SwapMove>& move) {
     card->SetGroup(static_cast<int>(currentPlayer) + 1);
     hand->RemoveCard(card);
     hand->AppendCard(joker);
-    // The table's points and the mover's deadwood change with the cards, and the players'
-    // panels show them until the next meld or discard.
+    // The table's points and the mover's deadwood follow the cards at once: the players'
+    // panels show them, and no meld may come for turns to count them again.
     RefreshHandPoints();
     RefreshMeldPoints();
 

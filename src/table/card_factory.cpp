@@ -32,7 +32,7 @@ Image* AddPicture(GameObject* card, const char* name, PicturePtr picture, Engine
     return image;
 }
 
-/// The card itself, or for a joker that stands for a card the joker it is.
+/// The card itself; for a joker that stands for a card, the joker underneath.
 std::shared_ptr<PlayingCard> OwnCard(std::shared_ptr<PlayingCard> card) {
     while (card && (card->Type() == CardType::Wild || card->Type() == CardType::Commited)) card = card->PreviousState();
     return card;
